@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 namespace rulebook {
@@ -19,13 +20,28 @@ struct Play {
   bool isTwo = false;  // a set of 2s (single, pair, triple)
 };
 
-inline int numberOf(int id) { return (id - 1) % 13 + 1; }
-inline int suitOf(int id) {  // drawn suit: ♠ 1, ♣ 2, ♦ 3, ♥ 4
-  static constexpr int kDrawnSuit[4] = {2, 1, 3, 4};
+inline constexpr int numberOf(int id) { return (id - 1) % 13 + 1; }
+inline constexpr int suitOf(int id) {  // drawn suit: ♠ 1, ♣ 2, ♦ 3, ♥ 4
+  constexpr int kDrawnSuit[4] = {2, 1, 3, 4};
   return kDrawnSuit[(id - 1) / 13];
 }
 // 3 .. K, A, 2 as 1 .. 13.
-inline int power(int number) { return number == 1 ? 12 : number == 2 ? 13 : number - 2; }
+inline constexpr int power(int number) { return number == 1 ? 12 : number == 2 ? 13 : number - 2; }
+
+// Power and drawn suit of every id, looked up: the property tests classify many thousand sets.
+struct CardTable {
+  std::array<int, 53> power{};
+  std::array<int, 53> suit{};
+  std::array<int, 53> number{};
+  constexpr CardTable() {
+    for (int id = 1; id <= 52; ++id) {
+      number[id] = numberOf(id);
+      power[id] = rulebook::power(numberOf(id));
+      suit[id] = suitOf(id);
+    }
+  }
+};
+inline constexpr CardTable kCards;
 
 // Numbers held, by power: count per power and whether all numbers appear equally often.
 struct Counts {
@@ -35,10 +51,10 @@ struct Counts {
   int highPower = 0;
 };
 
-inline Counts count(const std::vector<int>& ids) {
+inline Counts count(std::span<const int> ids) {
   Counts c;
   for (int id : ids) {
-    int p = power(numberOf(id));
+    int p = kCards.power[id];
     if (c.byPower[p]++ == 0) ++c.distinct;
     c.lowPower = std::min(c.lowPower, p);
     c.highPower = std::max(c.highPower, p);
@@ -52,11 +68,11 @@ inline Counts count(const std::vector<int>& ids) {
 // suit. A four beats a single 2, a pair of 2s and a run of three pairs; a run of three pairs beats
 // a single 2; a run of four pairs beats a single 2, a pair of 2s, a four and a run of three pairs.
 
-inline Play classifyTienLen(const std::vector<int>& ids) {
+inline Play classifyTienLen(std::span<const int> ids) {
   Play play;
   play.size = static_cast<int>(ids.size());
   if (ids.empty()) return play;
-  for (int id : ids) play.top = std::max(play.top, power(numberOf(id)) * 10 + suitOf(id));
+  for (int id : ids) play.top = std::max(play.top, kCards.power[id] * 10 + kCards.suit[id]);
   Counts c = count(ids);
   if (c.distinct == 1) {
     static constexpr Kind kByCount[5] = {Kind::None, Kind::Single, Kind::Pair, Kind::Triple, Kind::Four};
@@ -94,7 +110,7 @@ inline bool beatsTienLen(const Play& mine, const Play& table) {
 // more consecutive numbers in the line A 2 3 .. K A (the ace at either end, never K-A-2). Suits
 // never count: only a strictly higher top beats. A four beats a single 2 and a lower four.
 
-inline Play classifySam(const std::vector<int>& ids) {
+inline Play classifySam(std::span<const int> ids) {
   Play play;
   play.size = static_cast<int>(ids.size());
   if (ids.empty()) return play;
@@ -111,7 +127,7 @@ inline Play classifySam(const std::vector<int>& ids) {
   for (int aceAt : {1, 14}) {
     int low = 99, high = 0;
     for (int id : ids) {
-      int n = numberOf(id);
+      int n = kCards.number[id];
       int pos = n == 1 ? aceAt : n;
       low = std::min(low, pos);
       high = std::max(high, pos);
