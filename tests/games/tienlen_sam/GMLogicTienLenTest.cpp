@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <random>
-#include <span>
 
 #include "CardDiagram.h"
+#include "DealHelpers.h"
 #include "RuleBook.h"
 
 namespace {
@@ -323,43 +322,24 @@ TEST(GMLogicTienLenTest, CardsOffTheMatrixAreIgnored) {
 
 // ---- Property: the engine against the rule book ----------------------------------------------
 
+using deal::holds;
+using deal::idsOf;
+using deal::powerOf;
+using deal::subset;
+using deal::Subset;
+using deal::takePower;
+using deal::within;
+
+GMSamCardList values(const std::vector<int>& ids) {
+  GMSamCardList list;
+  for (int id : ids) list.push_back(GMSamCardValue::tienLen(id));
+  return list;
+}
+
 struct Deal {
   std::vector<int> hand;
   std::vector<int> table;  // the set on the table, played from another hand; empty for a free lead
 };
-
-std::vector<int> subset(const std::vector<int>& ids, unsigned mask) {
-  std::vector<int> out;
-  for (size_t i = 0; i < ids.size(); ++i)
-    if (mask & (1u << i)) out.push_back(ids[i]);
-  return out;
-}
-
-// The cards of a subset, without allocating: the property tests walk thousands per deal.
-struct Subset {
-  std::array<int, 16> ids{};
-  size_t size = 0;
-  Subset(const std::vector<int>& from, unsigned mask) {
-    for (size_t i = 0; i < from.size(); ++i)
-      if (mask & (1u << i)) ids[size++] = from[i];
-  }
-  std::span<const int> span() const { return {ids.data(), size}; }
-};
-
-int powerOf(int id) { return rulebook::power(rulebook::numberOf(id)); }
-
-// Takes from the deck into `into` up to `count` cards of a power.
-void takePower(std::vector<int>& deck, std::vector<int>& into, int power, size_t count) {
-  for (size_t i = 0; i < deck.size() && count > 0;) {
-    if (powerOf(deck[i]) == power) {
-      into.push_back(deck[i]);
-      deck.erase(deck.begin() + static_cast<long>(i));
-      --count;
-    } else {
-      ++i;
-    }
-  }
-}
 
 // A table set from the other hand: a kind (and for pair runs a length) chosen first, so that
 // bombs and runs show up as often as singles; now and then a 2 (the chops' target) or the
@@ -387,10 +367,8 @@ std::vector<int> tablePlay(const std::vector<int>& other, std::mt19937& rng) {
 // A deal where the hand often meets the table set: bombs and pair runs are planted (they are rare
 // in a fair deal), and half the hands take the cards left of the table's numbers, starting one
 // below, at or one above its lowest, where ties of rank and suit and the longer chops are decided.
-Deal deal(std::mt19937& rng, int handSize, bool lead) {
-  std::vector<int> deck(52);
-  for (int i = 0; i < 52; ++i) deck[i] = i + 1;
-  std::shuffle(deck.begin(), deck.end(), rng);
+Deal dealHand(std::mt19937& rng, int handSize, bool lead) {
+  std::vector<int> deck = deal::shuffledDeck(rng);
   auto plantRun = [&](std::vector<int>& into, int low, int pairs) {
     for (int p = low; p < low + pairs && p <= 12; ++p) takePower(deck, into, p, 2);
   };
@@ -401,10 +379,7 @@ Deal deal(std::mt19937& rng, int handSize, bool lead) {
     case 1: plantRun(other, 1 + static_cast<int>(rng() % 8), 3 + static_cast<int>(rng() % 3)); break;
     default: break;
   }
-  while (other.size() < 13) {
-    other.push_back(deck.back());
-    deck.pop_back();
-  }
+  deal::fill(deck, other, 13);
   if (!lead) d.table = tablePlay(other, rng);
   switch (rng() % 6) {
     case 0: takePower(deck, d.hand, 1 + static_cast<int>(rng() % 13), 4); break;
@@ -422,37 +397,15 @@ Deal deal(std::mt19937& rng, int handSize, bool lead) {
     default: break;
   }
   std::shuffle(deck.begin(), deck.end(), rng);
-  while (static_cast<int>(d.hand.size()) < handSize) {
-    d.hand.push_back(deck.back());
-    deck.pop_back();
-  }
+  deal::fill(deck, d.hand, static_cast<size_t>(handSize));
   return d;
 }
-
-GMSamCardList values(const std::vector<int>& ids) {
-  GMSamCardList list;
-  for (int id : ids) list.push_back(GMSamCardValue::tienLen(id));
-  return list;
-}
-
-std::vector<int> idsOf(const GMSamCardList& list) {
-  std::vector<int> ids;
-  for (const GMSamCardValue& c : list) ids.push_back(c.value);
-  return ids;
-}
-
-bool within(const std::vector<int>& part, const std::vector<int>& whole) {
-  return std::all_of(part.begin(), part.end(),
-                     [&](int id) { return std::find(whole.begin(), whole.end(), id) != whole.end(); });
-}
-
-bool holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 TEST(GMLogicTienLenTest, PropertyEngineAgreesWithTheRuleBook) {
   std::mt19937 rng(20261226);
   constexpr int kDeals = 400;
   for (int round = 0; round < kDeals; ++round) {
-    Deal d = deal(rng, 13, round % 20 == 19);
+    Deal d = dealHand(rng, 13, round % 20 == 19);
     SCOPED_TRACE("hand " + diagram::showSet(d.hand) + " | table " + diagram::showSet(d.table));
     const GMSamCardList hand = values(d.hand);
     const GMSamCardList table = values(d.table);
@@ -475,15 +428,20 @@ TEST(GMLogicTienLenTest, PropertyEngineAgreesWithTheRuleBook) {
     std::vector<int> undimmed = idsOf(engine().canFight(table, hand));
     EXPECT_EQ(diagram::showSet(undimmed), diagram::showSet(subset(d.hand, legalCards)));
 
-    // A tap on an undimmed card (dimmed cards take no tap) proposes nothing or a legal play
-    // holding it.
+    // A tap (cards are dimmed only on my turn, so any card may be tapped) proposes nothing, a
+    // legal play holding the card, or, against a pair or triple, what the hand holds of the
+    // tapped number when that is too few.
+    const bool sameNumberTable = tablePlayed.kind == rulebook::Kind::Pair || tablePlayed.kind == rulebook::Kind::Triple;
     for (size_t i = 0; i < d.hand.size(); ++i) {
-      if (!(legalCards & (1u << i))) continue;
       std::vector<int> proposal = idsOf(engine().findFightCard(hand[i], hand, table));
       if (proposal.empty()) continue;
-      EXPECT_TRUE(holds(proposal, d.hand[i]) && within(proposal, d.hand) &&
-                  rulebook::beatsTienLen(rulebook::classifyTienLen(proposal), tablePlayed))
-          << "tap " << diagram::name(d.hand[i]) << " proposes " << diagram::showSet(proposal);
+      bool legal = holds(proposal, d.hand[i]) && within(proposal, d.hand) &&
+                   rulebook::beatsTienLen(rulebook::classifyTienLen(proposal), tablePlayed);
+      bool shortGroup = sameNumberTable && proposal.size() < d.table.size() && holds(proposal, d.hand[i]) &&
+                        std::all_of(proposal.begin(), proposal.end(), [&](int id) {
+                          return rulebook::numberOf(id) == rulebook::numberOf(d.hand[i]);
+                        });
+      EXPECT_TRUE(legal || shortGroup) << "tap " << diagram::name(d.hand[i]) << " proposes " << diagram::showSet(proposal);
     }
   }
 }
@@ -491,7 +449,7 @@ TEST(GMLogicTienLenTest, PropertyEngineAgreesWithTheRuleBook) {
 TEST(GMLogicTienLenTest, PropertyLeadSuggestionsAreValidLeads) {
   std::mt19937 rng(7);
   for (int round = 0; round < 2000; ++round) {
-    Deal d = deal(rng, 13, true);
+    Deal d = dealHand(rng, 13, true);
     const GMSamCardList hand = values(d.hand);
     SCOPED_TRACE("hand " + diagram::showSet(d.hand));
 
