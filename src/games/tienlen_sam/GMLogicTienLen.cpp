@@ -1,0 +1,524 @@
+#include "games/tienlen_sam/GMLogicTienLen.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRanks = 14;  // 3..K, A, (unused), 2
+constexpr int kTopRunRank = 11;  // runs of any kind stop at the ace
+
+GMSamCardList sorted(GMSamCardList list) {
+  sortByRank(list);
+  return list;
+}
+
+bool allSameRank(const GMSamCardList& list) {
+  return std::all_of(list.begin(), list.end(),
+                     [&](const GMSamCardValue& c) { return c.rank == list.front().rank; });
+}
+
+void append(GMSamCardList& to, const GMSamCardList& from) { to.insert(to.end(), from.begin(), from.end()); }
+
+// The highest-suit card of the card's rank other than the card itself.
+const GMSamCardValue* highestOther(const GMCardMatrix& matrix, const GMSamCardValue& card) {
+  for (int suit = GMCardMatrix::kSuits; suit >= 1; --suit) {
+    const GMSamCardValue* other = matrix.at(suit, card.rank);
+    if (other && !other->sameCard(card)) return other;
+  }
+  return nullptr;
+}
+
+// The two highest-suit cards of a rank, higher first; false when the rank has fewer than two.
+bool twoHighest(const GMCardMatrix& matrix, int rank, GMSamCardValue& high, GMSamCardValue& low) {
+  int found = 0;
+  for (int suit = GMCardMatrix::kSuits; suit >= 1 && found < 2; --suit) {
+    if (const GMSamCardValue* card = matrix.at(suit, rank)) (found++ == 0 ? high : low) = *card;
+  }
+  return found == 2;
+}
+
+}  // namespace
+
+// ---- Validity --------------------------------------------------------------------------------
+
+bool GMLogicTienLen::isValidSerialList(const GMSamCardList& list) const {
+  if (list.size() < 3) return false;
+  bool hasTwo = std::any_of(list.begin(), list.end(), [](const GMSamCardValue& c) { return c.rank == kTwo; });
+  // A 2 is let through only in a run of all thirteen numbers; on this scale the 2 sits two steps
+  // above the ace, so even that run is never consecutive.
+  if (hasTwo && list.size() != 13) return false;
+  GMSamCardList s = sorted(list);
+  for (size_t i = 1; i < s.size(); ++i)
+    if (s[i].rank != s[i - 1].rank + 1) return false;
+  return true;
+}
+
+bool GMLogicTienLen::isValidSerialCoupleList(const GMSamCardList& list) const {
+  if (list.size() < 6 || list.size() % 2 != 0) return false;
+  if (std::any_of(list.begin(), list.end(), [](const GMSamCardValue& c) { return c.rank == kTwo; })) return false;
+  GMSamCardList s = sorted(list);
+  for (size_t i = 0; i < s.size(); i += 2) {
+    if (s[i].rank != s[i + 1].rank) return false;
+    if (i >= 2 && s[i].rank != s[i - 2].rank + 1) return false;
+  }
+  return true;
+}
+
+int GMLogicTienLen::isValidGroup(const GMSamCardList& list) const {
+  if (list.size() == 1) return kSingle;
+  if (allSameRank(list)) return list.size() >= 2 && list.size() <= 4 ? static_cast<int>(list.size()) : kInvalid;
+  if (list.size() < 3) return kInvalid;
+  if (isValidSerialList(list)) return kStraight;
+  if (isValidSerialCoupleList(list)) return kPairRun;
+  return kInvalid;
+}
+
+bool GMLogicTienLen::isValidTurn(const GMSamCardList& list) const { return isValidGroup(list) != kInvalid; }
+
+int GMLogicTienLen::getGroupType(const GMSamCardList& list) const {
+  int group = isValidGroup(list);
+  if (group == kPairRun && list.size() == 6) return kThreePairRun;
+  if (group == kPairRun && list.size() == 8) return kFourPairRun;
+  return group;
+}
+
+bool GMLogicTienLen::isValidFight(const GMSamCardList& mine, const GMSamCardList& table) const {
+  if (table.empty()) return isValidTurn(mine);
+  if (mine.empty()) return false;
+  GMSamCardList m = sorted(mine);
+  GMSamCardList t = sorted(table);
+  if (m.size() == t.size()) {
+    // Two invalid sets share the code 0; an invalid set never beats anything.
+    int group = isValidGroup(m);
+    return group != kInvalid && group == isValidGroup(t) && beats(m.back(), t.back());
+  }
+  int my = getGroupType(m);
+  int their = getGroupType(t);
+  bool singleTwo = their == kSingle && t.back().rank == kTwo;
+  bool pairOfTwos = their == kPair && t.back().rank == kTwo;
+  switch (my) {
+    case kFour: return singleTwo || pairOfTwos || their == kThreePairRun;
+    case kThreePairRun: return singleTwo;
+    case kFourPairRun: return singleTwo || pairOfTwos || their == kFour || their == kThreePairRun;
+    default: return false;
+  }
+}
+
+// ---- Dimming ---------------------------------------------------------------------------------
+
+GMSamCardList GMLogicTienLen::canFight(const GMSamCardList& table, const GMSamCardList& hand) const {
+  GMSamCardList result;
+  if (table.empty()) return result;
+  GMSamCardList h = sorted(hand);
+  GMCardMatrix matrix = buildCardMatrix(h);
+
+  if (table.size() == 1) {
+    const GMSamCardValue& t = table.front();
+    if (t.rank == kTwo) {
+      for (int suit = GMCardMatrix::kSuits; suit > t.type; --suit)
+        if (const GMSamCardValue* two = matrix.at(suit, kTwo)) result.push_back(*two);
+      append(result, canFightThreeCouple(matrix, nullptr));
+      append(result, canFightFourOfKind(matrix, nullptr));
+      append(result, canFightFourCouple(matrix, nullptr));
+    } else {
+      for (const GMSamCardValue& card : h)
+        if (beats(card, t)) result.push_back(card);
+    }
+    return result;
+  }
+
+  GMSamCardList t = sorted(table);
+  const GMSamCardValue top = t.back();
+  switch (getGroupType(t)) {
+    case kPair:
+      for (int rank = std::max(top.rank, 0); rank <= kTwo; ++rank) {
+        GMSamCardList cards;
+        for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit)
+          if (const GMSamCardValue* card = matrix.at(suit, rank)) cards.push_back(*card);
+        if (cards.size() >= 2 && beats(cards.back(), top)) append(result, cards);
+      }
+      if (top.rank == kTwo) {
+        append(result, canFightFourCouple(matrix, nullptr));
+        append(result, canFightFourOfKind(matrix, nullptr));
+      }
+      break;
+    case kTriple:
+      for (int rank = std::max(top.rank, 0); rank <= kTwo; ++rank) {
+        if (matrix.count(rank) < 3) continue;
+        for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit)
+          if (const GMSamCardValue* card = matrix.at(suit, rank)) result.push_back(*card);
+      }
+      break;
+    case kFour:
+      append(result, canFightFourOfKind(matrix, &top));
+      append(result, canFightFourCouple(matrix, nullptr));
+      break;
+    case kStraight:
+      append(result, canFightSerial(matrix, t));
+      break;
+    case kThreePairRun:
+      append(result, canFightThreeCouple(matrix, &top));
+      append(result, canFightFourCouple(matrix, nullptr));
+      append(result, canFightFourOfKind(matrix, nullptr));
+      break;
+    case kFourPairRun:
+      append(result, canFightFourCouple(matrix, &top));
+      break;
+    case kPairRun:
+      // Five pairs or more fall only to a higher run of as many pairs; without this the whole
+      // hand would be dimmed while such a run is held.
+      append(result, canFightCouple(matrix, &top, static_cast<int>(t.size() / 2)));
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::canFightFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue* bound) const {
+  GMSamCardList result;
+  for (int rank = bound ? std::max(bound->rank, 0) : 0; rank <= kTwo; ++rank) {
+    if (matrix.count(rank) != 4) continue;
+    for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) result.push_back(*matrix.at(suit, rank));
+  }
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::canFightSerial(const GMCardMatrix& matrix, const GMSamCardList& table) const {
+  GMSamCardList result;
+  if (table.empty()) return result;
+  const int n = static_cast<int>(table.size());
+  const GMSamCardValue top = sorted(table).back();
+  std::vector<int> starts;  // first rank of every run that beats the table
+  for (int start = 0; start < 13 - n; ++start) {
+    GMSamCardList run;
+    for (int rank = start; rank < start + n; ++rank) {
+      const GMSamCardValue* card = matrix.highest(rank);
+      if (!card) break;
+      run.push_back(*card);
+    }
+    if (static_cast<int>(run.size()) == n && (!starts.empty() || beats(run.back(), top))) {
+      append(result, run);
+      starts.push_back(start);
+    }
+  }
+  if (starts.empty()) return result;
+
+  // A lower card of the table's top rank cannot top a run; it plays only inside a beating run
+  // that goes past that rank.
+  auto passesTop = [&](int rank) {
+    return std::any_of(starts.begin(), starts.end(), [&](int s) { return s <= rank && rank < s + n - 1; });
+  };
+  const size_t inRuns = result.size();
+  for (size_t i = 0; i < inRuns; ++i) {
+    const GMSamCardValue added = result[i];
+    for (int suit = GMCardMatrix::kSuits; suit >= 1; --suit) {
+      const GMSamCardValue* other = matrix.at(suit, added.rank);
+      if (!other || other->sameCard(added)) continue;
+      if (added.rank == top.rank && !beats(*other, top) && !passesTop(added.rank)) continue;
+      result.push_back(*other);
+    }
+  }
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::canFightCouple(const GMCardMatrix& matrix, const GMSamCardValue* bound,
+                                             int pairs) const {
+  GMSamCardList result;
+  auto list = buildPairList(matrix);
+  if (list.size() < 3 || pairs < 3 || list.size() < static_cast<size_t>(pairs)) return result;
+  std::vector<size_t> counted;  // first entry of every window added
+  for (size_t i = 0; i + pairs <= list.size(); ++i) {
+    bool consecutive = true;
+    for (int j = 1; j < pairs && consecutive; ++j)
+      consecutive = list[i + j].first.rank == list[i].first.rank + j;
+    if (!consecutive) continue;
+    if (bound && !beats(list[i + pairs - 1].first, *bound)) continue;
+    for (int j = 0; j < pairs; ++j) {
+      result.push_back(list[i + j].first);
+      result.push_back(list[i + j].second);
+    }
+    counted.push_back(i);
+  }
+  // Any two cards of a rank make its pair, so a third or fourth card plays too.
+  for (size_t i : counted) {
+    for (int j = 0; j < pairs; ++j) {
+      const auto& pair = list[i + j];
+      for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) {
+        const GMSamCardValue* other = matrix.at(suit, pair.first.rank);
+        if (other && !other->sameCard(pair.first) && !other->sameCard(pair.second)) result.push_back(*other);
+      }
+    }
+  }
+  return result;
+}
+
+// ---- Tap suggestions -------------------------------------------------------------------------
+
+GMSamCardList GMLogicTienLen::findFightCard(const GMSamCardValue& card, const GMSamCardList& hand,
+                                            const GMSamCardList& table) const {
+  if (table.empty()) return {};
+  GMCardMatrix matrix = buildCardMatrix(sorted(hand));
+  GMSamCardList result;
+
+  if (table.size() == 1) {
+    const GMSamCardValue& t = table.front();
+    if (t.rank != kTwo) return beats(card, t) ? GMSamCardList{card} : GMSamCardList{};
+    if (card.rank != kTwo) {
+      result = findFourOfKind(matrix, card, nullptr);
+      if (result.empty()) result = findCouple(matrix, card, nullptr, 4);
+      if (result.empty()) result = findCouple(matrix, card, nullptr, 3);
+      return result;
+    }
+    return card.type > t.type ? GMSamCardList{card} : GMSamCardList{};
+  }
+
+  GMSamCardList t = sorted(table);
+  const GMSamCardValue top = t.back();
+  switch (getGroupType(t)) {
+    case kPair:
+      if (top.rank == kTwo) {
+        result = findFourOfKind(matrix, card, nullptr);
+        if (result.empty()) result = findCouple(matrix, card, nullptr, 4);
+      }
+      if (result.empty()) result = findPair(matrix, card, &top);
+      break;
+    case kTriple:
+      result = findThree(matrix, card, &top);
+      break;
+    case kFour:
+      result = findFourOfKind(matrix, card, &top);
+      if (result.empty()) result = findCouple(matrix, card, nullptr, 4);
+      break;
+    case kStraight:
+      result = findSerial(matrix, card, t);
+      break;
+    case kThreePairRun:
+      result = findFourOfKind(matrix, card, nullptr);
+      if (result.empty()) result = findCouple(matrix, card, nullptr, 4);
+      if (result.empty()) result = findCouple(matrix, card, &top, 3);
+      break;
+    case kFourPairRun:
+      // A four does not beat a run of four pairs: only a higher run of four pairs does.
+      result = findCouple(matrix, card, &top, 4);
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
+                                             const GMSamCardValue* bound) const {
+  if (bound && bound->rank >= card.rank) return {};
+  if (matrix.count(card.rank) != 4) return {};
+  GMSamCardList result;
+  for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) result.push_back(*matrix.at(suit, card.rank));
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
+                                        const GMSamCardValue* bound) const {
+  if (bound && bound->rank >= card.rank) return {};
+  // Returned even when short: the hand then simply keeps what it found selected.
+  GMSamCardList result{card};
+  for (int suit = 1; suit <= GMCardMatrix::kSuits && result.size() < 3; ++suit) {
+    const GMSamCardValue* other = matrix.at(suit, card.rank);
+    if (other && !other->sameCard(card)) result.push_back(*other);
+  }
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
+                                       const GMSamCardValue* bound) const {
+  if (bound && card.rank < bound->rank) return {};
+  const GMSamCardValue* partner = highestOther(matrix, card);
+  if (!partner) return {card};
+  const GMSamCardValue& higher = beats(*partner, card) ? *partner : card;
+  if (bound && higher.rank == bound->rank && higher.type < bound->type) return {};
+  return {card, *partner};
+}
+
+GMSamCardList GMLogicTienLen::findCouple(const GMCardMatrix& matrix, const GMSamCardValue& card,
+                                         const GMSamCardValue* bound, int pairs) const {
+  const GMSamCardValue* partner = highestOther(matrix, card);
+  if (!partner || pairs < 1) return {};
+  GMSamCardList above;  // pairs above the card's, appended higher suit first
+  GMSamCardList below;  // pairs below, built from the top down, lower suit first once reversed
+  int count = 1;
+  for (int rank = card.rank + 1; rank <= kTopRunRank && count < pairs; ++rank) {
+    GMSamCardValue high, low;
+    if (!twoHighest(matrix, rank, high, low)) break;
+    above.push_back(high);
+    above.push_back(low);
+    ++count;
+  }
+  for (int rank = card.rank - 1; rank >= 0 && count < pairs; --rank) {
+    GMSamCardValue high, low;
+    if (!twoHighest(matrix, rank, high, low)) break;
+    below.push_back(high);
+    below.push_back(low);
+    ++count;
+  }
+  if (count < pairs) return {};
+  if (bound) {
+    // The top pair's lead card: the higher card of the top rank, or the tapped card itself when
+    // its pair is the top one.
+    const GMSamCardValue& lead = above.empty() ? card : above[above.size() - 2];
+    if (!beats(lead, *bound)) return {};
+  }
+  GMSamCardList result(below.rbegin(), below.rend());
+  result.push_back(card);
+  result.push_back(*partner);
+  append(result, above);
+  return result;
+}
+
+GMSamCardList GMLogicTienLen::findSerial(const GMCardMatrix& matrix, const GMSamCardValue& card,
+                                         const GMSamCardList& table) const {
+  if (table.empty()) return {};
+  const size_t n = table.size();
+  const GMSamCardValue top = sorted(table).back();
+  GMSamCardList above;
+  GMSamCardList below;
+  for (int rank = card.rank + 1; rank <= kTopRunRank && 1 + above.size() < n; ++rank) {
+    const GMSamCardValue* next = matrix.lowest(rank);
+    if (!next) break;
+    above.push_back(*next);
+  }
+  for (int rank = card.rank - 1; 1 + above.size() + below.size() < n; --rank) {
+    const GMSamCardValue* next = rank >= 0 ? matrix.lowest(rank) : nullptr;
+    if (!next) return {};
+    below.push_back(*next);
+  }
+  GMSamCardList run(below.rbegin(), below.rend());
+  run.push_back(card);
+  append(run, above);
+  // The run is built of the lowest suits; its top card is raised to the highest suit held.
+  GMSamCardValue& last = run.back();
+  if (!last.sameCard(card) && last.type < GMCardMatrix::kSuits) {
+    const GMSamCardValue* highest = matrix.highest(last.rank);
+    if (highest && highest->type > last.type) last = *highest;
+  }
+  return beats(run.back(), top) ? run : GMSamCardList{};
+}
+
+// ---- Free lead -------------------------------------------------------------------------------
+
+GMSamCardList GMLogicTienLen::findAutoCards(const GMSamCardList& selection, const GMSamCardList& table,
+                                            const GMSamCardList& hand) const {
+  // Completion is for a free lead only; callers never pass a table set.
+  if (selection.size() != 2 || !table.empty()) return {};
+  GMSamCardList s = sorted(selection);
+  return findFreeCards(s, buildCardMatrix(sorted(hand)), s[0].rank != s[1].rank);
+}
+
+GMSamCardList GMLogicTienLen::findFreeCards(const GMSamCardList& selection, const GMCardMatrix& matrix,
+                                            bool differ) const {
+  if (selection.size() != 2) return {};
+  GMSamCardList s = sorted(selection);
+  const GMSamCardValue c1 = s[0];
+  const GMSamCardValue c2 = s[1];
+
+  if (!differ) {
+    GMSamCardList run{c1, c2};
+    for (int rank = c1.rank + 1; rank < kTwo; ++rank) {
+      GMSamCardValue high, low;
+      if (!twoHighest(matrix, rank, high, low)) break;
+      run.push_back(high);
+      run.push_back(low);
+    }
+    if (run.size() >= 6) return run;
+    GMSamCardList group{c1, c2};
+    for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) {
+      const GMSamCardValue* other = matrix.at(suit, c1.rank);
+      if (other && !other->sameCard(c1) && !other->sameCard(c2)) group.push_back(*other);
+    }
+    return group;
+  }
+
+  if (c2.rank == kTwo) return {};
+  GMSamCardList run{c1};
+  if (c2.rank == c1.rank + 1) {
+    run.push_back(c2);
+    for (int rank = c2.rank + 1; rank < matrix.ranks(); ++rank) {
+      const GMSamCardValue* next = matrix.lowest(rank);
+      if (!next) break;
+      run.push_back(*next);
+    }
+    GMSamCardValue& last = run.back();
+    if (run.size() >= 3 && last.type < GMCardMatrix::kSuits) {
+      const GMSamCardValue* highest = matrix.highest(last.rank);
+      if (highest && highest->type > last.type) last = *highest;
+    }
+  } else {
+    bool complete = true;
+    for (int rank = c1.rank + 1; rank < c2.rank && complete; ++rank) {
+      const GMSamCardValue* next = matrix.lowest(rank);
+      if (next) run.push_back(*next);
+      else complete = false;
+    }
+    if (complete) run.push_back(c2);
+  }
+  return run.size() >= 3 && containsCard(run, c2) ? run : GMSamCardList{};
+}
+
+GMSamCardList GMLogicTienLen::verifySelectedCard(const GMSamCardList& selection,
+                                                 const GMSamCardList& table) const {
+  if (!table.empty() || getGroupType(selection) != kInvalid) return selection;
+  GMCardMatrix matrix = buildCardMatrix(selection);
+  auto pairs = buildPairList(matrix);
+  auto consecutive = [&] {
+    for (size_t i = 1; i < pairs.size(); ++i)
+      if (pairs[i].first.rank != pairs[i - 1].first.rank + 1) return false;
+    return true;
+  };
+  if ((pairs.size() == 4 || pairs.size() == 3) && consecutive()) {
+    GMSamCardList run;
+    for (const auto& pair : pairs) {
+      run.push_back(pair.first);
+      run.push_back(pair.second);
+    }
+    return run;
+  }
+  if (!pairs.empty()) return {pairs.front().first, pairs.front().second};
+
+  // The lowest straight; the 2 never takes part (rank 12 is always empty).
+  GMSamCardList run;
+  for (int rank = 0; rank <= 12; ++rank) {
+    if (const GMSamCardValue* card = matrix.highest(rank)) {
+      run.push_back(*card);
+      continue;
+    }
+    if (run.size() >= 3) return run;
+    run.clear();
+  }
+  return run.size() >= 3 ? run : GMSamCardList{};
+}
+
+// ---- Sorting and layout ----------------------------------------------------------------------
+
+std::vector<GMSamCardList> GMLogicTienLen::getSortSolutions(const GMSamCardList& list) const {
+  return {sorted(list)};
+}
+
+GMCardMatrix GMLogicTienLen::buildCardMatrix(const GMSamCardList& list) const {
+  GMCardMatrix matrix(kRanks);
+  for (const GMSamCardValue& card : list) matrix.add(card);
+  return matrix;
+}
+
+std::vector<std::pair<GMSamCardValue, GMSamCardValue>> GMLogicTienLen::buildPairList(
+    const GMCardMatrix& matrix) const {
+  std::vector<std::pair<GMSamCardValue, GMSamCardValue>> list;
+  for (int rank = 0; rank <= kTopRunRank; ++rank) {
+    GMSamCardValue high, low;
+    if (twoHighest(matrix, rank, high, low)) list.emplace_back(high, low);
+  }
+  return list;
+}
+
+GMCardPos GMLogicTienLen::me_getDefaultPosCardByIndex(int index) const {
+  if (index == -1) return {90, 120};
+  return {130.0f + 92.0f * static_cast<float>(index + 1), 100};
+}
