@@ -310,8 +310,10 @@ void RepeatForever::step(float dt) {
   const uint32_t run = generation();
   inner_->step(dt);
   if (generation() != run) return;
-  // A round of zero length runs once a frame, not without end.
-  while (inner_->isDone()) {
+  // A round of zero length runs once a frame, not without end; and a long frame over a very
+  // short round stops after a bounded number of rounds.
+  constexpr int kMaxRoundsPerStep = 10000;
+  for (int rounds = 0; inner_->isDone() && rounds < kMaxRoundsPerStep; ++rounds) {
     double overshoot = inner_->getOvershoot();
     inner_->startWithTarget(target_);
     if (generation() != run) return;
