@@ -368,6 +368,14 @@ void paintPanel(Canvas& c, const FrameSpec& f, Fonts& fonts) {
     c.roundRectGradient(w * 0.2f, 10, w * 0.6f, th, th / 2, border.lighter(0.2f), border.darker(0.35f));
     c.roundRectGradient(w * 0.2f + 3, 13, w * 0.6f - 6, th * 0.45f, th / 2, kWhite.alpha(0.35f), kWhite.alpha(0.05f));
   }
+  if (f.get("plate") == "1") {
+    // the round plate in the middle of a game window, where dice and cards land
+    float r = std::min(w, h) * 0.36f;
+    c.circle(w / 2, h / 2 + 4, r, kBlack.alpha(0.4f));
+    c.circleGradient(w / 2, h / 2, r, base.lighter(0.25f), base.darker(0.45f));
+    c.ring(w / 2, h / 2, r, 4, border);
+    c.ring(w / 2, h / 2, r - 10, 1.5f, border.alpha(0.5f));
+  }
   std::string t = f.get("text");
   if (!t.empty())
     c.text(fonts, t, w / 2, h / 2, int(f.getFloat("size", std::min(h * 0.45f, 36.0f))), colourOf(f, 0xffffff, "textcolor"),
@@ -381,10 +389,11 @@ void paintBackground(Canvas& c, const FrameSpec& f, Fonts& fonts) {
           [=](float x, float y) {
             float dx = (x - w / 2) / (w / 2), dy = (y - h / 2) / (h / 2);
             float d = std::min(1.0f, std::sqrt(dx * dx + dy * dy) / 1.3f);
-            return Color::mix(base.lighter(0.18f), base.darker(0.6f), d);
+            Color col = Color::mix(base.lighter(0.18f), base.darker(0.6f), d);
+            // a faint damask of diagonal lines
+            if (int(x - y + 4096) % 28 == 0) col = Color::mix(col, kWhite, 0.03f);
+            return col;
           });
-  // a faint damask of diagonal lines
-  for (float d = -h; d < w; d += 28) c.line({d, 0}, {d + h, h}, 1, kWhite.alpha(0.03f));
   std::string table = f.get("table");
   if (table == "oval") {
     float cx = w / 2, cy = h * 0.52f, rx = w * 0.42f, ry = h * 0.34f;
@@ -408,7 +417,16 @@ void paintBackground(Canvas& c, const FrameSpec& f, Fonts& fonts) {
           float d = std::fabs(1 - std::sqrt(nx * nx + ny * ny)) * std::min(rx, ry);
           return std::clamp(1.5f - d, 0.0f, 1.0f);
         },
-        [=](float, float) { return kGold.alpha(0.35f); });
+        [=](float, float) { return kGold.alpha(0.35f); }, int(cx - rx) - 1, int(cy - ry) - 1, int(cx + rx) + 2,
+        int(cy + ry) + 2);
+  }
+  if (f.get("suits") == "1") {
+    // large faint suit marks scattered over the backdrop
+    const char suits[] = {'s', 'h', 'c', 'd'};
+    for (int i = 0; i < 14; ++i) {
+      float x = std::fmod(i * 0.618f, 1.0f) * w, y = std::fmod(i * 0.382f + 0.17f, 1.0f) * h;
+      drawSuit(c, suits[i % 4], x, y, h * (0.08f + 0.05f * (i % 3)), kWhite.alpha(0.05f));
+    }
   }
   std::string t = f.get("text");
   if (!t.empty()) c.text(fonts, t, w / 2, h * 0.5f, int(h * 0.06f), kWhite.alpha(0.16f), "black");
