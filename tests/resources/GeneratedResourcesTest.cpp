@@ -233,11 +233,13 @@ TEST(GeneratedResources, ConfigurationFilesHoldWhatTheClientReads) {
                         "lang/register_config.plist", "lang/chat_message.plist"})
     EXPECT_TRUE(Plist(kResources / f).root) << f << " missing or malformed";
 
-  for (const char* f : {"lang/vi.xml", "lang/help_vi.xml"})
-    for (auto& [key, value] : entries(Plist(kResources / f).root)) {
+  for (const char* f : {"lang/vi.xml", "lang/help_vi.xml"}) {
+    Plist texts(kResources / f);
+    for (auto& [key, value] : entries(texts.root)) {
       EXPECT_STREQ(value.name(), "string") << f << ": " << key;
       EXPECT_STRNE(value.text().get(), "") << f << ": " << key;
     }
+  }
 
   // The host configuration: texts and integers as the client reads them, pointing at the local
   // test servers.
@@ -254,12 +256,14 @@ TEST(GeneratedResources, ConfigurationFilesHoldWhatTheClientReads) {
   int offset = h["login_scramble_offset"].text().as_int();
   EXPECT_TRUE(offset >= 1 && offset <= 127) << offset;  // one byte the scramble adds
 
-  auto partner = entries(Plist(kResources / "lang/partner.plist").root);
+  Plist partnerFile(kResources / "lang/partner.plist");
+  auto partner = entries(partnerFile.root);
   EXPECT_STREQ(partner["partnerID"].name(), "string");
   EXPECT_STREQ(partner["refCode"].name(), "string");
 
   // An empty part of the banned list would be found in every name and refuse them all.
-  auto reg = entries(Plist(kResources / "lang/register_config.plist").root);
+  Plist regFile(kResources / "lang/register_config.plist");
+  auto reg = entries(regFile.root);
   std::string banned = reg["listUserBanned"].text().get();
   ASSERT_FALSE(banned.empty());
   EXPECT_EQ(banned.find(",,"), std::string::npos);
@@ -269,7 +273,8 @@ TEST(GeneratedResources, ConfigurationFilesHoldWhatTheClientReads) {
   for (const char* mark : {"#1", "#2", "#3"}) EXPECT_NE(welcome.find(mark), std::string::npos) << mark;
 
   // Quick chat: twelve messages for each game that has a chat.
-  auto chat = entries(Plist(kResources / "lang/chat_message.plist").root);
+  Plist chatFile(kResources / "lang/chat_message.plist");
+  auto chat = entries(chatFile.root);
   for (const char* game : {"4", "5", "9", "11", "13", "14", "15", "37"}) {
     auto msgs = entries(chat[game]);
     for (int i = 1; i <= 12; ++i) EXPECT_STRNE(msgs[std::to_string(i)].text().get(), "") << game << "/" << i;
