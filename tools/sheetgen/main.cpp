@@ -41,28 +41,38 @@ struct Placed {
 
 constexpr int kPad = 2;  // transparent gap around each frame, so filtering never bleeds
 
-// Shelf packing, tallest first: good enough for a few hundred frames and deterministic.
-void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
+// Shelf packing, tallest first: good enough for a few hundred frames and deterministic. Sizes in,
+// positions out; extraH reserves room above each box (the contact sheet's name strip).
+void packBoxes(const std::vector<std::pair<int, int>>& sizes, std::vector<std::pair<int, int>>& at, int& atlasW,
+               int& atlasH) {
   long area = 0;
   int widest = 0;
-  for (auto& f : frames) {
-    area += long(f.canvas.width() + kPad) * (f.canvas.height() + kPad);
-    widest = std::max(widest, f.canvas.width() + kPad);
+  for (auto [w, h] : sizes) {
+    area += long(w + kPad) * (h + kPad);
+    widest = std::max(widest, w + kPad);
   }
   atlasW = 256;
   while (atlasW < widest || long(atlasW) * atlasW < area * 1.1) atlasW *= 2;
-  std::vector<Placed*> order;
-  for (auto& f : frames) order.push_back(&f);
-  std::stable_sort(order.begin(), order.end(), [](Placed* a, Placed* b) { return a->canvas.height() > b->canvas.height(); });
+  std::vector<size_t> order(sizes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].second > sizes[b].second; });
+  at.assign(sizes.size(), {0, 0});
   int x = 0, y = 0, shelf = 0;
-  for (Placed* f : order) {
-    int w = f->canvas.width() + kPad, h = f->canvas.height() + kPad;
+  for (size_t i : order) {
+    int w = sizes[i].first + kPad, h = sizes[i].second + kPad;
     if (x + w > atlasW) x = 0, y += shelf, shelf = 0;
-    f->x = x + kPad / 2, f->y = y + kPad / 2;
+    at[i] = {x + kPad / 2, y + kPad / 2};
     x += w;
     shelf = std::max(shelf, h);
   }
   atlasH = y + shelf;
+}
+
+void pack(std::vector<Placed>& frames, int& atlasW, int& atlasH) {
+  std::vector<std::pair<int, int>> sizes, at;
+  for (auto& f : frames) sizes.push_back({f.canvas.width(), f.canvas.height()});
+  packBoxes(sizes, at, atlasW, atlasH);
+  for (size_t i = 0; i < frames.size(); ++i) frames[i].x = at[i].first, frames[i].y = at[i].second;
 }
 
 std::string xmlEscape(const std::string& s) {
@@ -117,11 +127,20 @@ Canvas compose(std::vector<Placed>& frames, int aw, int ah) {
   return atlas;
 }
 
-// The atlas on a chequered ground under a title, each frame outlined and named.
-void writeContact(const std::string& title, std::vector<Placed>& frames, int aw, int ah, const fs::path& path,
-                  Fonts& fonts, float scale) {
-  const int top = 56;
-  int cw = std::max(640, int(aw * scale)), ch = int(ah * scale) + top;
+// Every frame on a chequered ground under a title, each outlined and named in a strip above it
+// (so the name never hides the picture).
+void writeContact(const std::string& title, std::vector<Placed>& frames, const fs::path& path, Fonts& fonts) {
+  const int top = 56, strip = 16;
+  int widest = 0;
+  for (auto& f : frames) widest = std::max(widest, f.canvas.width());
+  // large pictures are shown at half size so a sheet of backdrops stays readable
+  float scale = widest > 1400 ? 0.5f : 1.0f;
+  std::vector<std::pair<int, int>> sizes, at;
+  for (auto& f : frames)
+    sizes.push_back({std::max(120, int(f.canvas.width() * scale)), int(f.canvas.height() * scale) + strip});
+  int aw = 0, ah = 0;
+  packBoxes(sizes, at, aw, ah);
+  int cw = std::max(640, aw), ch = ah + top;
   Canvas sheet(cw, ch);
   sheet.paint([](float, float) { return 1.0f; },
               [](float x, float y) {
@@ -129,26 +148,21 @@ void writeContact(const std::string& title, std::vector<Placed>& frames, int aw,
                 return dark ? Color::hex(0x3a3f47) : Color::hex(0x50565f);
               });
   sheet.roundRect(0, 0, float(cw), float(top - 6), 0, Color::hex(0x15181c));
-  sheet.textLeft(fonts, title + "  (" + std::to_string(frames.size()) + " frames, " + std::to_string(aw) + "x" +
-                            std::to_string(ah) + ")",
-                 12, top / 2.0f - 3, 24, Color::hex(0xffffff), "medium");
-  for (auto& f : frames) {
-    Canvas small(std::max(1, int(f.canvas.width() * scale)), std::max(1, int(f.canvas.height() * scale)));
-    // nearest sampling is enough for a contact sheet
+  sheet.textLeft(fonts, title + "  (" + std::to_string(frames.size()) + " frames)", 12, top / 2.0f - 3, 24,
+                 Color::hex(0xffffff), "medium");
+  for (size_t i = 0; i < frames.size(); ++i) {
+    const Canvas& src = frames[i].canvas;
+    Canvas small(std::max(1, int(src.width() * scale)), std::max(1, int(src.height() * scale)));
     for (int y = 0; y < small.height(); ++y)
-      for (int x = 0; x < small.width(); ++x) {
-        const Color& p = f.canvas.pixels()[size_t(std::min(f.canvas.height() - 1, int(y / scale))) * f.canvas.width() +
-                                           std::min(f.canvas.width() - 1, int(x / scale))];
-        small.at(x, y) = p;
-      }
-    int fx = int(f.x * scale), fy = int(f.y * scale) + top;
-    sheet.blit(small, fx, fy);
-    sheet.roundRectOutline(float(fx), float(fy), float(small.width()), float(small.height()), 0, 1, Color::hex(0xff40c0, 0.8f));
-    std::string label = f.spec->name;
-    if (small.width() > 40 && small.height() > 14) {
-      sheet.roundRect(float(fx), float(fy), std::min(float(small.width()), 8.0f + 6.5f * label.size()), 14, 0, Color::hex(0x000000, 0.6f));
-      sheet.textLeft(fonts, label, float(fx + 2), float(fy + 7), 10, Color::hex(0xfff59d), "regular");
-    }
+      for (int x = 0; x < small.width(); ++x)
+        small.at(x, y) = src.pixels()[size_t(std::min(src.height() - 1, int(y / scale))) * src.width() +
+                                      std::min(src.width() - 1, int(x / scale))];
+    int fx = at[i].first, fy = at[i].second + top;
+    sheet.roundRect(float(fx), float(fy), float(sizes[i].first), float(strip - 2), 0, Color::hex(0x000000, 0.7f));
+    sheet.textLeft(fonts, frames[i].spec->name, float(fx + 2), float(fy + strip / 2 - 1), 10, Color::hex(0xfff59d), "regular");
+    sheet.blit(small, fx, fy + strip);
+    sheet.roundRectOutline(float(fx), float(fy + strip), float(small.width()), float(small.height()), 0, 1,
+                           Color::hex(0xff40c0, 0.8f));
   }
   savePng(sheet, path);
 }
@@ -250,11 +264,8 @@ int main(int argc, char** argv) {
       } else {
         for (auto& f : frames) savePng(f.canvas, out / f.spec->name);
       }
-      if (!contactDir.empty()) {
-        float scale = std::min(1.0f, 2048.0f / float(std::max(aw, ah)));
-        writeContact(mode == "sheet" ? stem + ".plist" : "loose pictures", frames, aw, ah,
-                     fs::path(contactDir) / (stem + ".png"), fonts, scale);
-      }
+      if (!contactDir.empty())
+        writeContact(mode == "sheet" ? stem + ".plist" : "loose pictures", frames, fs::path(contactDir) / (stem + ".png"), fonts);
     }
   } catch (const std::exception& e) {
     std::cerr << "sheetgen: " << e.what() << "\n";
