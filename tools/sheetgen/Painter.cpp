@@ -883,40 +883,152 @@ void paintBadge(Canvas& c, const FrameSpec& f, Fonts& fonts) {
   if (!t.empty()) c.text(fonts, t, w / 2, h / 2, int(h * 0.5f), colourOf(f, 0xffffff, "textcolor"), "black", 1, kBlack, w * 0.85f);
 }
 
+// The 21 chat faces, in the order of the client's emoticon codes: ":-x", ":x", ":-s", "X(", ":-o",
+// "/:)", "~^o^~", ":((", "B-)", ";(", "]:(", ":(", ";)", "@-)", "8-}", ":-?", "X_X", ":)", ":P",
+// "(:|", ">:D<".
 void paintEmoticon(Canvas& c, const FrameSpec& f, Fonts&) {
   float w = W(c), h = H(c), cx = w / 2, cy = h / 2, r = minWH(c) / 2 - 2;
-  int n = f.getInt("n", 1);
+  int n = std::clamp(f.getInt("n", 18), 1, 21);
+  Color ink = Color::hex(0x5d4037), red = Color::hex(0xc62828), tongue = Color::hex(0xff5c8a);
+  Color face0 = Color::hex(0xfff176), face1 = Color::hex(0xf9a825);
+  if (n == 4 || n == 11) face0 = Color::hex(0xff8a65), face1 = Color::hex(0xd84315);  // angry
   c.circle(cx, cy + 1.5f, r, kBlack.alpha(0.3f));
-  c.circleGradient(cx, cy, r, Color::hex(0xfff176), Color::hex(0xf9a825));
-  Color ink = Color::hex(0x5d4037);
-  // 21 faces: eyes, mouth and extras vary with the number
-  int eyes = n % 4, mouth = (n / 2) % 5;
-  float ey = cy - r * 0.2f, ex = r * 0.33f;
-  for (int s = -1; s <= 1; s += 2) {
-    if (eyes == 0) c.circle(cx + s * ex, ey, r * 0.1f, ink);
-    else if (eyes == 1) c.line({cx + s * ex - r * 0.12f, ey}, {cx + s * ex + r * 0.12f, ey}, r * 0.08f, ink);
-    else if (eyes == 2) c.ellipse(cx + s * ex, ey, r * 0.09f, r * 0.15f, ink);
-    else {
-      c.line({cx + s * ex - r * 0.1f, ey - r * 0.08f}, {cx + s * ex + r * 0.1f, ey + r * 0.08f}, r * 0.07f, ink);
-      c.line({cx + s * ex - r * 0.1f, ey + r * 0.08f}, {cx + s * ex + r * 0.1f, ey - r * 0.08f}, r * 0.07f, ink);
+  c.circleGradient(cx, cy, r, face0, face1);
+  float ey = cy - r * 0.2f, ex = r * 0.33f, my = cy + r * 0.38f;
+  auto dotEyes = [&](float size) {
+    c.circle(cx - ex, ey, r * size, ink);
+    c.circle(cx + ex, ey, r * size, ink);
+  };
+  auto heart = [&](float x, float y, float s) {
+    c.circle(x - s * 0.25f, y - s * 0.1f, s * 0.28f, red);
+    c.circle(x + s * 0.25f, y - s * 0.1f, s * 0.28f, red);
+    c.polygon({{x - s * 0.52f, y}, {x + s * 0.52f, y}, {x, y + s * 0.55f}}, red);
+  };
+  // mouths drawn as arcs of short strokes (smile, frown) or a filled lower half-ellipse (grin)
+  auto arc = [&](float ccx, float ccy, float rx, float ry, float t0, float t1) {
+    Pt prev{ccx + rx * std::cos(t0), ccy + ry * std::sin(t0)};
+    for (int i = 1; i <= 12; ++i) {
+      float t = t0 + (t1 - t0) * i / 12;
+      Pt p{ccx + rx * std::cos(t), ccy + ry * std::sin(t)};
+      c.line(prev, p, r * 0.08f, ink);
+      prev = p;
     }
-  }
-  float my = cy + r * 0.35f;
-  switch (mouth) {
-    case 0: c.ellipse(cx, my, r * 0.35f, r * 0.18f, ink); c.ellipse(cx, my - r * 0.08f, r * 0.35f, r * 0.12f, Color::hex(0xfbc02d)); break;
-    case 1: c.line({cx - r * 0.3f, my}, {cx + r * 0.3f, my}, r * 0.08f, ink); break;
-    case 2: c.circle(cx, my, r * 0.14f, ink); break;
-    case 3: c.ellipse(cx, my + r * 0.08f, r * 0.32f, r * 0.14f, ink); c.ellipse(cx, my + r * 0.16f, r * 0.32f, r * 0.1f, Color::hex(0xfbc02d)); break;
-    default: c.ellipse(cx, my, r * 0.3f, r * 0.2f, Color::hex(0xc62828)); break;
-  }
-  if (n % 5 == 0) c.ellipse(cx + r * 0.55f, cy + r * 0.05f, r * 0.1f, r * 0.16f, Color::hex(0x4fc3f7));  // a tear
-  if (n % 7 == 0) {  // sunglasses
-    c.roundRect(cx - r * 0.62f, ey - r * 0.16f, r * 0.54f, r * 0.3f, r * 0.1f, Color::hex(0x212121));
-    c.roundRect(cx + r * 0.08f, ey - r * 0.16f, r * 0.54f, r * 0.3f, r * 0.1f, Color::hex(0x212121));
-  }
-  if (n % 6 == 1) {  // blush
-    c.ellipse(cx - r * 0.55f, cy + r * 0.15f, r * 0.14f, r * 0.08f, Color::hex(0xff8a80, 0.7f));
-    c.ellipse(cx + r * 0.55f, cy + r * 0.15f, r * 0.14f, r * 0.08f, Color::hex(0xff8a80, 0.7f));
+  };
+  auto smile = [&](float width, float depth) {
+    if (depth > 0.2f) {  // an open grin
+      std::vector<Pt> pts;
+      for (int i = 0; i <= 16; ++i) {
+        float t = float(M_PI) * i / 16;
+        pts.push_back({cx + r * width * std::cos(t), my - r * 0.1f + r * depth * std::sin(t)});
+      }
+      c.polygon(pts, ink);
+      c.ellipse(cx, my + r * depth * 0.55f, r * width * 0.5f, r * depth * 0.3f, tongue);
+    } else {
+      arc(cx, my - r * 0.12f, r * width, r * depth * 1.3f, float(M_PI) * 0.12f, float(M_PI) * 0.88f);
+    }
+  };
+  auto frown = [&]() { arc(cx, my + r * 0.18f, r * 0.28f, r * 0.18f, float(M_PI) * 1.15f, float(M_PI) * 1.85f); };
+  auto flat = [&](float width) { c.line({cx - r * width, my}, {cx + r * width, my}, r * 0.08f, ink); };
+  auto tear = [&](float x) { c.ellipse(x, ey + r * 0.3f, r * 0.09f, r * 0.16f, Color::hex(0x4fc3f7)); };
+  auto xEye = [&](float x) {
+    c.line({x - r * 0.1f, ey - r * 0.1f}, {x + r * 0.1f, ey + r * 0.1f}, r * 0.07f, ink);
+    c.line({x - r * 0.1f, ey + r * 0.1f}, {x + r * 0.1f, ey - r * 0.1f}, r * 0.07f, ink);
+  };
+  auto brows = [&](float tilt) {
+    c.line({cx - ex - r * 0.15f, ey - r * 0.22f - tilt}, {cx - ex + r * 0.15f, ey - r * 0.22f + tilt}, r * 0.07f, ink);
+    c.line({cx + ex - r * 0.15f, ey - r * 0.22f + tilt}, {cx + ex + r * 0.15f, ey - r * 0.22f - tilt}, r * 0.07f, ink);
+  };
+  switch (n) {
+    case 1: case 2:  // love struck
+      heart(cx - ex, ey, r * 0.32f), heart(cx + ex, ey, r * 0.32f);
+      if (n == 1) c.circle(cx, my, r * 0.1f, red); else smile(0.3f, 0.18f);
+      break;
+    case 3:  // worried
+      dotEyes(0.09f);
+      for (int i = 0; i < 4; ++i)
+        c.line({cx - r * 0.3f + i * r * 0.15f, my + (i % 2 ? r * 0.06f : -r * 0.06f)},
+               {cx - r * 0.15f + i * r * 0.15f, my + (i % 2 ? -r * 0.06f : r * 0.06f)}, r * 0.06f, ink);
+      break;
+    case 4:  // angry
+      dotEyes(0.09f), brows(r * 0.08f), frown();
+      break;
+    case 5:  // surprised
+      dotEyes(0.11f), c.ellipse(cx, my, r * 0.14f, r * 0.18f, ink);
+      break;
+    case 6:  // raised eyebrow
+      dotEyes(0.09f);
+      c.line({cx + ex - r * 0.15f, ey - r * 0.3f}, {cx + ex + r * 0.15f, ey - r * 0.36f}, r * 0.07f, ink);
+      c.line({cx - r * 0.25f, my + r * 0.02f}, {cx + r * 0.25f, my - r * 0.08f}, r * 0.08f, ink);
+      break;
+    case 7:  // happy dance
+      c.line({cx - ex - r * 0.12f, ey + r * 0.06f}, {cx - ex, ey - r * 0.08f}, r * 0.07f, ink);
+      c.line({cx - ex, ey - r * 0.08f}, {cx - ex + r * 0.12f, ey + r * 0.06f}, r * 0.07f, ink);
+      c.line({cx + ex - r * 0.12f, ey + r * 0.06f}, {cx + ex, ey - r * 0.08f}, r * 0.07f, ink);
+      c.line({cx + ex, ey - r * 0.08f}, {cx + ex + r * 0.12f, ey + r * 0.06f}, r * 0.07f, ink);
+      c.ellipse(cx, my, r * 0.22f, r * 0.16f, red);
+      break;
+    case 8: case 10:  // crying
+      dotEyes(0.09f), tear(cx - ex), frown();
+      if (n == 8) tear(cx + ex);
+      break;
+    case 9:  // cool
+      c.roundRect(cx - r * 0.66f, ey - r * 0.16f, r * 0.58f, r * 0.3f, r * 0.1f, Color::hex(0x212121));
+      c.roundRect(cx + r * 0.08f, ey - r * 0.16f, r * 0.58f, r * 0.3f, r * 0.1f, Color::hex(0x212121));
+      c.line({cx - r * 0.1f, ey - r * 0.08f}, {cx + r * 0.1f, ey - r * 0.08f}, r * 0.06f, Color::hex(0x212121));
+      smile(0.32f, 0.16f);
+      break;
+    case 11:  // devilish
+      c.polygon({{cx - r * 0.7f, cy - r * 0.55f}, {cx - r * 0.45f, cy - r * 0.75f}, {cx - r * 0.85f, cy - r * 1.0f}}, red);
+      c.polygon({{cx + r * 0.7f, cy - r * 0.55f}, {cx + r * 0.45f, cy - r * 0.75f}, {cx + r * 0.85f, cy - r * 1.0f}}, red);
+      dotEyes(0.09f), brows(r * 0.1f), frown();
+      break;
+    case 12:  // sad
+      dotEyes(0.09f), frown();
+      break;
+    case 13:  // wink
+      c.circle(cx - ex, ey, r * 0.09f, ink);
+      c.line({cx + ex - r * 0.13f, ey}, {cx + ex + r * 0.13f, ey}, r * 0.08f, ink);
+      smile(0.32f, 0.18f);
+      break;
+    case 14:  // hypnotised
+      for (int s2 = -1; s2 <= 1; s2 += 2) {
+        c.ring(cx + s2 * ex, ey, r * 0.16f, r * 0.05f, ink);
+        c.ring(cx + s2 * ex, ey, r * 0.07f, r * 0.05f, ink);
+      }
+      flat(0.22f);
+      break;
+    case 15:  // silly
+      c.circle(cx - ex, ey, r * 0.17f, kWhite), c.circle(cx + ex, ey, r * 0.17f, kWhite);
+      c.circle(cx - ex + r * 0.04f, ey, r * 0.08f, ink), c.circle(cx + ex - r * 0.04f, ey, r * 0.08f, ink);
+      smile(0.36f, 0.14f);
+      break;
+    case 16:  // thinking
+      c.circle(cx - ex, ey - r * 0.05f, r * 0.09f, ink), c.circle(cx + ex, ey - r * 0.05f, r * 0.09f, ink);
+      c.line({cx - r * 0.1f, my}, {cx + r * 0.25f, my - r * 0.05f}, r * 0.08f, ink);
+      break;
+    case 17:  // knocked out
+      xEye(cx - ex), xEye(cx + ex), flat(0.25f);
+      break;
+    case 19:  // tongue out
+      dotEyes(0.09f), flat(0.3f);
+      c.ellipse(cx + r * 0.08f, my + r * 0.14f, r * 0.14f, r * 0.16f, tongue);
+      break;
+    case 20:  // tired
+      c.ellipse(cx - ex, ey, r * 0.12f, r * 0.05f, ink), c.ellipse(cx + ex, ey, r * 0.12f, r * 0.05f, ink);
+      c.ellipse(cx, my, r * 0.14f, r * 0.2f, ink);
+      break;
+    case 21:  // big hug
+      c.line({cx - ex - r * 0.12f, ey + r * 0.05f}, {cx - ex + r * 0.12f, ey - r * 0.05f}, r * 0.07f, ink);
+      c.line({cx + ex - r * 0.12f, ey - r * 0.05f}, {cx + ex + r * 0.12f, ey + r * 0.05f}, r * 0.07f, ink);
+      smile(0.42f, 0.26f);
+      c.ellipse(cx - r * 0.85f, cy + r * 0.5f, r * 0.18f, r * 0.12f, face1);
+      c.ellipse(cx + r * 0.85f, cy + r * 0.5f, r * 0.18f, r * 0.12f, face1);
+      break;
+    default:  // smile
+      dotEyes(0.1f), smile(0.34f, 0.18f);
+      c.ellipse(cx - r * 0.55f, cy + r * 0.12f, r * 0.14f, r * 0.08f, Color::hex(0xff8a80, 0.7f));
+      c.ellipse(cx + r * 0.55f, cy + r * 0.12f, r * 0.14f, r * 0.08f, Color::hex(0xff8a80, 0.7f));
+      break;
   }
 }
 
