@@ -1,0 +1,220 @@
+#include "core/GMCommon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+struct MoneyCase {
+  double amount;
+  const char* shortForm;
+};
+
+TEST(GMCommonMoney, ConvertMoneyCutsDecimalsAndPicksTheUnit) {
+  const MoneyCase cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {12.5, "12.5"},
+      {1000, "1K"},
+      {1001, "1.0K"},  // a remainder below U/100 still shows one decimal 0
+      {1005, "1.0K"},
+      {1050, "1.05K"},
+      {1204, "1.2K"},
+      {1234, "1.23K"},
+      {1500, "1.5K"},
+      {1999, "1.99K"},  // truncated, never rounded
+      {15000, "15K"},
+      {999999, "999.99K"},
+      {1000000, "1M"},
+      {1999999, "1.99M"},
+      {2340000, "2.34M"},
+      {2500000, "2.5M"},
+      {15000000, "15M"},
+      {1e9, "1B"},
+      {1.25e12, "1.25T"},
+      {3e15, "3Q"},
+      {1e18, "1KQ"},
+      {1.5e18, "1.5KQ"},
+      {-1500, "-1.5K"},
+      {-200, "-200"},
+  };
+  for (const MoneyCase& c : cases) {
+    EXPECT_EQ(GMCommon::convertMoney(c.amount), c.shortForm) << "amount " << c.amount;
+  }
+}
+
+TEST(GMCommonMoney, ConvertMoneyOfANonFiniteAmountIsZero) {
+  // A server field reading "inf" or "nan" must not recurse for ever or convert out of range.
+  EXPECT_EQ(GMCommon::convertMoney(std::numeric_limits<double>::infinity()), "0");
+  EXPECT_EQ(GMCommon::convertMoney(-std::numeric_limits<double>::infinity()), "0");
+  EXPECT_EQ(GMCommon::convertMoney(std::nan("")), "0");
+  EXPECT_EQ(GMCommon::convertMoney(GMCommon::strTodouble("inf")), "0");
+}
+
+TEST(GMCommonMoney, ConvertSmartMoneyIsSigned) {
+  const MoneyCase cases[] = {{0, "+0"}, {-200, "-200"}, {12340, "+12.34K"}, {-1500000, "-1.5M"}};
+  for (const MoneyCase& c : cases) {
+    EXPECT_EQ(GMCommon::convertSmartMoney(c.amount), c.shortForm) << "amount " << c.amount;
+  }
+}
+
+TEST(GMCommonMoney, AddDotGroupsThousands) {
+  const MoneyCase amounts[] = {
+      {1234567, "1.234.567"}, {999, "999"}, {0, "0"}, {1000, "1.000"},
+      {-50000, "-50.000"},    {1234.6, "1.235"},  // "%.0f" rounds
+      {12000, "12.000"},
+  };
+  for (const MoneyCase& c : amounts) {
+    EXPECT_EQ(GMCommon::addDot(c.amount), c.shortForm) << "amount " << c.amount;
+  }
+  struct TextCase {
+    const char* before;
+    const char* after;
+  };
+  const TextCase texts[] = {{"1234", "1.234"}, {"123", "123"}, {"", ""}, {"123456", "123.456"},
+                            {"1234567890", "1.234.567.890"}};
+  for (const TextCase& c : texts) {
+    std::string digits = c.before;
+    GMCommon::addDot(digits);
+    EXPECT_EQ(digits, c.after) << "text " << c.before;
+  }
+}
+
+TEST(GMCommonNumbers, WrittenAndReadAsTheMessagesDo) {
+  EXPECT_EQ(GMCommon::intToStr(-12), "-12");
+  EXPECT_EQ(GMCommon::intToStr(0), "0");
+  EXPECT_EQ(GMCommon::doubleToStr(1234.4), "1234");
+  EXPECT_EQ(GMCommon::doubleToStr(-7), "-7");
+  EXPECT_EQ(GMCommon::doubleToStr(1e20), "100000000000000000000");
+  EXPECT_EQ(GMCommon::floatToStr(2.5f), "2.5");
+  EXPECT_EQ(GMCommon::floatToStr(3.0f), "3");
+  EXPECT_EQ(GMCommon::boolToStr(true), "1");
+  EXPECT_EQ(GMCommon::boolToStr(false), "0");
+
+  struct IntCase {
+    const char* text;
+    int value;
+  };
+  const IntCase ints[] = {{"", 0},    {"12abc", 12}, {"12_user", 12}, {"-5", -5}, {"abc", 0},
+                          {" 42", 42}, {"99999999999999", std::numeric_limits<int>::max()},
+                          {"-99999999999999", std::numeric_limits<int>::min()}};
+  for (const IntCase& c : ints) {
+    EXPECT_EQ(GMCommon::strToInt(c.text), c.value) << "text '" << c.text << "'";
+  }
+  EXPECT_FALSE(GMCommon::strToBool("0"));
+  EXPECT_TRUE(GMCommon::strToBool("1"));
+  EXPECT_FALSE(GMCommon::strToBool("true"));  // read as a number, as the messages are
+  EXPECT_DOUBLE_EQ(GMCommon::strTodouble(""), 0);
+  EXPECT_DOUBLE_EQ(GMCommon::strTodouble("1500000"), 1500000);
+  EXPECT_DOUBLE_EQ(GMCommon::strTodouble("2.5x"), 2.5);
+  EXPECT_FLOAT_EQ(GMCommon::strToFloat("0.25"), 0.25f);
+}
+
+TEST(GMCommonText, SplitStringKeepsEmptyPiecesAndTheRemainder) {
+  struct SplitCase {
+    const char* text;
+    const char* separator;
+    Pieces pieces;
+  };
+  const SplitCase cases[] = {
+      {"", "$", {""}},
+      {"1#2", "#", {"1", "2"}},
+      {"a$b$", "$", {"a", "b", ""}},
+      {"$$", "$", {"", "", ""}},
+      {"no separator", "#", {"no separator"}},
+      {"a\x01" "b\x01" "c", "\x01", {"a", "b", "c"}},
+      {"x::y::z", "::", {"x", "y", "z"}},
+      {"abc", "", {"abc"}},  // an empty separator splits nothing
+  };
+  for (const SplitCase& c : cases) {
+    EXPECT_EQ(GMCommon::splitString(c.text, c.separator), c.pieces) << "text '" << c.text << "'";
+  }
+}
+
+TEST(GMCommonText, CutStringNeverSplitsAUtf8Character) {
+  struct CutCase {
+    const char* text;
+    int n;
+    const char* cut;
+  };
+  // "Nguyễn" is N g u y (1 byte each), ễ (3 bytes), n: 8 bytes in all.
+  const CutCase cases[] = {
+      {"abc", 5, "abc"},
+      {"abcdef", 3, "abc"},
+      {"abc", 3, "abc"},
+      {"abc", 0, ""},
+      {"Nguyễn", 4, "Nguy"},
+      {"Nguyễn", 5, "Nguy"},  // would end inside ễ: the letter is left out
+      {"Nguyễn", 6, "Nguy"},
+      {"Nguyễn", 7, "Nguyễ"},
+      {"Nguyễn", 8, "Nguyễn"},
+      {"Đặng", 1, ""},
+      {"Đặng", 2, "Đ"},
+      {"Trần Hương Giang ở Hà Nội", 22, "Trần Hương Giang "},  // the 22-byte inviter-name cut
+      {"abc", -1, ""},
+  };
+  for (const CutCase& c : cases) {
+    EXPECT_EQ(GMCommon::cutString(c.text, c.n), c.cut) << "text '" << c.text << "' n " << c.n;
+  }
+}
+
+TEST(GMCommonText, ReplaceStringResumesAfterTheInsertedText) {
+  std::string s = "aaa";
+  GMCommon::replaceString(s, "a", "aa");
+  EXPECT_EQ(s, "aaaaaa");
+  s = "Bạn nhận được # Xu";
+  GMCommon::replaceString(s, "#", "10.000");
+  EXPECT_EQ(s, "Bạn nhận được 10.000 Xu");
+  s = "abc";
+  GMCommon::replaceString(s, "", "x");
+  EXPECT_EQ(s, "abc");
+  s = " a b  c ";
+  GMCommon::replaceSpace(s);
+  EXPECT_EQ(s, "abc");
+}
+
+TEST(GMCommonText, CaseChangesLeaveVietnameseLettersAlone) {
+  std::string s = "Xin chào Đức";
+  GMCommon::toUpper(s);
+  EXPECT_EQ(s, "XIN CHàO ĐứC");  // the multi-byte letters are left as they are
+  std::string t = "ABC xyz";
+  GMCommon::toLower(t);
+  EXPECT_EQ(t, "abc xyz");
+}
+
+TEST(GMCommonText, SpecialCharactersAndSocialNames) {
+  EXPECT_FALSE(GMCommon::IsSpecialCharacter("an_98.x"));
+  EXPECT_FALSE(GMCommon::IsSpecialCharacter(""));
+  EXPECT_TRUE(GMCommon::IsSpecialCharacter("an 98"));
+  EXPECT_TRUE(GMCommon::IsSpecialCharacter("Hương"));
+  EXPECT_TRUE(GMCommon::IsSpecialCharacter("a-b"));
+
+  EXPECT_EQ(GMCommon::getIDFacebookFromString("fb12345"), "12345");
+  EXPECT_EQ(GMCommon::getIDFacebookFromString("player"), "");
+  EXPECT_EQ(GMCommon::buildIDFacebook("12345"), "fb12345");
+  EXPECT_EQ(GMCommon::buildEmailFacebook("12345"), "zv_12345");
+}
+
+TEST(GMCommonNumbers, RandomStaysInItsRange) {
+  EXPECT_EQ(GMCommon::random(5, 5), 5);
+  EXPECT_EQ(GMCommon::random(7, 3), 7);
+  srand48(1);
+  bool seen[7] = {};
+  for (int i = 0; i < 2000; ++i) {
+    const int r = GMCommon::random(1, 6);
+    ASSERT_GE(r, 1);
+    ASSERT_LE(r, 6);
+    seen[r] = true;
+  }
+  for (int face = 1; face <= 6; ++face) EXPECT_TRUE(seen[face]) << face;
+  const int wide = GMCommon::random(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  (void)wide;  // a full-range draw must not overflow
+}
+
+}  // namespace
