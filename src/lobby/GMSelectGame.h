@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/GMBaseScene.h"
+class GMBaseScene;
 
 // One row of the game table.
 struct GMZoneInfo {
@@ -27,7 +27,7 @@ struct GMZoneInfo {
 inline constexpr int kSizeZone = 12;
 extern GMZoneInfo kListZone[kSizeZone];
 
-class GMSelectGame : public GMBaseScene {
+class GMSelectGame {
  public:
   // A new table scene of the game, or null when the id is unknown or the game has no table scene.
   static GMBaseScene* GetGameByID(int id);
