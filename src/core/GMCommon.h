@@ -12,9 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include <unordered_map>
-
 #include "core/Singleton.h"
+#include "engine/storage/Value.h"
 #include "net/GM_ME_Data.h"
 
 namespace engine {
@@ -140,8 +139,8 @@ class GMCommon : public Singleton<GMCommon> {
   bool enableChangeKakalot_ = true;
   std::string serverMessageSlide_;
   engine::Sprite* avatarSprite_ = nullptr;
-  std::unordered_map<std::string, std::string> languageTable_;
-  std::unordered_map<std::string, std::string> helpTable_;
+  engine::ValueMap languageTable_;
+  engine::ValueMap helpTable_;
   std::string graphHost_;
   int32_t lastSaveTimeMs_ = 0;
 };
