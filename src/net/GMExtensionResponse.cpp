@@ -18,16 +18,14 @@ void GMExtensionResponse::onExtensionResponse(const std::string& json, const std
   rapidjson::Document document;
   document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
   if (document.HasParseError() || document.IsNull() || !document.IsObject()) return;
-  auto r = document.FindMember("r");
-  if (r == document.MemberEnd() || !r->value.IsArray()) return;
-  for (const auto& element : r->value.GetArray()) {
-    if (!element.IsObject()) continue;
-    auto v = element.FindMember("v");
-    // An object without a text "v" is not expected from the servers; it is skipped like a
-    // non-object element.
-    if (v == element.MemberEnd() || !v->value.IsString()) continue;
+  if (!document.HasMember("r") || !document["r"].IsArray()) return;
+  for (const auto& element : document["r"].GetArray()) {
+    // An object without a text "v" is not expected from the servers; it is skipped like an
+    // element that is not an object.
+    if (!element.IsObject() || !element.HasMember("v") || !element["v"].IsString()) continue;
+    const auto& v = element["v"];
     GMJsonMessage message;
-    message.initWithData(std::string(v->value.GetString(), v->value.GetStringLength()), tag);
+    message.initWithData(std::string(v.GetString(), v.GetStringLength()), tag);
     queue.push_back(std::move(message));
   }
 }

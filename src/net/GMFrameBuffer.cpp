@@ -80,3 +80,22 @@ GMFrameBuffer::Result GMFrameBuffer::next(std::string& text) {
   if (start == bytes.size()) clear();
   return Result::Frame;
 }
+
+int GMFrameBuffer::receive(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
+                           bool& corrupt) {
+  append(chunk);
+  corrupt = false;
+  int frames = 0;
+  std::string text;
+  for (;;) {
+    Result result = next(text);
+    if (result == Result::Incomplete) break;
+    if (result == Result::Corrupt) {
+      corrupt = true;
+      break;
+    }
+    ++frames;
+    onText(text);
+  }
+  return frames;
+}

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,12 @@ class GMFrameBuffer {
   // Corrupt (a negative or oversized length, or texts that do not fit it) empties the buffer.
   Result next(std::string& text);
   void clear();
+
+  // One received chunk: appends it and hands every message text it completes to onText, in
+  // order. Returns how many frames were decoded; `corrupt` tells the link must be closed.
+  int receive(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
+              bool& corrupt);
+
   size_t size() const { return bytes.size() - start; }
 
  private:
