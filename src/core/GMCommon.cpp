@@ -1,5 +1,7 @@
-// The number, money and text conversions of GMCommon. They hold no state, so they live apart from
-// the configuration half of the class.
+// GMCommon: configuration read at start, shared state, time, notifications, and the number,
+// money and text conversions.
+#include "core/GMCommon.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -9,7 +11,12 @@
 #include <sstream>
 #include <utility>
 
-#include "core/GMCommon.h"
+#include "engine/base/WallClock.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "net/GMCommandID.h"
+#include "net/GMExtensionResponse.h"
+#include "net/GMJsonMessage.h"
 
 namespace {
 
@@ -24,6 +31,149 @@ std::string streamText(T x) {
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 }  // namespace
+
+// ---- Configuration -------------------------------------------------------------------------
+
+namespace {
+
+const char* const kLanguageFile = "lang/vi.xml";
+const char* const kHelpFile = "lang/help_vi.xml";
+const char* const kPartnerFile = "lang/partner.plist";
+const char* const kHostConfigFile = "lang/host_config.plist";
+const char* const kKakalotFile = "kakalot/kakalot_config.xml";
+const char* const kServerVersionKey = "server_version";
+
+}  // namespace
+
+GMCommon::GMCommon() = default;
+
+GMCommon::~GMCommon() = default;
+
+void GMCommon::onCreate() { loadConfiguration(); }
+
+void GMCommon::loadConfiguration() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  enablePayment_ = true;
+  enableChangeKakalot_ = true;
+  // Only the Vietnamese tables ship; they are loaded whatever the device language.
+  languageTable_ = files->getValueMapFromFile(kLanguageFile);
+  helpTable_ = files->getValueMapFromFile(kHelpFile);
+  saveCurrentTimeMillisecs();
+
+  const engine::ValueMap partner = files->getValueMapFromFile(kPartnerFile);
+  setRefCode(partner.at("refCode").asString());
+  setPartnerID(partner.at("partnerID").asString());
+
+  const engine::ValueMap hosts = files->getValueMapFromFile(kHostConfigFile);
+  httpHost = hosts.at("http_host").asString();
+  httpPort = hosts.at("http_port").asInt();
+  serverHost = hosts.at("server_host").asString();
+  serverPort = hosts.at("server_port").asInt();
+  serverMiniHost = hosts.at("server_mini_host").asString();
+  serverMiniPort = hosts.at("server_mini_port").asInt();
+  connectMiniOnEnter = false;
+  clientVersionCode = hosts.at("client_version_code_android").asInt();
+  clientVersionName = hosts.at("client_version_name_android").asString();
+  // The social network's picture host is a deployment setting like the others.
+  graphHost_ = hosts.at("graph_host").asString();
+
+  setServerMessageSlide(getStringforKey("sys_mess1"));
+
+  // The shops stay off until a login reply announces a server at least as new as this client.
+  const int serverVersion = engine::UserDefault::getInstance()->getIntegerForKey(kServerVersionKey, 0);
+  if (serverVersion < clientVersionCode) {
+    setEnablePayment(false);
+    setEnableChangeKakalot(false);
+  }
+}
+
+std::string GMCommon::getPartnerID() const { return partnerID_; }
+void GMCommon::setPartnerID(std::string id) { partnerID_ = std::move(id); }
+std::string GMCommon::getRefCode() const { return refCode_; }
+void GMCommon::setRefCode(std::string code) { refCode_ = std::move(code); }
+bool GMCommon::getEnablePayment() const { return enablePayment_; }
+void GMCommon::setEnablePayment(bool enable) { enablePayment_ = enable; }
+bool GMCommon::getEnableChangeKakalot() const { return enableChangeKakalot_; }
+void GMCommon::setEnableChangeKakalot(bool enable) { enableChangeKakalot_ = enable; }
+std::string GMCommon::getServerMessageSlide() const { return serverMessageSlide_; }
+void GMCommon::setServerMessageSlide(std::string text) { serverMessageSlide_ = std::move(text); }
+
+std::string GMCommon::getStringforKey(const std::string& key) const {
+  return languageTable_.at(key).asString();
+}
+
+std::string GMCommon::GetStringHelpByKey(const std::string& key) const {
+  return helpTable_.at(key).asString();
+}
+
+std::string GMCommon::GetCurrentZone() const {
+  return getStringforKey("name_zone_" + std::to_string(meData.gameId));
+}
+
+std::string GMCommon::getKakalotForKey(const std::string& key) const {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (!files->isWritableFileExist(kKakalotFile)) return "";
+  // Read anew on every call: the file arrives by download after login.
+  return files->getValueMapFromFile(files->getWritablePath() + kKakalotFile).at(key).asString();
+}
+
+std::vector<std::string> GMCommon::getEmotionDesc() const {
+  return {":-x", ":x", ":-s", "X(", ":-o", "/:)", "~^o^~", ":((", "B-)", ";(", "]:(",
+          ":(",  ";)", "@-)", "8-}", ":-?", "X_X", ":)",    ":P",  "(:|", ">:D<"};
+}
+
+// ---- Time ----------------------------------------------------------------------------------
+
+int32_t GMCommon::getCurrentTimeMillisecs() {
+  // Wraps at 2^32; callers only take differences of two readings.
+  return static_cast<int32_t>(engine::WallClock::nowMillis32());
+}
+
+void GMCommon::saveCurrentTimeMillisecs() { lastSaveTimeMs_ = getCurrentTimeMillisecs(); }
+
+int GMCommon::getDeltaTimeLastSaveMillisecs() {
+  return static_cast<int>(engine::millisSince(static_cast<uint32_t>(lastSaveTimeMs_),
+                                              static_cast<uint32_t>(getCurrentTimeMillisecs())));
+}
+
+int GMCommon::getDeltaTimeLastSave() { return getDeltaTimeLastSaveMillisecs() / 1000; }
+
+bool GMCommon::ennableReconnect() {
+  if (getDeltaTimeLastSaveMillisecs() < 6000) return false;
+  saveCurrentTimeMillisecs();
+  return true;
+}
+
+// ---- Notifications -------------------------------------------------------------------------
+
+void GMCommon::notificationGMEvent(const GMJsonMessage& message) {
+  GMExtensionResponse::getInstance()->onExtensionResponse(message);
+}
+
+void GMCommon::notificationUpdateMoney(double mainBalance, double xuBalance) {
+  meData.money = mainBalance;
+  meData.moneyFree = xuBalance;
+  GMJsonMessage message(evtUpdateMyMoney);
+  message.setSuccess(true);
+  message.writeDouble(mainBalance);
+  message.writeDouble(xuBalance);
+  message.pack();
+  notificationGMEvent(message);
+}
+
+void GMCommon::notificationAddMoney(double deltaMain, double deltaXu) {
+  const double main = meData.money + deltaMain;
+  const double xu = meData.moneyFree + deltaXu;
+  notificationUpdateMoney(main < 0 ? 0 : main, xu < 0 ? 0 : xu);
+}
+
+void GMCommon::notificationUpdateAvartar() {
+  GMJsonMessage message(evtUpdateMyAvartar);
+  message.setSuccess(true);
+  notificationGMEvent(message);
+}
+
+// ---- Numbers and text ----------------------------------------------------------------------
 
 std::string GMCommon::intToStr(int n) { return std::to_string(n); }
 

@@ -12,15 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include <unordered_map>
-
 #include "core/Singleton.h"
-// The signed-in user's record belongs to the server link; until that record lands, GMCommon
-// builds without it (nothing here reads it yet).
-#if __has_include("net/GM_ME_Data.h")
+#include "engine/storage/Value.h"
 #include "net/GM_ME_Data.h"
-#define GM_HAS_ME_DATA 1
-#endif
 
 namespace engine {
 class Node;
@@ -121,9 +115,7 @@ class GMCommon : public Singleton<GMCommon> {
   static int random(int a, int b);
 
   // Shared state, written directly by the sign-in flow and the prize shop.
-#ifdef GM_HAS_ME_DATA
   GM_ME_Data meData;
-#endif
   std::string httpHost;
   int httpPort = 0;
   std::string serverHost;
@@ -147,8 +139,8 @@ class GMCommon : public Singleton<GMCommon> {
   bool enableChangeKakalot_ = true;
   std::string serverMessageSlide_;
   engine::Sprite* avatarSprite_ = nullptr;
-  std::unordered_map<std::string, std::string> languageTable_;
-  std::unordered_map<std::string, std::string> helpTable_;
+  engine::ValueMap languageTable_;
+  engine::ValueMap helpTable_;
   std::string graphHost_;
   int32_t lastSaveTimeMs_ = 0;
 };

@@ -2,7 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "net/GMExtensionResponse.h"
+#include "net/GMJsonMessage.h"
+#include "net/GMJsonMessageData.h"
+
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <vector>
@@ -215,6 +227,223 @@ TEST(GMCommonNumbers, RandomStaysInItsRange) {
   for (int face = 1; face <= 6; ++face) EXPECT_TRUE(seen[face]) << face;
   const int wide = GMCommon::random(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
   (void)wide;  // a full-range draw must not overflow
+}
+
+// ---- Configuration ---------------------------------------------------------------------------
+
+// A resources folder of its own, with only the files a case writes into it.
+class GMCommonConfig : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setLogEcho(false);
+    root_ = std::filesystem::temp_directory_path() /
+            ("gm_common_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "lang");
+    std::filesystem::create_directories(root_ / "writable");
+    engine::FileUtils::getInstance()->setResourceRoot(root_.string());
+    engine::FileUtils::getInstance()->setWritablePath((root_ / "writable").string() + "/");
+    engine::UserDefault::destroyInstance();  // the next use reads the scratch folder's settings
+  }
+  void TearDown() override {
+    engine::UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->reset();
+    std::filesystem::remove_all(root_);
+  }
+
+  void write(const std::string& relative, const std::string& dictBody) {
+    std::filesystem::create_directories((root_ / relative).parent_path());
+    std::ofstream(root_ / relative) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<plist version=\"1.0\"><dict>"
+                                    << dictBody << "</dict></plist>\n";
+  }
+
+  void writeHostConfig(int versionCode) {
+    write("lang/host_config.plist",
+          "<key>http_host</key><string>login.example.test</string>"
+          "<key>http_port</key><integer>8080</integer>"
+          "<key>server_host</key><string>game.example.test</string>"
+          "<key>server_port</key><integer>9933</integer>"
+          "<key>server_mini_host</key><string>mini.example.test</string>"
+          "<key>server_mini_port</key><integer>9934</integer>"
+          "<key>client_version_code_android</key><integer>" +
+              std::to_string(versionCode) +
+              "</integer>"
+              "<key>client_version_name_android</key><string>1.0.5</string>");
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(GMCommonConfig, ReadsTheFourResourceFiles) {
+  write("lang/vi.xml",
+        "<key>sys_mess1</key><string>Chào mừng bạn đến với trò chơi</string>"
+        "<key>name_zone_5</key><string>Tiến Lên</string>"
+        "<key>ok</key><string>Đồng ý</string>");
+  write("lang/help_vi.xml", "<key>help_tienlen</key><string>Luật chơi Tiến Lên</string>");
+  write("lang/partner.plist",
+        "<key>refCode</key><string>REF42</string><key>partnerID</key><string>p7</string>");
+  writeHostConfig(5);
+  engine::UserDefault::getInstance()->setIntegerForKey("server_version", 5);
+
+  GMCommon* common = GMCommon::getInstance();
+  common->loadConfiguration();
+
+  EXPECT_EQ(common->getStringforKey("ok"), "Đồng ý");
+  EXPECT_EQ(common->getStringforKey("no_such_key"), "");
+  EXPECT_EQ(common->GetStringHelpByKey("help_tienlen"), "Luật chơi Tiến Lên");
+  EXPECT_EQ(common->getRefCode(), "REF42");
+  EXPECT_EQ(common->getPartnerID(), "p7");
+  EXPECT_EQ(common->httpHost, "login.example.test");
+  EXPECT_EQ(common->httpPort, 8080);
+  EXPECT_EQ(common->serverHost, "game.example.test");
+  EXPECT_EQ(common->serverPort, 9933);
+  EXPECT_EQ(common->serverMiniHost, "mini.example.test");
+  EXPECT_EQ(common->serverMiniPort, 9934);
+  EXPECT_EQ(common->clientVersionCode, 5);
+  EXPECT_EQ(common->clientVersionName, "1.0.5");
+  EXPECT_FALSE(common->connectMiniOnEnter);
+  EXPECT_EQ(common->getServerMessageSlide(), "Chào mừng bạn đến với trò chơi");
+  common->meData.gameId = 5;
+  EXPECT_EQ(common->GetCurrentZone(), "Tiến Lên");
+  // Server version 5 is not below the client's 5: both shops stay on.
+  EXPECT_TRUE(common->getEnablePayment());
+  EXPECT_TRUE(common->getEnableChangeKakalot());
+}
+
+TEST_F(GMCommonConfig, MissingFilesGiveEmptyValues) {
+  GMCommon* common = GMCommon::getInstance();
+  common->loadConfiguration();
+  EXPECT_EQ(common->getStringforKey("ok"), "");
+  EXPECT_EQ(common->GetStringHelpByKey("help_tienlen"), "");
+  EXPECT_EQ(common->getRefCode(), "");
+  EXPECT_EQ(common->getPartnerID(), "");
+  EXPECT_EQ(common->httpHost, "");
+  EXPECT_EQ(common->serverPort, 0);
+  EXPECT_EQ(common->clientVersionCode, 0);
+  EXPECT_EQ(common->getServerMessageSlide(), "");
+  // Version code 0 against no saved server version (0): the gate leaves the shops on.
+  EXPECT_TRUE(common->getEnablePayment());
+  EXPECT_TRUE(common->getEnableChangeKakalot());
+}
+
+TEST_F(GMCommonConfig, MalformedFileGivesEmptyValues) {
+  std::ofstream(root_ / "lang/vi.xml") << "<plist><dict><key>ok</key><string>broken";
+  GMCommon* common = GMCommon::getInstance();
+  common->loadConfiguration();
+  EXPECT_EQ(common->getStringforKey("ok"), "");
+}
+
+TEST_F(GMCommonConfig, ServerVersionGateSwitchesTheShops) {
+  struct GateCase {
+    int clientVersion;
+    bool saved;
+    int serverVersion;
+    bool shopsOn;
+  };
+  const GateCase cases[] = {
+      {5, false, 0, false},  // nothing saved yet: below the client, both off
+      {5, true, 4, false},
+      {5, true, 5, true},
+      {5, true, 9, true},
+      {0, true, -1, false},  // version code 0 switches them off only for a negative server version
+  };
+  GMCommon* common = GMCommon::getInstance();
+  for (const GateCase& c : cases) {
+    engine::UserDefault::getInstance()->deleteValueForKey("server_version");
+    writeHostConfig(c.clientVersion);
+    if (c.saved) engine::UserDefault::getInstance()->setIntegerForKey("server_version", c.serverVersion);
+    common->loadConfiguration();
+    EXPECT_EQ(common->getEnablePayment(), c.shopsOn) << "client " << c.clientVersion << " server " << c.serverVersion;
+    EXPECT_EQ(common->getEnableChangeKakalot(), c.shopsOn) << "client " << c.clientVersion << " server " << c.serverVersion;
+  }
+}
+
+TEST_F(GMCommonConfig, KakalotTextsAreReadFromTheWritableFolderOnEveryCall) {
+  GMCommon* common = GMCommon::getInstance();
+  EXPECT_EQ(common->getKakalotForKey("kakalot_title"), "");
+  write("writable/kakalot/kakalot_config.xml", "<key>kakalot_title</key><string>Đổi thưởng</string>");
+  EXPECT_EQ(common->getKakalotForKey("kakalot_title"), "Đổi thưởng");
+  EXPECT_EQ(common->getKakalotForKey("other"), "");
+}
+
+TEST(GMCommonEmotions, TwentyOneCodesInIndexOrder) {
+  const std::vector<std::string> codes = GMCommon::getInstance()->getEmotionDesc();
+  ASSERT_EQ(codes.size(), 21u);
+  EXPECT_EQ(codes[0], ":-x");
+  EXPECT_EQ(codes[17], ":)");
+  EXPECT_EQ(codes[20], ">:D<");
+}
+
+// ---- Time and notifications ------------------------------------------------------------------
+
+class GMCommonClock : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::WallClock::setManual(1'000'000); }
+  void TearDown() override { engine::WallClock::useReal(); }
+};
+
+TEST_F(GMCommonClock, EnnableReconnectAtMostOnceInSixSeconds) {
+  GMCommon* common = GMCommon::getInstance();
+  common->saveCurrentTimeMillisecs();
+  engine::WallClock::advanceManual(5999);
+  EXPECT_FALSE(common->ennableReconnect());
+  engine::WallClock::advanceManual(1);
+  EXPECT_TRUE(common->ennableReconnect());
+  engine::WallClock::advanceManual(3000);
+  EXPECT_FALSE(common->ennableReconnect());
+  EXPECT_EQ(common->getDeltaTimeLastSaveMillisecs(), 3000);
+  EXPECT_EQ(common->getDeltaTimeLastSave(), 3);
+}
+
+TEST_F(GMCommonClock, MillisecondReadingsSubtractAcrossTheWrap) {
+  engine::WallClock::setManual((1ULL << 32) - 1000);
+  GMCommon* common = GMCommon::getInstance();
+  common->saveCurrentTimeMillisecs();
+  engine::WallClock::advanceManual(2500);
+  EXPECT_EQ(common->getDeltaTimeLastSaveMillisecs(), 2500);
+}
+
+class GMCommonNotification : public ::testing::Test {
+ protected:
+  void SetUp() override { drain(); }
+  void TearDown() override { drain(); }
+  static void drain() {
+    GMJsonMessage message;
+    while (GMExtensionResponse::getInstance()->takeFront(message)) {
+    }
+  }
+};
+
+TEST_F(GMCommonNotification, AddMoneyNeverGoesBelowZero) {
+  GMCommon* common = GMCommon::getInstance();
+  common->meData.money = 500;
+  common->meData.moneyFree = 70;
+  common->notificationAddMoney(-1000, 0);
+  EXPECT_EQ(common->meData.money, 0);
+  EXPECT_EQ(common->meData.moneyFree, 70);
+
+  GMJsonMessage message;
+  ASSERT_TRUE(GMExtensionResponse::getInstance()->takeFront(message));
+  EXPECT_EQ(message.getCMD(), "UPDATE_MY_MONEY");
+  EXPECT_TRUE(message.getSuccess());
+  GMJsonMessageData data(message.readDataReceiver());
+  EXPECT_EQ(data.readDouble(), 0);
+  EXPECT_EQ(data.readDouble(), 70);
+
+  common->notificationAddMoney(250, -100);
+  EXPECT_EQ(common->meData.money, 250);
+  EXPECT_EQ(common->meData.moneyFree, 0);
+}
+
+TEST_F(GMCommonNotification, AvatarChangeIsAnEventWithoutFields) {
+  GMCommon::getInstance()->notificationUpdateAvartar();
+  GMJsonMessage message;
+  ASSERT_TRUE(GMExtensionResponse::getInstance()->takeFront(message));
+  EXPECT_EQ(message.getCMD(), "UPDATE_MY_AVARTAR");
+  EXPECT_TRUE(message.getSuccess());
+  EXPECT_FALSE(GMExtensionResponse::getInstance()->takeFront(message));
 }
 
 }  // namespace
