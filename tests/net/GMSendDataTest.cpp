@@ -29,7 +29,9 @@ class GMSendDataTest : public NetFixture {
       EXPECT_EQ(received[i].message.cmd, requests[i].cmd) << requests[i].name;
       EXPECT_EQ(received[i].message.fields, requests[i].fields) << requests[i].name;
       // No field at all travels as the command id alone, without 0x04.
-      if (requests[i].fields.empty()) EXPECT_EQ(received[i].message.value, requests[i].cmd) << requests[i].name;
+      if (requests[i].fields.empty()) {
+        EXPECT_EQ(received[i].message.value, requests[i].cmd) << requests[i].name;
+      }
     }
   }
 };
