@@ -147,7 +147,7 @@ TEST(SocketClient, EventsWaitForProcessEventsAndBytesTravelUnchanged) {
   EXPECT_EQ(seen.connections, std::vector<bool>{true});
   EXPECT_TRUE(client.isConnected());
 
-  std::string bytes("\x01\x00\x00\x00\x05zero\x00byte\xff", 16);
+  std::string bytes = std::string("\x01\x00\x00\x00\x05", 5) + "zero" + std::string(1, '\0') + "byte\xff";
   client.sendGMData(bytes);
   ASSERT_TRUE(peer.waitReceived(bytes.size()));
   EXPECT_EQ(peer.received(), bytes);
