@@ -2,9 +2,46 @@
 
 #include "core/GMCommon.h"
 #include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Director.h"
 #include "net/GMSendData.h"
+#include "net/SFSConnection.h"
+// Transitional: the scene base lands on another branch; until it is merged here the attempt
+// itself is not built (nothing here calls it yet).
+#if __has_include("ui/GMBaseScene.h")
+#include "ui/GMBaseScene.h"
+#define GM_HAS_BASE_SCENE 1
+#endif
 
 GMReconnectBase::GMReconnectBase() : TimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs()) {}
+
+#ifdef GM_HAS_BASE_SCENE
+void GMReconnectBase::reconnectToServer() {
+  SFSConnection::getInstance()->disconnectToServer();
+  auto* scene = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
+  // Nothing to reconnect for without a screen to report to, nor once the sign-in ended for good.
+  if (!scene || scene->getSocketEXPIRE()) return;
+
+  GMCommon* common = GMCommon::getInstance();
+  const long now = common->getCurrentTimeMillisecs();
+  // 32-bit readings: the difference is taken modulo 2^32, so the expiry holds across the wrap.
+  if (engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)) >
+      static_cast<uint32_t>(kExpireMillis)) {
+    scene->showDialogSocketExpire();
+    return;
+  }
+  TimeEnterBackground = now;
+  if (attempts > kMaxAttempts) {
+    scene->showDialogDisconnect();
+    return;
+  }
+  engine::log("GMReconnectBase::reconnectToServer:: request");
+  ++attempts;
+  SFSConnection::getInstance()->connectToServer(common->serverHost.c_str(), common->serverPort);
+  setReconnecting(true);
+  scene->showDialogWaitingReconnect();
+}
+#endif
 
 void GMReconnectBase::connectSuccess() {
   engine::log("GMReconnectBase::reconnectToServer:: success");
