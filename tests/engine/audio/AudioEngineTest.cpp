@@ -37,6 +37,7 @@ class AudioEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setLogEcho(false);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // CTest sets it; a hand run gets it too
     AudioEngine::destroyInstance();
     FileUtils::getInstance()->setResourceRoot(scratch.path());
     std::filesystem::create_directories(scratch.path() + "audio/sound_ogg");
