@@ -11,6 +11,7 @@
 #include "core/GMConstants.h"
 #include "net/GMCommandID.h"
 #include "net/SFSConnection.h"
+#include "platform/bridge/Bridge.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ GM_ME_Data me() { return GMCommon::getInstance()->meData; }
 
 GMJsonMessage message(const char* cmd) { return GMJsonMessage(cmd); }
 
-// The device id of the platform bridge; empty where the platform gives none.
-std::string deviceId() { return {}; }
+// The platform bridge's device id (what GMEngine::getDeviceID wraps).
+std::string deviceId() { return platform::Bridge::getInstance().getDeviceID(); }
 
 }  // namespace
 

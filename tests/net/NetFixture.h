@@ -15,6 +15,7 @@
 #include "net/GMExtensionResponse.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
+#include "platform/bridge/RecordingBridge.h"
 #include "tools/testserver/FrameServer.h"
 
 class NetFixture : public ::testing::Test {
@@ -28,6 +29,8 @@ class NetFixture : public ::testing::Test {
     common->meData.userId = 1001;
     common->setPartnerID("partner7");
     common->setRefCode("ref9");
+    bridge.deviceId = "device-42";
+    platform::Bridge::setInstance(&bridge);
     drainQueue();
   }
   void TearDown() override {
@@ -36,6 +39,7 @@ class NetFixture : public ::testing::Test {
     mini.reset();
     game.reset();
     drainQueue();
+    platform::Bridge::setInstance(nullptr);
     engine::WallClock::useReal();
     engine::setLogEcho(true);
   }
@@ -101,6 +105,7 @@ class NetFixture : public ::testing::Test {
   }
 
   GMCommon* common = nullptr;
+  platform::RecordingBridge bridge;
   testserver::Host host;
   std::unique_ptr<testserver::FrameServer> game;
   std::unique_ptr<testserver::FrameServer> mini;

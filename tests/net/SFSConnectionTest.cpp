@@ -23,7 +23,7 @@ TEST_F(SFSConnectionTest, TheLoginGoesOutAsSoonAsTheLinkIsUp) {
   auto logins = fieldsOf(*game, "1000");
   ASSERT_EQ(logins.size(), 1u);
   EXPECT_EQ(logins[0], (std::vector<std::string>{"player", "tok-123", "2", "8", "partner7", "ref9", "0", "8",
-                                                 logins[0][8], "0", "0"}));
+                                                 "device-42", "0", "0"}));
 
   // After a successful login every later login says it is a reconnection.
   GMSendData::getInstance()->setGMReconnect(true);
