@@ -69,8 +69,7 @@ GMCommon::GMCommon() {
 }
 
 GMCommon::~GMCommon() {
-  // Process exit: the engine may already be gone, so the sprite is left to the system.
-  avatarSprite_ = nullptr;
+  if (avatarSprite_) avatarSprite_->release();
 }
 
 void GMCommon::onCreate() { loadConfiguration(); }

@@ -6,13 +6,20 @@
 #include "engine/base/WallClock.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/testing/Harness.h"
+#include "engine/render/LayerColor.h"
+#include "engine/render/Sprite.h"
+#include "ui/GMBaseScene.h"
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMJsonMessageData.h"
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -444,6 +451,122 @@ TEST_F(GMCommonNotification, AvatarChangeIsAnEventWithoutFields) {
   EXPECT_EQ(message.getCMD(), "UPDATE_MY_AVARTAR");
   EXPECT_TRUE(message.getSuccess());
   EXPECT_FALSE(GMExtensionResponse::getInstance()->takeFront(message));
+}
+
+
+// ---- Geometry, animations and scene change ---------------------------------------------------
+
+class GMCommonStage : public ::testing::Test {
+ protected:
+  void SetUp() override { engine::setLogEcho(false); }
+  engine::Harness harness_;
+};
+
+TEST_F(GMCommonStage, AspectCorrectionAgainstTheDesignRatio) {
+  GMCommon* common = GMCommon::getInstance();
+  struct AspectCase {
+    float frameWidth, frameHeight;
+    float scaleX, scaleY;
+  };
+  const AspectCase cases[] = {
+      {2400, 1080, 0.72f, 1.0f},  // wider than 1.6: X shrinks
+      {1280, 800, 1.0f, 1.0f},
+      {1024, 768, 1.0f, 0.8333333f},  // narrower: Y shrinks
+  };
+  for (const AspectCase& c : cases) {
+    harness_.director().setFrameSize({c.frameWidth, c.frameHeight});
+    const engine::Vec2 smooth = common->getScaleSmoothly(1.0f);
+    EXPECT_NEAR(smooth.x, c.scaleX, 1e-4) << c.frameWidth << "x" << c.frameHeight;
+    EXPECT_NEAR(smooth.y, c.scaleY, 1e-4) << c.frameWidth << "x" << c.frameHeight;
+    engine::Node* node = engine::Node::create();
+    node->setScale(2.0f);
+    common->autoScaleNode(node);
+    EXPECT_NEAR(node->getScaleX(), 2 * c.scaleX, 1e-4);
+    EXPECT_NEAR(node->getScaleY(), 2 * c.scaleY, 1e-4);
+  }
+}
+
+TEST_F(GMCommonStage, MoveTimesDistancesAndRects) {
+  GMCommon* common = GMCommon::getInstance();
+  EXPECT_FLOAT_EQ(common->smoothlyMoveTime({5, 5}, {5, 5}, 1.0f), 0.1f);
+  EXPECT_FLOAT_EQ(common->smoothlyMoveTime({0, 0}, {1000, 0}, 0.1f), 3.2f);
+  EXPECT_FLOAT_EQ(common->smoothlyMoveTime({0, 0}, {30, 40}, 0.1f), 0.5f);
+  EXPECT_FLOAT_EQ(common->getDistance({0, 0}, {30, 40}), 50);
+  engine::Node* node = engine::Node::create();
+  node->setContentSize({100, 40});
+  node->setPosition(200, 300);
+  node->setScale(3);  // ignored
+  const engine::Rect rect = common->getRect(node);
+  EXPECT_FLOAT_EQ(rect.origin.x, 150);
+  EXPECT_FLOAT_EQ(rect.origin.y, 280);
+  EXPECT_FLOAT_EQ(rect.size.width, 100);
+  EXPECT_FLOAT_EQ(rect.size.height, 40);
+}
+
+TEST_F(GMCommonStage, PopInAndPopOut) {
+  GMCommon* common = GMCommon::getInstance();
+  engine::Scene* scene = engine::Scene::create();
+  harness_.runScene(scene);
+  engine::Node* node = engine::Node::create();
+  node->setVisible(false);
+  scene->addChild(node);
+  common->createActionShowPopup(node, 0.2f);
+  EXPECT_TRUE(node->isVisible());
+  EXPECT_EQ(node->getOpacity(), 0);
+  EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f);
+  harness_.advance(0.25);
+  EXPECT_FLOAT_EQ(node->getScaleX(), 1.0f);
+  EXPECT_EQ(node->getOpacity(), 255);
+
+  common->createActionHiddenPopup(node, 0.15f);
+  harness_.advance(0.2);
+  EXPECT_FALSE(node->isVisible());
+  EXPECT_FLOAT_EQ(node->getScaleX(), 0.5f);
+  EXPECT_EQ(node->getOpacity(), 0);
+}
+
+TEST_F(GMCommonStage, ReplaceSceneIgnoresAMissingSceneAndStopsTheOldPumpAtOnce) {
+  GMCommon* common = GMCommon::getInstance();
+  GMBaseScene* first = GMBaseScene::create();
+  harness_.runScene(first);
+  EXPECT_TRUE(first->isUpdateScheduled());
+  common->replaceScene(nullptr, first);
+  common->replaceScene(first, nullptr);
+  harness_.step();
+  EXPECT_EQ(harness_.runningScene(), first);
+  EXPECT_TRUE(first->isUpdateScheduled());
+
+  GMBaseScene* second = GMBaseScene::create();
+  common->replaceScene(first, second);
+  EXPECT_FALSE(first->isUpdateScheduled());
+  EXPECT_TRUE(first->getShadowLayerExtend()->isVisible());  // the old screen dims meanwhile
+  harness_.step();
+  EXPECT_EQ(harness_.runningScene(), second);
+}
+
+TEST_F(GMCommonStage, BuiltInAvatarsAreOneToEleven) {
+  GMCommon* common = GMCommon::getInstance();
+  EXPECT_EQ(common->getAvartarByID("0"), nullptr);
+  EXPECT_EQ(common->getAvartarByID("12"), nullptr);
+  EXPECT_EQ(common->getAvartarByID(""), nullptr);
+}
+
+TEST_F(GMCommonStage, HttpGetReleasesItsOwnerAndStaysSilentOnFailure) {
+  engine::Node* owner = engine::Node::create();
+  owner->retain();
+  harness_.step();  // the autorelease pool lets go of its share
+  const unsigned before = owner->getReferenceCount();
+  bool called = false;
+  // Nothing listens on port 1: the request fails.
+  GMCommon::getInstance()->API_Minigame("http://127.0.0.1:1/history", [&](const std::string&) { called = true; }, owner);
+  EXPECT_EQ(owner->getReferenceCount(), before + 1);
+  for (int i = 0; i < 600 && owner->getReferenceCount() > before; ++i) {
+    harness_.step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(owner->getReferenceCount(), before);
+  EXPECT_FALSE(called);
+  owner->release();
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST_F(GMBaseSceneTest, ADerivedSceneCannotReplaceABaseId) {
 
 TEST_F(GMBaseSceneTest, LeavingTheSceneEmptiesItsRegistry) {
   EXPECT_TRUE(scene()->hasGMEvent("1101"));
+  scene()->retain();  // looked at after it has left
   GMLoginScene* login = GMLoginScene::create();
   GMCommon::getInstance()->replaceScene(scene(), login);
   receive("43", true, {});  // waits in the queue through the change
@@ -97,6 +98,7 @@ TEST_F(GMBaseSceneTest, LeavingTheSceneEmptiesItsRegistry) {
   EXPECT_EQ(harness().runningScene(), login);
   EXPECT_FALSE(scene_->hasGMEvent("1101"));
   EXPECT_TRUE(scene_->seen.empty());
+  scene_->release();
 }
 
 TEST_F(GMBaseSceneTest, ASecondOrdinaryDialogRemovesTheFirstAtOnceAndTheDimmingStays) {
