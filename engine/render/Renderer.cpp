@@ -202,6 +202,29 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int count
 
 void Renderer::drawQuad(Texture* texture, const Vertex corners[4]) {
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  // SDL's software renderer copies two triangles that make an upright rectangle as one
+  // rectangle, and gets it wrong when the picture is both turned a quarter (a rotated sheet
+  // frame) and mirrored. Such a quad goes as four triangles about its centre instead.
+  const Vertex& a = corners[0];
+  const Vertex& b = corners[1];
+  const Vertex& d = corners[3];
+  const bool transposed = std::fabs(b.v - a.v) > std::fabs(b.u - a.u);
+  const float crossPos = (b.x - a.x) * (a.y - d.y) - (a.y - b.y) * (d.x - a.x);
+  const float crossUv = (b.u - a.u) * (d.v - a.v) - (b.v - a.v) * (d.u - a.u);
+  if (transposed && (crossPos > 0) != (crossUv > 0)) {
+    Vertex v[5] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
+    Vertex& c = v[4];
+    c.x = c.y = c.u = c.v = 0;
+    for (int i = 0; i < 4; ++i) {
+      c.x += corners[i].x / 4;
+      c.y += corners[i].y / 4;
+      c.u += corners[i].u / 4;
+      c.v += corners[i].v / 4;
+    }
+    static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    drawTriangles(texture, v, 5, kFan, 12);
+    return;
+  }
   drawTriangles(texture, corners, 4, kIndices, 6);
 }
 
