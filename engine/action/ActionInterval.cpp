@@ -382,7 +382,7 @@ void MoveTo::startWithTarget(Node* target) {
 void MoveTo::update(float t) {
   MoveBy::update(t);
   // Land exactly on the point when nothing else moved the node.
-  if (target_ && t >= 1 && startPosition_ == initialStart_) {
+  if (target_ && t == 1 && startPosition_ == initialStart_) {
     target_->setPosition(end_);
     previousPosition_ = end_;
   }
@@ -409,7 +409,7 @@ void JumpBy::startWithTarget(Node* target) {
 void JumpBy::update(float t) {
   if (!target_) return;
   float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-  if (t >= 1) frac = 0;  // back on the line at the end
+  if (t == 1) frac = 0;  // back on the line at the end
   float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
   float x = delta_.x * t;
   Vec2 current = target_->getPosition();
