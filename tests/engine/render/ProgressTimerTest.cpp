@@ -71,6 +71,7 @@ TEST_F(ProgressTimerTest, BarGrowsFromTheMidpointAlongTheRate) {
   t->runAction(ProgressFromTo::create(1.0f, 0, 100));
   for (int i = 0; i < 70; ++i) Director::getInstance()->mainLoop(1.0f / 60);
   EXPECT_EQ(t->getPercentage(), 100);
+  Screenshot::drawNow();
   EXPECT_EQ(quadrants(), "####");
 }
 

@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 
-TEST(Screenshot, FramesSteppedByTheHarnessAreDrawnAndSaved) {
+TEST(Screenshot, DrawsTheRunningSceneOnDemand) {
   Harness harness;
   Scene* scene = Scene::create();
   LayerColor* box = LayerColor::create(Color4B(0, 0, 255, 255), 50, 50);
@@ -23,9 +23,17 @@ TEST(Screenshot, FramesSteppedByTheHarnessAreDrawnAndSaved) {
   ASSERT_NE(Screenshot::renderer(), nullptr);
   uint64_t before = Screenshot::renderer()->framesDrawn();
   harness.step();
-  EXPECT_EQ(Screenshot::renderer()->framesDrawn(), before + 1);  // the director draws through it
+  EXPECT_EQ(Screenshot::renderer()->framesDrawn(), before);  // stepping draws nothing
+  box->setPosition(110, 100);  // the picture shows the state now
   EXPECT_EQ(Screenshot::pixelAt(120, 120), (Renderer::Pixel{0, 0, 255, 255}));
-  EXPECT_EQ(Screenshot::pixelAt(160, 120), (Renderer::Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(Screenshot::pixelAt(165, 120), (Renderer::Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(Screenshot::pixelAt(105, 120), (Renderer::Pixel{0, 0, 0, 255}));
+
+  // Attached, the director draws each frame through it.
+  Screenshot::renderer()->attachTo(&harness.director());
+  before = Screenshot::renderer()->framesDrawn();
+  harness.step();
+  EXPECT_EQ(Screenshot::renderer()->framesDrawn(), before + 1);
 
   std::string path = std::string(GM_BINARY_DIR) + "/screenshot_test.png";
   ASSERT_TRUE(Screenshot::save(path));
