@@ -112,7 +112,11 @@ Renderer::~Renderer() {
     director->setRenderer(nullptr);
     director->setDrawHandler(nullptr);
   }
-  if (renderer_) SDL_DestroyRenderer(renderer_);  // frees the canvas and every uploaded texture
+  if (renderer_) {
+    // Destroyed while drawing into a texture, SDL leaks the target's bookkeeping.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyRenderer(renderer_);  // frees the canvas and every uploaded texture
+  }
   if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
   if (window_) SDL_DestroyWindow(window_);
 }
