@@ -44,12 +44,14 @@ TEST_F(ActionInstantTest, RemoveSelfRemovesWithCleanup) {
   auto* child = Node::create();
   node->addChild(child);
   child->retain();
+  node->retain();
   child->runAction(RepeatForever::create(RotateBy::create(1, 90)));
   node->runAction(RemoveSelf::create());
   harness.step();
   EXPECT_EQ(node->getParent(), nullptr);
   EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
   child->release();
+  node->release();
 }
 
 TEST_F(ActionInstantTest, CallFuncMayReplaceItsOwnNodesActions) {

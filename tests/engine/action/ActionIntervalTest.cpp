@@ -74,10 +74,10 @@ TEST_F(ActionIntervalTest, ZeroLengthStepsCompleteAndStartTheirSuccessorInTheSam
 
 TEST_F(ActionIntervalTest, SequenceOfInstantsOnlyIsDoneAfterOneStep) {
   int calls = 0;
-  Action* a = node->runAction(Sequence::create(CallFunc::create([&] { ++calls; }), CallFunc::create([&] { ++calls; })));
+  node->runAction(Sequence::create(CallFunc::create([&] { ++calls; }), CallFunc::create([&] { ++calls; })))->setTag(7);
   harness.step(0);
   EXPECT_EQ(calls, 2);
-  EXPECT_EQ(node->getActionByTag(a->getTag()), nullptr);
+  EXPECT_EQ(node->getActionByTag(7), nullptr);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 

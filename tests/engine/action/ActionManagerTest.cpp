@@ -7,6 +7,7 @@
 
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -35,6 +36,19 @@ TEST_F(ActionManagerTest, NothingRunsInsideRunActionTheFirstStepIsTheNextFrame) 
   harness.step();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionManagerTest, OneActionObjectRunsOnceAtATime) {
+  auto* move = MoveBy::create(0.1f, {10, 0});
+  LogCapture capture;
+  setLogEcho(false);
+  node->runAction(move);
+  node->runAction(move);
+  setLogEcho(true);
+  EXPECT_TRUE(capture.contains("already running"));
+  EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+  harness.advance(0.2);
+  EXPECT_NEAR(node->getPositionX(), 10, 1e-4);
 }
 
 TEST_F(ActionManagerTest, ActionsRunOnHiddenNodes) {

@@ -80,6 +80,7 @@ TEST_F(AnimationTest, WithoutRestoreTheLastFrameStaysAndLoopsRepeat) {
 TEST_F(AnimationTest, StoppedEarlyStillRestoresAndOtherNodesOnlyWait) {
   auto* animation = Animation::createWithSpriteFrames(frames, 0.1f);
   animation->setRestoreOriginalFrame(true);
+  animation->retain();  // used again after the frame's pool drain
   display->runAction(Animate::create(animation));
   harness.step(0.15);
   display->stopAllActions();
@@ -92,6 +93,7 @@ TEST_F(AnimationTest, StoppedEarlyStillRestoresAndOtherNodesOnlyWait) {
   harness.advance(0.4);
   EXPECT_TRUE(a->isDone());
   a->release();
+  animation->release();
 }
 
 }  // namespace

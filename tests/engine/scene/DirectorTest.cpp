@@ -89,6 +89,7 @@ TEST_F(DirectorTest, FrameOrderIsSceneSwapMainThreadActionsCallbacksPool) {
   EXPECT_FALSE(AutoreleasePool::contains(doomed));
   director->setRenderer(nullptr);
   EXPECT_FALSE(director->drawScene());
+  director->reset();  // `next` logs its exit into `order`, which dies first
 }
 
 TEST_F(DirectorTest, DesignGeometryAndFrameSize) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/action/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
@@ -74,6 +75,33 @@ TEST_F(NodeTest, DrawsByZThenInsertionWithNegativeZBehindTheParent) {
   root->getChildByName("b")->setLocalZOrder(999999);
   EXPECT_EQ(root->getChildren().back()->getName(), "b");
   EXPECT_EQ(root->getChildren().back()->getLocalZOrder(), 999999);
+}
+
+// Wraps its subtree the way a clipping node does, from the visit helpers.
+struct Wrapper : Probe {
+  using Probe::Probe;
+  void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t flags) override {
+    if (!isVisible()) return;
+    const AffineTransform& world = updateWorldTransform(parentTransform);
+    log->push_back("begin");
+    visitChildrenBehind(renderer, world, flags);
+    draw(renderer, world);
+    visitChildrenInFront(renderer, world, flags);
+    log->push_back("end");
+  }
+};
+
+TEST_F(NodeTest, AVisitOverrideWrapsItsSubtreeInTheSameOrder) {
+  auto* wrapper = new Wrapper(&log, "w");
+  wrapper->autorelease();
+  wrapper->setPosition(5, 0);
+  wrapper->addChild(Probe::make(&log, "front"), 1);
+  wrapper->addChild(Probe::make(&log, "behind"), -1);
+  Probe* root = Probe::make(&log, "root");
+  root->setPosition(10, 0);
+  root->addChild(wrapper);
+  EXPECT_EQ(drawOrder(root), (std::vector<std::string>{"root", "begin", "behind", "w", "front", "end"}));
+  EXPECT_EQ(wrapper->getLastWorldTransform().tx, 15);
 }
 
 TEST_F(NodeTest, HiddenSubtreeIsNotDrawn) {
@@ -166,8 +194,13 @@ TEST_F(NodeTest, ChildLookupsAndRemovalByTagAndName) {
   EXPECT_EQ(root->getChildByName("gm_toast"), b);
   EXPECT_EQ(root->getChildByName(""), nullptr);
   EXPECT_EQ(b->getParent(), root);
-  root->addChild(a);  // already has a parent: refused
+  LogCapture capture;
+  setLogEcho(false);
+  root->addChild(a);  // already has a parent: refused, and said so
+  root->addChild(nullptr);
+  setLogEcho(true);
   EXPECT_EQ(root->getChildrenCount(), 2u);
+  EXPECT_TRUE(capture.contains("already has a parent"));
 
   root->removeChildByName("gm_toast");
   EXPECT_EQ(b->getParent(), nullptr);
