@@ -54,6 +54,10 @@ class Widget : public Node {
   void setPropagateTouchEvents(bool propagate) { propagateTouchEvents_ = propagate; }
   bool isPropagateTouchEvents() const { return propagateTouchEvents_; }
 
+  // A frame by name from the sheet cache, or the whole picture of an image file; null (logged)
+  // when neither exists.
+  static SpriteFrame* frameFor(const std::string& name, TextureResType type);
+
   void addTouchEventListener(ccWidgetTouchCallback callback) { touchCallback_ = std::move(callback); }
   void addClickEventListener(ccWidgetClickCallback callback) { clickCallback_ = std::move(callback); }
 
@@ -115,10 +119,6 @@ class Widget : public Node {
   void addProtectedChild(Node* node, int z = 0);
   void removeProtectedChild(Node* node);
   const RefVector<Node>& getProtectedChildren() const { return protectedChildren_; }
-
-  // A frame by name from the sheet cache, or the whole picture of an image file; null (logged)
-  // when neither exists.
-  static SpriteFrame* frameFor(const std::string& name, TextureResType type);
 
   void updateState();
   Widget* parentWidget() const;
