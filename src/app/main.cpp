@@ -3,27 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AppDelegate.h"
+#include "app/NativeStart.h"
 #include "engine/render/Application.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/storage/FileUtils.h"
-
-namespace {
-
-// Until the loading scene exists the program shows an empty scene.
-class FirstScene : public engine::ApplicationDelegate {
- public:
-  bool applicationDidFinishLaunching() override {
-    engine::Director* director = engine::Director::getInstance();
-    director->setAnimationInterval(1.0 / 60);
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return false;
-    director->runWithScene(scene);
-    return true;
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   engine::Application::Options options;
@@ -35,7 +17,7 @@ int main(int argc, char** argv) {
                  "usage: gmclient [--headless] [--frames N] [--screenshot FILE] [--resources DIR]\n");
     return 2;
   }
-  FirstScene delegate;
+  AppDelegate* delegate = GMNativeStart();
   engine::Application app(options);
-  return app.run(&delegate);
+  return app.run(delegate);
 }

@@ -9,14 +9,29 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <algorithm>
 #include <utility>
 
+#include "core/GMAudio.h"
+#include "core/GMImageManager.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Types.h"
 #include "engine/base/WallClock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "net/GMCommandID.h"
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessage.h"
+#include "mini/MiniGameManager.h"
+#include "ui/GMBaseScene.h"
 
 namespace {
 
@@ -45,9 +60,18 @@ const char* const kServerVersionKey = "server_version";
 
 }  // namespace
 
-GMCommon::GMCommon() = default;
+GMCommon::GMCommon() {
+  // Never added to a scene: it only carries the signed-in user's avatar frame.
+  avatarSprite_ = engine::Sprite::create();
+  if (avatarSprite_) avatarSprite_->retain();
+  // For every HTTP request of the client.
+  engine::HttpClient::getInstance()->setTimeoutForConnect(8);
+}
 
-GMCommon::~GMCommon() = default;
+GMCommon::~GMCommon() {
+  // Process exit: the engine may already be gone, so the sprite is left to the system.
+  avatarSprite_ = nullptr;
+}
 
 void GMCommon::onCreate() { loadConfiguration(); }
 
@@ -120,6 +144,149 @@ std::string GMCommon::getKakalotForKey(const std::string& key) const {
 std::vector<std::string> GMCommon::getEmotionDesc() const {
   return {":-x", ":x", ":-s", "X(", ":-o", "/:)", "~^o^~", ":((", "B-)", ";(", "]:(",
           ":(",  ";)", "@-)", "8-}", ":-?", "X_X", ":)",    ":P",  "(:|", ">:D<"};
+}
+
+// ---- Scenes, animations, geometry ------------------------------------------------------------
+
+void GMCommon::replaceScene(GMBaseScene* from, GMBaseScene* to) {
+  if (!from || !to) return;
+  MiniGameManager::getInstance()->replaceScene(from, to);
+  from->shadow_appearanceExtend();
+  GMAudio::getInstance()->repaceScene();
+  // Messages that arrive during the change wait in the queue for the next scene.
+  from->unscheduleUpdate();
+  engine::Director::getInstance()->replaceScene(to);
+}
+
+void GMCommon::createActionShowPopup(engine::Node* node, float t) {
+  if (!node) return;
+  node->setCascadeOpacityEnabled(true);
+  const engine::Vec2 half = getScaleSmoothly(0.5f);
+  const engine::Vec2 over = getScaleSmoothly(1.2f);
+  const engine::Vec2 whole = getScaleSmoothly(1.0f);
+  node->setScale(half.x, half.y);
+  node->setOpacity(0);
+  node->setVisible(true);
+  node->runAction(engine::Spawn::create(
+      engine::FadeIn::create(t),
+      engine::Sequence::create(engine::ScaleTo::create(0.6f * t, over.x, over.y),
+                               engine::ScaleTo::create(0.4f * t, whole.x, whole.y))));
+}
+
+void GMCommon::createActionHiddenPopup(engine::Node* node, float t) {
+  if (!node) return;
+  node->stopAllActions();
+  node->setCascadeOpacityEnabled(true);
+  node->runAction(engine::Sequence::create(
+      engine::Spawn::create(engine::ScaleTo::create(t, 0.5f), engine::FadeOut::create(t)),
+      engine::Hide::create()));
+}
+
+namespace {
+
+// Screen ratio against the design ratio 1280 / 800.
+float frameRatio() {
+  const engine::Size frame = engine::Director::getInstance()->getFrameSize();
+  if (frame.width <= 0 || frame.height <= 0) return 1280.f / 800.f;
+  return frame.width / frame.height;
+}
+
+}  // namespace
+
+void GMCommon::autoScaleNode(engine::Node* node) {
+  if (!node) return;
+  const float r = frameRatio();
+  const float d = 1280.f / 800.f;
+  if (r > d) {
+    node->setScaleX(node->getScaleX() * d / r);
+  } else {
+    node->setScaleY(node->getScaleY() * r / d);
+  }
+}
+
+engine::Vec2 GMCommon::getScaleSmoothly(float s) {
+  const float r = frameRatio();
+  const float d = 1280.f / 800.f;
+  if (r > d) return {s * d / r, s};
+  return {s, s * r / d};
+}
+
+engine::Rect GMCommon::getRect(engine::Node* node) {
+  if (!node) return {};
+  const engine::Size size = node->getContentSize();
+  const engine::Vec2 position = node->getPosition();
+  return {position.x - size.width / 2, position.y - size.height / 2, size.width, size.height};
+}
+
+float GMCommon::getDistance(const engine::Vec2& a, const engine::Vec2& b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+float GMCommon::smoothlyMoveTime(const engine::Vec2& a, const engine::Vec2& b, float k) {
+  const float t = std::min(getDistance(a, b), 320.f) / 10.f * k;
+  return std::max(t, 0.1f);
+}
+
+// ---- HTTP and avatars ----------------------------------------------------------------------
+
+void GMCommon::API_Minigame(const std::string& url, std::function<void(const std::string&)> callback,
+                            engine::Node* owner) {
+  // The owner outlives its request: retained here, released when the reply has been handled.
+  if (owner) owner->retain();
+  auto request = engine::HttpRequest::create();
+  request->setRequestType(engine::HttpRequest::Type::GET);
+  request->setUrl(url);
+  request->setResponseCallback([callback = std::move(callback), owner](const engine::HttpResponse& response) {
+    if (response.succeed && callback) callback(response.dataAsString());
+    if (owner) owner->release();
+  });
+  engine::HttpClient::getInstance()->send(request);
+}
+
+void GMCommon::setMyAvartar(engine::Sprite* sprite) {
+  if (avatarSprite_ && sprite) avatarSprite_->setSpriteFrame(sprite->getSpriteFrame());
+}
+
+engine::SpriteFrame* GMCommon::getAvartarMe() { return avatarSprite_ ? avatarSprite_->getSpriteFrame() : nullptr; }
+
+void GMCommon::removeAvartar() {
+  if (!avatarSprite_) return;
+  if (engine::SpriteFrame* empty = GMImageManager::getInstance()->spriteFrame("phom", "phom_user_bg.png")) {
+    avatarSprite_->setSpriteFrame(empty);
+  }
+}
+
+void GMCommon::downloadMyAvartar(const std::string& socialId) {
+  if (!avatarSprite_) return;
+  if (graphHost_.empty()) {
+    engine::log("GMCommon::downloadMyAvartar: no graph host configured");
+    return;
+  }
+  char path[256];
+  std::snprintf(path, sizeof path, "/v2.7/%s/picture?type=large", socialId.c_str());
+  auto request = engine::HttpRequest::create();
+  request->setRequestType(engine::HttpRequest::Type::GET);
+  request->setUrl("https://" + graphHost_ + path);
+  request->setResponseCallback([this](const engine::HttpResponse& response) {
+    if (!response.succeed) return;
+    engine::Image image;
+    if (!image.initWithImageData(response.data)) return;
+    engine::Texture* texture = engine::Texture::createWithImage(image);
+    if (!texture) return;
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture);
+    if (!sprite) return;
+    setMyAvartar(sprite);
+    notificationUpdateAvartar();
+  });
+  engine::HttpClient::getInstance()->send(request);
+}
+
+engine::Sprite* GMCommon::getAvartarByID(const std::string& idText) {
+  const int n = strToInt(idText);
+  if (n < 1 || n > 11) return nullptr;
+  char frame[32];
+  std::snprintf(frame, sizeof frame, "avartar00%02d.png", n);
+  return GMImageManager::getInstance()->sprite("phom", frame);
 }
 
 // ---- Time ----------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-class GMBaseScene;
+#include "ui/GMBaseScene.h"
 
 // One row of the game table.
 struct GMZoneInfo {
@@ -27,7 +27,7 @@ struct GMZoneInfo {
 inline constexpr int kSizeZone = 12;
 extern GMZoneInfo kListZone[kSizeZone];
 
-class GMSelectGame {
+class GMSelectGame : public GMBaseScene {
  public:
   // A new table scene of the game, or null when the id is unknown or the game has no table scene.
   static GMBaseScene* GetGameByID(int id);
