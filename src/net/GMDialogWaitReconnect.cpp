@@ -8,11 +8,7 @@
 #include "net/GMReconnectBase.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
-// Transitional, as in GMReconnectBase.cpp.
-#if __has_include("ui/GMBaseScene.h")
 #include "ui/GMBaseScene.h"
-#define GM_HAS_BASE_SCENE 1
-#endif
 
 GMDialogWaitReconnect* GMDialogWaitReconnect::create() {
   auto* layer = new GMDialogWaitReconnect();
@@ -67,8 +63,6 @@ void GMDialogWaitReconnect::callNewConnect() { GMReconnectBase::getInstance()->r
 void GMDialogWaitReconnect::ServerNotResponse() {
   SFSConnectionMiniGame::getInstance()->disconnectToServer();
   SFSConnection::getInstance()->disconnectToServer();
-#ifdef GM_HAS_BASE_SCENE
   auto* scene = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
   if (scene) scene->showDialogDisconnect();
-#endif
 }
