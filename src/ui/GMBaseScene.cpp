@@ -340,6 +340,7 @@ void GMBaseScene::showDialogConnectServerFail() {
 }
 
 void GMBaseScene::showServerNotice(const std::string& notice) {
+  if (SocketEXPIRE) return;  // the sign-in has ended: no more server dialogs
   GMDialogSystem* system = GMDialogSystem::create(this, notice);
   if (system) addChild(system, kZoderShadowExtend + 2);
 }
