@@ -29,10 +29,13 @@ function(gm_test NAME)
     GM_TEST_RESOURCES="${GM_RESOURCES_DIR}"
     GM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     GM_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # The environment goes through a launcher: gtest_discover_tests splits an ENVIRONMENT list into
+  # separate arguments, so only its first variable would reach the tests.
+  set_property(TARGET ${NAME} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy GM_RESOURCES=${GM_RESOURCES_DIR}
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp)
   gtest_discover_tests(${NAME}
     DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT
-      "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;GM_RESOURCES=${GM_RESOURCES_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
     TIMEOUT 300)
 endfunction()
 

@@ -1,32 +1,28 @@
 #include "net/GMDialogWaitReconnect.h"
 
+#include "core/GMCommon.h"
+#include "core/GMConstants.h"
+#include "core/GMImageManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/render/Label.h"
+#include "engine/render/Scale9Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "net/GMReconnectBase.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
-// Transitional, as in GMReconnectBase.cpp.
-#if __has_include("ui/GMBaseScene.h")
 #include "ui/GMBaseScene.h"
-#define GM_HAS_BASE_SCENE 1
-#endif
 
 GMDialogWaitReconnect* GMDialogWaitReconnect::create() {
   auto* layer = new GMDialogWaitReconnect();
-  if (layer->init()) {
-    layer->autorelease();
-    return layer;
-  }
-  delete layer;
-  return nullptr;
+  return engine::autoreleaseOrDelete(layer, layer->init());
 }
 
 bool GMDialogWaitReconnect::init() {
-  if (!engine::Node::init()) return false;
-  setContentSize({1280, 800});
+  if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 200), 1280, 800)) return false;
   setPosition(0, 0);
   // While shown, no touch reaches the scene beneath.
   auto* listener = engine::EventListenerTouchOneByOne::create();
@@ -37,8 +33,29 @@ bool GMDialogWaitReconnect::init() {
   auto* center = engine::Node::create();
   center->setPosition(640, 400);
   addChild(center);
-  spinner = engine::Node::create();
+
+  // A missing picture leaves an empty node turning: the layer still paces the attempts.
+  GMImageManager* images = GMImageManager::getInstance();
+  engine::Sprite* picture = images->sprite(kKeyRes, "waiting.png");
+  spinner = picture ? static_cast<engine::Node*>(picture) : engine::Node::create();
   center->addChild(spinner);
+
+  auto* label = engine::Label::createWithTTF(GMCommon::getInstance()->getStringforKey("reconnect_base_mess"),
+                                             kFontSystem2Medium, 34, engine::Size::ZERO, engine::TextHAlignment::CENTER);
+  if (engine::SpriteFrame* frame = images->spriteFrame(kKeyRes, "toast.png")) {
+    if (auto* panel = engine::Scale9Sprite::createWithSpriteFrame(frame)) {
+      panel->setPosition(0, -150);
+      panel->setOpacity(220);
+      if (label) panel->setPreferredSize(label->getContentSize() + engine::Size(60, 30));
+      center->addChild(panel);
+    }
+  }
+  if (label) {
+    label->setPosition(0, -150);
+    label->setName("reconnect_message");
+    center->addChild(label);
+  }
+  GMCommon::getInstance()->autoScaleNode(center);
   return true;
 }
 
@@ -67,8 +84,6 @@ void GMDialogWaitReconnect::callNewConnect() { GMReconnectBase::getInstance()->r
 void GMDialogWaitReconnect::ServerNotResponse() {
   SFSConnectionMiniGame::getInstance()->disconnectToServer();
   SFSConnection::getInstance()->disconnectToServer();
-#ifdef GM_HAS_BASE_SCENE
   auto* scene = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
   if (scene) scene->showDialogDisconnect();
-#endif
 }

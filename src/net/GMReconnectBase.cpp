@@ -6,16 +6,11 @@
 #include "engine/scene/Director.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
-// Transitional: the scene base lands on another branch; until it is merged here the attempt
-// itself is not built (nothing here calls it yet).
-#if __has_include("ui/GMBaseScene.h")
+#include "lobby/GMSelectGame.h"
 #include "ui/GMBaseScene.h"
-#define GM_HAS_BASE_SCENE 1
-#endif
 
 GMReconnectBase::GMReconnectBase() : TimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs()) {}
 
-#ifdef GM_HAS_BASE_SCENE
 void GMReconnectBase::reconnectToServer() {
   SFSConnection::getInstance()->disconnectToServer();
   auto* scene = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
@@ -39,9 +34,10 @@ void GMReconnectBase::reconnectToServer() {
   ++attempts;
   SFSConnection::getInstance()->connectToServer(common->serverHost.c_str(), common->serverPort);
   setReconnecting(true);
+  // A login reply that names no table to rejoin starts again from the game selection.
+  scene->setCallBackLoginSuccess([scene] { GMCommon::getInstance()->replaceScene(scene, GMSelectGame::create()); });
   scene->showDialogWaitingReconnect();
 }
-#endif
 
 void GMReconnectBase::connectSuccess() {
   engine::log("GMReconnectBase::reconnectToServer:: success");
