@@ -7,8 +7,6 @@
 #include "core/GMImageManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "net/SFSConnection.h"
@@ -19,14 +17,15 @@ GMDialogWaitLogin* GMDialogWaitLogin::create(GMBaseScene* scene) {
 }
 
 bool GMDialogWaitLogin::init(GMBaseScene*) {
-  if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 255), 1280, 800)) return false;
-  setOpacity(200);
+  if (!engine::ui::Layout::init()) return false;
+  setAnchorPoint({0, 0});
+  setContentSize({1280, 800});
+  setBackGroundColorType(BackGroundColorType::SOLID);
+  setBackGroundColor(engine::Color3B(0, 0, 0));
+  setBackGroundColorOpacity(200);
   setPosition(0, 0);
-  // Takes every touch while visible, so nothing below reacts during the wait.
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  // Takes every touch while visible, so nothing below reacts.
+  setTouchEnabled(true);
 
   engine::Node* holder = engine::Node::create();
   holder->setPosition(640, 400);

@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "engine/render/LayerColor.h"
+#include "engine/ui/Layout.h"
 
 class GMBaseScene;
 
-class GMDialogWaitLogin : public engine::LayerColor {
+class GMDialogWaitLogin : public engine::ui::Layout {
  public:
   static GMDialogWaitLogin* create(GMBaseScene* scene);
   bool init(GMBaseScene* scene);

@@ -7,11 +7,8 @@
 #include "core/GMImageManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/render/LayerColor.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "ui/GMBaseScene.h"
 
@@ -30,13 +27,14 @@ bool GMDialogWaitMiniGame::init(GMBaseScene* scene) {
   setVisible(false);
   if (!SFSConnectionMiniGame::getInstance()->isConnected()) {
     // Centred on the spinner, which sits at the screen centre.
-    engine::LayerColor* block = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), 1280, 800);
-    block->setOpacity(200);
+    engine::ui::Layout* block = engine::ui::Layout::create();
+    block->setAnchorPoint({0, 0});
+    block->setContentSize({1280, 800});
+    block->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    block->setBackGroundColor(engine::Color3B(0, 0, 0));
+    block->setBackGroundColorOpacity(200);
     block->setPosition(-640, -400);
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, block);
+    block->setTouchEnabled(true);  // swallows every touch while shown
     addChild(block);
   }
   if (engine::Sprite* spinner = GMImageManager::getInstance()->sprite(kKeyRes, "waiting.png")) {

@@ -13,9 +13,9 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/Layout.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
@@ -163,23 +163,25 @@ void GMBaseScene::registerGMEvent() {
 
 // ---- dimming layers -----------------------------------------------------------------------------
 
-engine::LayerColor* GMBaseScene::createShadow(int z) {
-  engine::LayerColor* layer =
-      engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), visibleSize_.width, visibleSize_.height);
+engine::ui::Layout* GMBaseScene::createShadow(int z) {
+  engine::ui::Layout* layer = engine::ui::Layout::create();
   if (!layer) return nullptr;
+  layer->setAnchorPoint({0, 0});
+  layer->setContentSize(visibleSize_);
+  layer->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+  layer->setBackGroundColor(engine::Color3B(0, 0, 0));
+  // The layer's own opacity carries the 200 (it fades from 0 to 200 as it appears).
+  layer->setBackGroundColorOpacity(255);
   layer->setOpacity(kShadowOpacity);
   layer->setPosition(0, 0);
   layer->setVisible(false);
   // While visible it takes every touch, so nothing below a dialog reacts.
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+  layer->setTouchEnabled(true);
   addChild(layer, z);
   return layer;
 }
 
-void GMBaseScene::showShadow(engine::LayerColor* layer) {
+void GMBaseScene::showShadow(engine::ui::Layout* layer) {
   if (!layer) return;
   layer->stopAllActions();
   layer->setOpacity(0);
@@ -187,7 +189,7 @@ void GMBaseScene::showShadow(engine::LayerColor* layer) {
   layer->runAction(engine::FadeTo::create(kShadowFadeTime, kShadowOpacity));
 }
 
-void GMBaseScene::hideShadow(engine::LayerColor* layer) {
+void GMBaseScene::hideShadow(engine::ui::Layout* layer) {
   if (!layer || !layer->isVisible()) return;
   layer->runAction(engine::Sequence::create(engine::FadeTo::create(kShadowFadeTime, 0), engine::Hide::create()));
 }

@@ -17,9 +17,11 @@
 
 namespace engine {
 class Event;
-class LayerColor;
 class Touch;
 }  // namespace engine
+namespace engine::ui {
+class Layout;
+}
 
 class GMDialogWaitLogin;
 class GMDialogWaitReconnect;
@@ -108,8 +110,8 @@ class GMBaseScene : public engine::Scene {
   void showDialogSocketExpire();
 
   // ---- layers, for the connection code and tests ----------------------------------------------
-  engine::LayerColor* getShadowLayer() const { return shadow_; }
-  engine::LayerColor* getShadowLayerExtend() const { return shadowExtend_; }
+  engine::ui::Layout* getShadowLayer() const { return shadow_; }
+  engine::ui::Layout* getShadowLayerExtend() const { return shadowExtend_; }
   GMDialogWaitLogin* getWaitLoginLayer() const { return waitLogin_; }
   GMDialogWaitReconnect* getReconnectLayer() const { return reconnect_; }
   GMMenuMiniLayer* getMiniGameMenu() const { return miniMenu_; }
@@ -140,16 +142,16 @@ class GMBaseScene : public engine::Scene {
 
   // Removes every open ordinary dialog but `keep`.
   void closeAllDialog(GMBaseDialog* keep);
-  engine::LayerColor* createShadow(int z);
-  static void showShadow(engine::LayerColor* layer);
-  static void hideShadow(engine::LayerColor* layer);
+  engine::ui::Layout* createShadow(int z);
+  static void showShadow(engine::ui::Layout* layer);
+  static void hideShadow(engine::ui::Layout* layer);
 
   GMDialogWaitLogin* waitLogin_ = nullptr;
   engine::RefVector<GMBaseDialog> openDialogs_;
   engine::Size visibleSize_;
   GMMenuMiniLayer* miniMenu_ = nullptr;
-  engine::LayerColor* shadow_ = nullptr;
-  engine::LayerColor* shadowExtend_ = nullptr;
+  engine::ui::Layout* shadow_ = nullptr;
+  engine::ui::Layout* shadowExtend_ = nullptr;
   std::map<std::string, GMEvent*> registry_;
   bool pendingForeground_ = false;
   std::function<void()> CallBackOnEnter;

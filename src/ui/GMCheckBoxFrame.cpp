@@ -4,11 +4,7 @@
 
 #include "core/GMAudio.h"
 #include "core/GMImageManager.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/input/Touch.h"
 #include "engine/render/SpriteFrame.h"
-#include "engine/scene/Director.h"
 #include "net/SFSConnection.h"
 
 GMCheckBoxFrame* GMCheckBoxFrame::create() {
@@ -25,48 +21,16 @@ GMCheckBoxFrame* GMCheckBoxFrame::create(const std::string& boxKey, const std::s
   return box;
 }
 
-bool GMCheckBoxFrame::init() {
-  if (!engine::Sprite::init()) return false;
-  tick_ = engine::Sprite::create();
-  if (!tick_) return false;
-  tick_->setVisible(false);
-  addChild(tick_);
-  touch_ = engine::EventListenerTouchOneByOne::create();
-  touch_->setSwallowTouches(true);
-  touch_->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const engine::Size size = getContentSize();
-    return isVisibleOnStage() && local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-  };
-  touch_->onTouchEnded = [this](engine::Touch* touch, engine::Event*) {
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const engine::Size size = getContentSize();
-    if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return;
-    setSelected(!selected_);
-    dispatchSelectChangedEvent(selected_);
-  };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch_, this);
-  return true;
-}
-
 void GMCheckBoxFrame::loadFrameTextureBackground(const std::string& key, const std::string& frame) {
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) setSpriteFrame(picture);
-  tick_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) loadTextureBackGround(picture);
 }
 
 void GMCheckBoxFrame::loadFrameTextureFrontCross(const std::string& key, const std::string& frame) {
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) tick_->setSpriteFrame(picture);
+  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) loadTextureFrontCross(picture);
 }
-
-void GMCheckBoxFrame::setSelected(bool selected) {
-  selected_ = selected;
-  tick_->setVisible(selected);
-}
-
-void GMCheckBoxFrame::setTouchEnabled(bool enabled) { touch_->setEnabled(enabled); }
 
 void GMCheckBoxFrame::dispatchSelectChangedEvent(bool selected) {
-  if (listener_) listener_(this, selected ? EventType::SELECTED : EventType::UNSELECTED);
+  engine::ui::CheckBox::dispatchSelectChangedEvent(selected);
   SFSConnection::getInstance()->ActiveClient();
   GMAudio::getInstance()->buttonClick();
 }

@@ -4,10 +4,7 @@
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/Label.h"
-#include "engine/scene/Director.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMImageViewFrame.h"
 
@@ -21,14 +18,16 @@ GMDialogSystem* GMDialogSystem::create(GMBaseScene* scene, const std::string& co
 }
 
 bool GMDialogSystem::init(GMBaseScene* scene, const std::string& content) {
-  if (!engine::LayerColor::initWithColor(engine::Color4B(0, 0, 0, 255), 1280, 800)) return false;
+  if (!engine::ui::Layout::init()) return false;
   scene_ = scene;
-  setOpacity(200);
+  setAnchorPoint({0, 0});
+  setContentSize({1280, 800});
+  setBackGroundColorType(BackGroundColorType::SOLID);
+  setBackGroundColor(engine::Color3B(0, 0, 0));
+  setBackGroundColorOpacity(200);
   setPosition(0, 0);
-  auto* listener = engine::EventListenerTouchOneByOne::create();
-  listener->setSwallowTouches(true);
-  listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  // Takes every touch while visible, so nothing below reacts.
+  setTouchEnabled(true);
 
   GMCommon* common = GMCommon::getInstance();
   frame_ = GMImageViewFrame::create(kKeySysDialog, "sys_dialog2.png");

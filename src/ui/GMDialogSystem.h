@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/LayerColor.h"
+#include "engine/ui/Layout.h"
 
 namespace engine {
 class Label;
@@ -18,7 +18,7 @@ class GMButtonFrame;
 class GMButtonFrameWithLabel;
 class GMImageViewFrame;
 
-class GMDialogSystem : public engine::LayerColor {
+class GMDialogSystem : public engine::ui::Layout {
  public:
   static GMDialogSystem* create(GMBaseScene* scene, const std::string& content);
   bool init(GMBaseScene* scene, const std::string& content);

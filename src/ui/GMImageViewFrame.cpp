@@ -4,6 +4,7 @@
 
 #include "core/GMImageManager.h"
 #include "engine/render/SpriteFrame.h"
+#include "net/SFSConnection.h"
 
 GMImageViewFrame* GMImageViewFrame::create() {
   auto* view = new (std::nothrow) GMImageViewFrame();
@@ -17,5 +18,10 @@ GMImageViewFrame* GMImageViewFrame::create(const std::string& key, const std::st
 }
 
 void GMImageViewFrame::loadFrameTexture(const std::string& key, const std::string& frame) {
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) setSpriteFrame(picture);
+  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) loadTexture(picture);
+}
+
+void GMImageViewFrame::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+  engine::ui::ImageView::onTouchEnded(touch, event);
+  SFSConnection::getInstance()->ActiveClient();
 }

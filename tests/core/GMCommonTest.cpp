@@ -8,7 +8,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/testing/Harness.h"
-#include "engine/render/LayerColor.h"
+#include "engine/ui/Layout.h"
 #include "engine/render/Sprite.h"
 #include "ui/GMBaseScene.h"
 #include "net/GMExtensionResponse.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientFixture.h"
-#include "engine/render/LayerColor.h"
+#include "engine/ui/Layout.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "net/GMJsonMessageData.h"
@@ -102,7 +102,7 @@ TEST_F(GMBaseSceneTest, LeavingTheSceneEmptiesItsRegistry) {
 }
 
 TEST_F(GMBaseSceneTest, ASecondOrdinaryDialogRemovesTheFirstAtOnceAndTheDimmingStays) {
-  engine::LayerColor* shadow = scene()->getShadowLayer();
+  engine::ui::Layout* shadow = scene()->getShadowLayer();
   GMDialog* first = GMDialog::create(scene());
   scene()->addChild(first, 1000);
   first->show();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ClientFixture.h"
-#include "engine/render/LayerColor.h"
+#include "engine/ui/Layout.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialogExtend.h"
 #include "ui/GMDialogSystem.h"
@@ -114,6 +114,7 @@ TEST_F(GMDialogTest, SystemNoticeConfirmRunsItsCallbackOnceAndRemovesTheNotice) 
   scene_->addChild(notice, 992);
   notice->setcbConfirm([&] { ++confirms; });
   // No sheet is loaded, so the button gets a size of its own to be tapped on.
+  notice->getConfirmButton()->ignoreContentAdaptWithSize(false);
   notice->getConfirmButton()->setContentSize({100, 60});
   harness().tap(notice->getConfirmButton()->convertToWorldSpace({50, 30}));
   EXPECT_EQ(confirms, 1);
