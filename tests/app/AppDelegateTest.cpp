@@ -5,6 +5,9 @@
 #include "app/NativeStart.h"
 #include "engine/audio/AudioEngine.h"
 #include "lobby/GMLoadingScene.h"
+#include "mini/BaseMiniGame.h"
+#include "mini/MiniGameManager.h"
+#include "net/SFSConnectionMiniGame.h"
 #include "ui/ClientFixture.h"
 
 namespace {
@@ -74,6 +77,33 @@ TEST(AppDelegateGL, AsksForRgba8888Depth24Stencil8) {
   EXPECT_EQ(attrs.alphaBits, 8);
   EXPECT_EQ(attrs.depthBits, 24);
   EXPECT_EQ(attrs.stencilBits, 8);
+}
+
+// A window that only records being closed.
+class ProbeWindow : public BaseMiniGame {
+ public:
+  ENGINE_CREATE_FUNC(ProbeWindow)
+  void Close() override {
+    ++closes;
+    BaseMiniGame::Close();
+  }
+  int closes = 0;
+};
+
+TEST_F(AppDelegateTest, BackgroundClosesEveryMiniGameWindow) {
+  HookScene* scene = run(HookScene::create());
+  ProbeWindow* window = ProbeWindow::create();
+  window->retain();
+  scene->addChild(window, 991);
+  MiniGameManager::getInstance()->getListMiniGame().pushBack(window);
+  SFSConnectionMiniGame::getInstance()->setIsLogin(true);
+
+  GMNativeStart()->applicationDidEnterBackground();
+  EXPECT_EQ(window->closes, 1);
+  EXPECT_EQ(window->getParent(), nullptr);
+  EXPECT_EQ(MiniGameManager::getInstance()->getListMiniGame().size(), 0u);
+  EXPECT_FALSE(SFSConnectionMiniGame::getInstance()->getIsLogin());
+  window->release();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/ui/Layout.h"
 #include "engine/render/Sprite.h"
 #include "ui/GMBaseScene.h"
+#include "mini/BaseMiniGame.h"
+#include "mini/MiniGameManager.h"
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMJsonMessageData.h"
@@ -567,6 +569,55 @@ TEST_F(GMCommonStage, HttpGetReleasesItsOwnerAndStaysSilentOnFailure) {
   EXPECT_EQ(owner->getReferenceCount(), before);
   EXPECT_FALSE(called);
   owner->release();
+}
+
+class StayingWindow : public BaseMiniGame {
+ public:
+  ENGINE_CREATE_FUNC(StayingWindow)
+  void registerGMEvent(GMBaseScene* scene) override { hooked = scene; }
+  void removeAllGMEvent(GMBaseScene*) override { hooked = nullptr; }
+  void Close() override {
+    ++closes;
+    BaseMiniGame::Close();
+  }
+  GMBaseScene* hooked = nullptr;
+  int closes = 0;
+};
+
+TEST_F(GMCommonStage, SceneChangeHandsVisibleWindowsToASceneThatHostsThem) {
+  GMCommon* common = GMCommon::getInstance();
+  engine::RefVector<BaseMiniGame>& registry = MiniGameManager::getInstance()->getListMiniGame();
+  GMBaseScene* first = GMBaseScene::create();
+  harness_.runScene(first);
+  StayingWindow* shown = StayingWindow::create();
+  StayingWindow* hidden = StayingWindow::create();
+  hidden->setVisible(false);
+  shown->setMiniZoder(992);
+  for (StayingWindow* window : {shown, hidden}) {
+    window->retain();
+    first->addChild(window, 991);
+    window->registerGMEvent(first);
+    registry.pushBack(window);
+  }
+
+  GMBaseScene* hosting = GMBaseScene::create();
+  hosting->setEnableMiniGame(true);
+  common->replaceScene(first, hosting);
+  EXPECT_EQ(shown->getParent(), hosting);
+  EXPECT_EQ(shown->getLocalZOrder(), 992);
+  EXPECT_EQ(shown->hooked, hosting);
+  EXPECT_EQ(shown->getGMSceneTarget(), hosting);
+  EXPECT_EQ(hidden->closes, 1);
+  EXPECT_EQ(registry.size(), 1u);
+  harness_.step();
+
+  GMBaseScene* plain = GMBaseScene::create();  // hosts no mini-games
+  common->replaceScene(hosting, plain);
+  EXPECT_EQ(shown->closes, 1);
+  EXPECT_EQ(registry.size(), 0u);
+  harness_.step();
+  shown->release();
+  hidden->release();
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ class ClientFixture : public ::testing::Test {
         {"sys_mess1", "Chào mừng bạn"},
         {"game_comingsoon", "Trò chơi sắp ra mắt"},
         {"setting_title", "Cài đặt"},
+        {"gamemini_donotload", "Không tải được trò chơi"},
     };
     std::ofstream out(root_ / "lang/vi.xml");
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";

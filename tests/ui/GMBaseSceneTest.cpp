@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
+#include "mini/GMMenuMiniLayer.h"
 #include "net/GMJsonMessageData.h"
 #include "table/GMInviteMe.h"
 #include "ui/GMButtonFrame.h"
@@ -454,6 +455,37 @@ TEST_F(GMBaseSceneTest, ToastReplacesThePreviousOne) {
   EXPECT_FLOAT_EQ(toasts[0]->getPositionY(), 120);
   harness().advance(3.3);
   EXPECT_TRUE(childrenOf<GMToast>(scene()).empty());
+}
+
+TEST_F(GMBaseSceneTest, ALostConnectionAfterExpiryIsNotRetried) {
+  receive("9999", true, {});
+  harness().step();
+  engine::LogCapture log;
+  receive("ConnectionLost", true, {});
+  harness().step();
+  EXPECT_FALSE(log.contains("reconnectToServer:: request"));
+}
+
+TEST_F(GMBaseSceneTest, MiniGameLauncherAndWaitingSpinner) {
+  EXPECT_FALSE(scene()->getEnableMiniGame());
+  scene()->addMiniGame({1119.56f, 745});
+  EXPECT_TRUE(scene()->getEnableMiniGame());
+  ASSERT_NE(scene()->getMiniGameMenu(), nullptr);
+  EXPECT_EQ(scene()->getMiniGameMenu()->getLocalZOrder(), 998);
+
+  scene()->showDialogWaitingMiniGame();
+  scene()->showDialogWaitingMiniGame();  // replaces the first
+  EXPECT_TRUE(scene()->IsShowDialogWaitingMiniGame());
+  EXPECT_EQ(scene()->getChildByName("dialog_wait_mini")->getLocalZOrder(), 993);
+  harness().advance(20.1);  // gives up with a toast
+  EXPECT_FALSE(scene()->IsShowDialogWaitingMiniGame());
+  auto* toast = dynamic_cast<GMToast*>(scene()->getChildByName("gm_toast"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->getLabel()->getString(), text("gamemini_donotload"));
+
+  scene()->showDialogWaitingMiniGame();
+  scene()->hidenDialogWaitingMiniGame();
+  EXPECT_FALSE(scene()->IsShowDialogWaitingMiniGame());
 }
 
 }  // namespace
