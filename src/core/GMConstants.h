@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefVector.h"
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+
 // Fonts (TTF files, relative to the resources folder).
 inline const std::string kFontSystem2BigBold = "fonts/Roboto-Black.ttf";
 inline const std::string kFontSystem2Bold = "fonts/Roboto-Medium.ttf";
@@ -78,5 +82,14 @@ inline constexpr float kTimeLoading = 4.5f;
 // table-opening request carries the currency field.
 inline constexpr bool kEnable2Money = true;
 
+// Colours.
+inline constexpr engine::Color3B kColorButtonText{40, 40, 40};          // dark button captions
+inline constexpr engine::Color4B kColorMoneyWin{251, 239, 35, 255};     // money won, floating money
+inline constexpr engine::Color4B kColorMoneyLoss{255, 0, 0, 255};       // money lost
+inline constexpr engine::Color4B kColorEffectText{0, 213, 235, 255};    // effect texts over the tables
+
 // Words the in-table chat masks, in this order.
 inline const std::vector<std::string> listChatBanned = {"dkm", "lon", "dit", "djt", "buoi", "vl", "vkl"};
+
+// The empty node list a search returns when it finds nothing.
+inline const engine::RefVector<engine::Node> vecNull;
