@@ -92,9 +92,16 @@ class NetFixture : public ::testing::Test {
   }
   static void drainQueue() { queued(); }
 
+  // Connected, and the server has taken the link (so what it pushes reaches this one).
   bool connectMain() {
+    const int before = game->accepted();
     SFSConnection::getInstance()->connectToServer("127.0.0.1", game->port());
-    return pumpUntil([] { return SFSConnection::getInstance()->isConnected(); });
+    return pumpUntil([&] { return SFSConnection::getInstance()->isConnected() && game->accepted() > before; });
+  }
+  bool connectMini() {
+    const int before = mini->accepted();
+    SFSConnectionMiniGame::getInstance()->connectToServer("127.0.0.1", mini->port());
+    return pumpUntil([&] { return SFSConnectionMiniGame::getInstance()->isConnected() && mini->accepted() > before; });
   }
 
   std::vector<std::vector<std::string>> fieldsOf(testserver::FrameServer& server, const std::string& cmd) {

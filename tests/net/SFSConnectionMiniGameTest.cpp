@@ -13,7 +13,7 @@ TEST_F(SFSConnectionMiniGameTest, ReportsConnectAndLossAsClientEvents) {
   startMini();
   auto* mini = SFSConnectionMiniGame::getInstance();
   mini->setIsLogin(true);
-  mini->connectToServer("127.0.0.1", this->mini->port());
+  ASSERT_TRUE(connectMini());
   EXPECT_FALSE(mini->getIsLogin());
   ASSERT_TRUE(pumpUntil([] { return GMExtensionResponse::getInstance()->size() == 1; }));
   auto messages = queued();
@@ -31,8 +31,7 @@ TEST_F(SFSConnectionMiniGameTest, ReportsConnectAndLossAsClientEvents) {
 TEST_F(SFSConnectionMiniGameTest, DisconnectIsQuietAndClearsTheLogin) {
   startMini();
   auto* mini = SFSConnectionMiniGame::getInstance();
-  mini->connectToServer("127.0.0.1", this->mini->port());
-  ASSERT_TRUE(pumpUntil([&] { return mini->isConnected(); }));
+  ASSERT_TRUE(connectMini());
   drainQueue();
   mini->setIsLogin(true);
   mini->disconnectToServer();
@@ -46,8 +45,7 @@ TEST_F(SFSConnectionMiniGameTest, EveryFrameReceivedCountsAsActivity) {
   startMini();
   ASSERT_TRUE(connectMain());
   auto* mini = SFSConnectionMiniGame::getInstance();
-  mini->connectToServer("127.0.0.1", this->mini->port());
-  ASSERT_TRUE(pumpUntil([&] { return mini->isConnected(); }));
+  ASSERT_TRUE(connectMini());
   drainQueue();
   engine::LogCapture capture;
   SFSConnection::getInstance()->updateEvent(50);  // idle: no ping

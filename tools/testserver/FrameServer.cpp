@@ -36,11 +36,14 @@ struct Link {
 
 struct FrameServer::State : std::enable_shared_from_this<State> {
   State(asio::io_context& io, std::string name, ServerScenario scenario)
-      : io(io), name(std::move(name)), acceptor(io), scenario(std::move(scenario)) {}
+      : io(io), name(std::move(name)), acceptor(io), holder(io), scenario(std::move(scenario)) {}
 
   asio::io_context& io;
   std::string name;
   tcp::acceptor acceptor;
+  // While refusing: bound to the port but not listening, so connects are refused and no other
+  // server (another test's) can take the port meanwhile.
+  tcp::acceptor holder;
   int port = 0;
 
   // Network thread only.
@@ -97,9 +100,15 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     scenario.refuse = refuse;
     boost::system::error_code ec;
     if (refuse) {
+      if (!acceptor.is_open()) return;
       acceptor.close(ec);
-    } else if (!acceptor.is_open() && listen(port)) {
-      accept();
+      tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+      holder.open(endpoint.protocol(), ec);
+      holder.set_option(tcp::acceptor::reuse_address(true), ec);
+      holder.bind(endpoint, ec);
+    } else if (!acceptor.is_open()) {
+      holder.close(ec);
+      if (listen(port)) accept();
     }
   }
 
@@ -228,6 +237,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     stopped = true;
     boost::system::error_code ec;
     acceptor.close(ec);
+    holder.close(ec);
     for (auto& link : std::vector(links)) close(link);
   }
 
