@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "net/GMExtensionResponse.h"
+#include "net/GMSendData.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "platform/bridge/RecordingBridge.h"
@@ -29,6 +30,7 @@ class NetFixture : public ::testing::Test {
     common->meData.userId = 1001;
     common->setPartnerID("partner7");
     common->setRefCode("ref9");
+    GMSendData::getInstance()->setGMReconnect(false);
     bridge.deviceId = "device-42";
     platform::Bridge::setInstance(&bridge);
     drainQueue();

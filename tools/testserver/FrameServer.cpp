@@ -1,6 +1,7 @@
 #include "tools/testserver/FrameServer.h"
 
 #include <boost/asio.hpp>
+#include <cstdio>
 #include <deque>
 #include <future>
 
@@ -50,6 +51,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   ServerScenario scenario;
   std::vector<std::shared_ptr<Link>> links;
   bool stopped = false;
+  bool echo = false;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -89,6 +91,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
       boost::system::error_code ignored;
       link->socket.set_option(tcp::no_delay(true), ignored);
       self->links.push_back(link);
+      if (self->echo) std::printf("[%s] link %d opened\n", self->name.c_str(), link->id);
       self->read(link);
       if (!self->scenario.silent)
         for (const auto& action : self->scenario.onConnect) self->run(link, action, false);
@@ -130,6 +133,11 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
         }
         for (const auto& value : *values) {
           wire::Message message = wire::parseValue(value);
+          if (self->echo) {
+            std::printf("[%s] link %d <- %s (%zu fields)\n", self->name.c_str(), link->id, message.cmd.c_str(),
+                        message.fields.size());
+            std::fflush(stdout);
+          }
           {
             std::lock_guard lock(self->mutex);
             self->received.push_back({link->id, message});
@@ -218,6 +226,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   void close(const std::shared_ptr<Link>& link) {
     if (!link->open) return;
     link->open = false;
+    if (echo) std::printf("[%s] link %d closed\n", name.c_str(), link->id);
     boost::system::error_code ec;
     link->socket.shutdown(tcp::socket::shutdown_both, ec);
     link->socket.close(ec);
@@ -288,6 +297,10 @@ void FrameServer::setRefuse(bool refuse) {
     done.set_value();
   });
   done.get_future().wait();
+}
+
+void FrameServer::setEcho(bool echo) {
+  state_->onNetwork([echo](State& s) { s.echo = echo; });
 }
 
 void FrameServer::setSilent(bool silent) {
