@@ -119,7 +119,12 @@ TEST_F(GMReconnectBaseTest, ASuccessfulReconnectResetsTheCount) {
   engine::LogCapture capture;
   double t0 = dropAndWaitForTheFirstAttempt(capture);
   GMBaseScene* before = scene();
-  run(13, capture);  // attempts 1 and 2 failed
+  run(13, capture);  // attempts 1 and 2 ...
+  // ... fail: their connects run on the network thread, so give them real time first.
+  for (int i = 0; i < 200; ++i) {
+    harness->step(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   game->setRefuse(false);
   auto seen = run(12, capture);  // attempt 3 at 24 s reaches the server
   ASSERT_EQ(seen.size(), 1u);
@@ -162,7 +167,9 @@ TEST_F(GMReconnectBaseTest, ALossLongAfterTheLastPingIsExpiredAcrossTheWrapToo) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     game->setRefuse(false);
-    ASSERT_TRUE(stepUntil([&] { return SFSConnection::getInstance()->isConnected(); }, true));
+    const int before = game->accepted();
+    ASSERT_TRUE(stepUntil([&] { return SFSConnection::getInstance()->isConnected() && game->accepted() > before; },
+                          true));
     harness->setWallClock(c.wallStart);
     SFSConnection::getInstance()->ActiveClient();
     SFSConnection::getInstance()->updateEvent(41);  // the ping, at wallStart

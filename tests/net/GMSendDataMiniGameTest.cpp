@@ -32,9 +32,7 @@ TEST_F(GMSendDataMiniGameTest, EveryRequestSendsItsFieldsInOrder) {
       {"finishCaoThap", [](auto* s) { s->finishCaoThap(1001, false); }, "2016006", {"1001", "0"}},
   };
   startMini();
-  auto* connection = SFSConnectionMiniGame::getInstance();
-  connection->connectToServer("127.0.0.1", mini->port());
-  ASSERT_TRUE(pumpUntil([&] { return connection->isConnected(); }));
+  ASSERT_TRUE(connectMini());
   for (const auto& r : requests) r.send(GMSendDataMiniGame::getInstance());
   const size_t count = std::size(requests);
   ASSERT_TRUE(mini->waitFor([&] { return mini->received().size() >= count; }));

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "net/GMExtensionResponse.h"
+#include "net/GMSendData.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "platform/bridge/RecordingBridge.h"
@@ -29,6 +30,7 @@ class NetFixture : public ::testing::Test {
     common->meData.userId = 1001;
     common->setPartnerID("partner7");
     common->setRefCode("ref9");
+    GMSendData::getInstance()->setGMReconnect(false);
     bridge.deviceId = "device-42";
     platform::Bridge::setInstance(&bridge);
     drainQueue();
@@ -92,9 +94,16 @@ class NetFixture : public ::testing::Test {
   }
   static void drainQueue() { queued(); }
 
+  // Connected, and the server has taken the link (so what it pushes reaches this one).
   bool connectMain() {
+    const int before = game->accepted();
     SFSConnection::getInstance()->connectToServer("127.0.0.1", game->port());
-    return pumpUntil([] { return SFSConnection::getInstance()->isConnected(); });
+    return pumpUntil([&] { return SFSConnection::getInstance()->isConnected() && game->accepted() > before; });
+  }
+  bool connectMini() {
+    const int before = mini->accepted();
+    SFSConnectionMiniGame::getInstance()->connectToServer("127.0.0.1", mini->port());
+    return pumpUntil([&] { return SFSConnectionMiniGame::getInstance()->isConnected() && mini->accepted() > before; });
   }
 
   std::vector<std::vector<std::string>> fieldsOf(testserver::FrameServer& server, const std::string& cmd) {

@@ -1,6 +1,7 @@
 #include "tools/testserver/FrameServer.h"
 
 #include <boost/asio.hpp>
+#include <cstdio>
 #include <deque>
 #include <future>
 
@@ -36,17 +37,21 @@ struct Link {
 
 struct FrameServer::State : std::enable_shared_from_this<State> {
   State(asio::io_context& io, std::string name, ServerScenario scenario)
-      : io(io), name(std::move(name)), acceptor(io), scenario(std::move(scenario)) {}
+      : io(io), name(std::move(name)), acceptor(io), holder(io), scenario(std::move(scenario)) {}
 
   asio::io_context& io;
   std::string name;
   tcp::acceptor acceptor;
+  // While refusing: bound to the port but not listening, so connects are refused and no other
+  // server (another test's) can take the port meanwhile.
+  tcp::acceptor holder;
   int port = 0;
 
   // Network thread only.
   ServerScenario scenario;
   std::vector<std::shared_ptr<Link>> links;
   bool stopped = false;
+  bool echo = false;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -86,6 +91,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
       boost::system::error_code ignored;
       link->socket.set_option(tcp::no_delay(true), ignored);
       self->links.push_back(link);
+      if (self->echo) std::printf("[%s] link %d opened\n", self->name.c_str(), link->id);
       self->read(link);
       if (!self->scenario.silent)
         for (const auto& action : self->scenario.onConnect) self->run(link, action, false);
@@ -97,9 +103,15 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     scenario.refuse = refuse;
     boost::system::error_code ec;
     if (refuse) {
+      if (!acceptor.is_open()) return;
       acceptor.close(ec);
-    } else if (!acceptor.is_open() && listen(port)) {
-      accept();
+      tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+      holder.open(endpoint.protocol(), ec);
+      holder.set_option(tcp::acceptor::reuse_address(true), ec);
+      holder.bind(endpoint, ec);
+    } else if (!acceptor.is_open()) {
+      holder.close(ec);
+      if (listen(port)) accept();
     }
   }
 
@@ -121,6 +133,11 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
         }
         for (const auto& value : *values) {
           wire::Message message = wire::parseValue(value);
+          if (self->echo) {
+            std::printf("[%s] link %d <- %s (%zu fields)\n", self->name.c_str(), link->id, message.cmd.c_str(),
+                        message.fields.size());
+            std::fflush(stdout);
+          }
           {
             std::lock_guard lock(self->mutex);
             self->received.push_back({link->id, message});
@@ -209,6 +226,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   void close(const std::shared_ptr<Link>& link) {
     if (!link->open) return;
     link->open = false;
+    if (echo) std::printf("[%s] link %d closed\n", name.c_str(), link->id);
     boost::system::error_code ec;
     link->socket.shutdown(tcp::socket::shutdown_both, ec);
     link->socket.close(ec);
@@ -228,6 +246,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     stopped = true;
     boost::system::error_code ec;
     acceptor.close(ec);
+    holder.close(ec);
     for (auto& link : std::vector(links)) close(link);
   }
 
@@ -278,6 +297,10 @@ void FrameServer::setRefuse(bool refuse) {
     done.set_value();
   });
   done.get_future().wait();
+}
+
+void FrameServer::setEcho(bool echo) {
+  state_->onNetwork([echo](State& s) { s.echo = echo; });
 }
 
 void FrameServer::setSilent(bool silent) {

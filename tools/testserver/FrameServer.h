@@ -35,6 +35,9 @@ class FrameServer {
   void setRefuse(bool refuse);
   void setSilent(bool silent);
   void setReplies(const std::string& cmd, std::vector<Action> actions);
+  // Prints a line per link and per message received (command id and field count only: fields
+  // may hold credentials), for a person running the program.
+  void setEcho(bool echo);
 
   struct Received {
     int link = 0;  // 1 for the first accepted link, and so on

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
     testserver::Host host;
     testserver::FrameServer gameServer(host, "game", game);
     testserver::FrameServer miniServer(host, "mini", mini);
+    gameServer.setEcho(true);
+    miniServer.setEcho(true);
     std::printf("gm_testserver: game server on 127.0.0.1:%d, mini-game server on 127.0.0.1:%d\n",
                 gameServer.port(), miniServer.port());
     std::fflush(stdout);

@@ -179,6 +179,7 @@ TEST(SocketClient, DisconnectRaisesNoLostEventAndDropsTheLinksQueuedEvents) {
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
+  ASSERT_TRUE(peer.waitAccepted());
   peer.write("pending");
   std::this_thread::sleep_for(50ms);  // queued on the network thread, not yet delivered
   client.disconnect();
@@ -196,6 +197,7 @@ TEST(SocketClient, DropConnectionRaisesOneLostEventAndDiscardsPendingData) {
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
+  ASSERT_TRUE(peer.waitAccepted());
   peer.write("pending");
   std::this_thread::sleep_for(50ms);
   client.dropConnection();
@@ -246,6 +248,7 @@ TEST(SocketClient, TwoClientsAreIndependent) {
   b.connect("127.0.0.1", peerB.port());
   ASSERT_TRUE(pumpUntil(a, [&] { return !seenA.connections.empty(); }));
   ASSERT_TRUE(pumpUntil(b, [&] { return !seenB.connections.empty(); }));
+  ASSERT_TRUE(peerB.waitAccepted());
   a.disconnect();
   peerB.write("to b");
   ASSERT_TRUE(pumpUntil(b, [&] { return seenB.data == "to b"; }));
