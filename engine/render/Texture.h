@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Image;
+class Renderer;
+
+// A picture: its pixels (kept, so a new renderer can upload them again and tests can read them)
+// and the renderer's texture made from them on first draw. Decoding needs no renderer, so sizes
+// are known headless and loading can run on a worker thread.
+class Texture : public Ref {
+ public:
+  // Autoreleased; null (logged) when the bytes or the file do not decode.
+  static Texture* createWithImage(const Image& image);
+  static Texture* createWithData(const uint8_t* data, size_t size);
+  // A resource file, found through the resource search paths.
+  static Texture* createWithFile(const std::string& file);
+  // Takes ownership of a surface of any format (freed on failure too).
+  static Texture* createWithSurface(SDL_Surface* surface);
+
+  bool initWithImage(const Image& image);
+  bool initWithData(const uint8_t* data, size_t size);
+  bool initWithFile(const std::string& file);
+
+  int pixelsWide() const { return width_; }
+  int pixelsHigh() const { return height_; }
+  bool hasPixels() const { return surface_ != nullptr; }
+  // The file it was loaded from (full path), empty for pictures from memory.
+  const std::string& path() const { return path_; }
+  void setPath(const std::string& path) { path_ = path; }
+
+  // RGBA of one pixel (x right, y down from the top), transparent black outside.
+  void pixelAt(int x, int y, uint8_t rgba[4]) const;
+
+  // The renderer's texture, uploaded on first use and again after the renderer changed.
+  SDL_Texture* uploadTo(Renderer* renderer);
+
+  ~Texture() override;
+
+ protected:
+  Texture() = default;
+
+ private:
+  friend class TextureCache;
+  bool adoptSurface(SDL_Surface* surface);  // takes ownership (RGBA32)
+
+  SDL_Surface* surface_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  std::string path_;
+  SDL_Texture* uploaded_ = nullptr;
+  uint64_t uploadedFor_ = 0;  // renderer generation of uploaded_
+};
+
+}  // namespace engine

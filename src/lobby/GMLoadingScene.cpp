@@ -1,0 +1,3 @@
+#include "lobby/GMLoadingScene.h"
+
+bool GMLoadingScene::init() { return GMBaseScene::init(); }

@@ -1,0 +1,122 @@
+#pragma once
+
+// The command and event ids shared by the client and the two servers. A server message and its
+// request share one id; `evt...` ids are events the client makes itself and pushes into the
+// received-message queue. Several names may share one value where two messages use the same id.
+
+// Main game server.
+inline constexpr char cmdPing[] = "1";
+inline constexpr char evtConnectionLost[] = "ConnectionLost";
+inline constexpr char cmdLogin[] = "1000";
+inline constexpr char cmdEnterZone[] = "110701";
+inline constexpr char cmdEnterTableNew[] = "1100";
+inline constexpr char cmdEnterTable[] = "121007";
+inline constexpr char cmdDataTableGuest[] = "1105";
+inline constexpr char cmdUserSitDown[] = "1106";
+inline constexpr char cmdUserLeaveTable[] = "1103";
+inline constexpr char cmdStartGame[] = "1108";
+inline constexpr char cmdUserReady[] = "1110";
+inline constexpr char cmdReceiverListCards[] = "1112";
+inline constexpr char cmdNextTurn[] = "1104";
+inline constexpr char cmdBocBai[] = "1125";
+inline constexpr char cmdAnBai[] = "1126";
+inline constexpr char cmdHaPhom[] = "1127";
+inline constexpr char cmdGuiPhom[] = "1128";
+inline constexpr char cmdEndGame[] = "1114";
+inline constexpr char cmdReconnect[] = "3";
+inline constexpr char cmdForceOut[] = "1116";
+inline constexpr char cmdChangeSetting[] = "1242";
+inline constexpr char cmdExpire[] = "9999";
+inline constexpr char cmdChat[] = "1300";
+inline constexpr char cmdListUserFree[] = "1212";
+inline constexpr char cmdInvite[] = "1101";
+inline constexpr char cmdDeclineAllInvite[] = "75";
+inline constexpr char cmdAcceptInvite[] = "1102";
+inline constexpr char cmdLatBai[] = "1245";
+inline constexpr char cmdSortDone[] = "1245";
+inline constexpr char cmdCompareChi[] = "121006";
+inline constexpr char cmdBaoBinh[] = "121005";
+inline constexpr char cmdSoSapHam[] = "121009";
+inline constexpr char cmdKickUser[] = "1117";
+inline constexpr char cmdQuickPlay[] = "1246";
+inline constexpr char cmdGetPlayerInfo[] = "121001";
+inline constexpr char cmdAdvertisement[] = "51";
+inline constexpr char cmdEmailList[] = "400002";
+inline constexpr char cmdEmailDetail[] = "400003";
+inline constexpr char cmdTopRichests[] = "1207";
+inline constexpr char cmdTopExpests[] = "1208";
+inline constexpr char cmdChangeMoneyType[] = "2016001";
+inline constexpr char cmdHistories[] = "2016002";
+inline constexpr char cmdPaymentByCards[] = "4000";
+inline constexpr char cmdChangePassword[] = "10901";
+inline constexpr char cmdChangeName[] = "121004";
+inline constexpr char evtUpdateMyName[] = "updateMyname_header_bar";
+inline constexpr char evtActiveAccountSuccess[] = "Active_My_AccountSuccess";
+inline constexpr char cmdSmsDesc[] = "1506";
+inline constexpr char evtUpdateMyMoney[] = "UPDATE_MY_MONEY";
+inline constexpr char evtUpdateMyAvartar[] = "UPDATE_MY_AVARTAR";
+inline constexpr char cmdCurrentMoney[] = "121002";
+inline constexpr char cmdChangeZevaToXu[] = "2016009";
+inline constexpr char cmdPaymentByIAP[] = "400001";
+inline constexpr char cmdKakalotListItem[] = "400004";
+inline constexpr char cmdKakalotRedeem[] = "400005";
+inline constexpr char cmdKakalotInbox[] = "400007";
+inline constexpr char cmdKakalotCancel[] = "400006";
+inline constexpr char cmdSmsActiveAccount[] = "400009";
+inline constexpr char cmdPaySmsSuccess[] = "2016011";
+inline constexpr char cmdChangeAvartar[] = "2016012";
+inline constexpr char cmdServerMessage[] = "2016020";
+inline constexpr char evtUpdateTypeMoneyHeader[] = "UPDATE_TYPE_MONEY_HEADER";
+inline constexpr char cmdBet[] = "2000";
+inline constexpr char cmdBringMoney[] = "121010";
+inline constexpr char cmdBaoSam[] = "1131";
+inline constexpr char cmdDanhBien[] = "50001";
+inline constexpr char cmdKeCua[] = "50000";
+inline constexpr char cmdDatGa[] = "50002";
+inline constexpr char cmdBanChuong[] = "50003";
+inline constexpr char cmdMuaChuong[] = "50004";
+inline constexpr char cmdXocDiaBet[] = "3200";
+inline constexpr char cmdXocDiaUpdatePot[] = "3000";
+inline constexpr char cmdXocDiaRegisterHost[] = "3300";
+inline constexpr char cmdXocDiaRefuseBet[] = "3400";
+inline constexpr char cmdXocDiaSellBet[] = "3500";
+inline constexpr char cmdXocDiaBuyBet[] = "3600";
+inline constexpr char cmdRequestHistory[] = "3700";
+inline constexpr char cmdTransHistory[] = "3800";
+inline constexpr char cmdCancelBet[] = "3900";
+inline constexpr char cmdXocDiaListPlayer[] = "3910";
+inline constexpr char cmdBaccaratBet[] = "4200";
+inline constexpr char cmdBaccaratRegisterHost[] = "4300";
+
+// Slot machines: the full-screen one on the main server, the small one on the mini-game server.
+inline constexpr char cmdSlotJoin[] = "2510";
+inline constexpr char cmdSlotResult[] = "2520";
+inline constexpr char cmdSlotBet[] = "2530";
+inline constexpr char cmdSlotLeave[] = "2550";
+
+// Mini-game server.
+inline constexpr char evtMiniConnectSuccess[] = "CONNECT_SUCCESS";
+inline constexpr char evtMiniConnectLost[] = "CONNECT_LOST";
+inline constexpr char cmdMiniLogin[] = "2016008";
+inline constexpr char cmdMiniSubscribe[] = "2200";
+inline constexpr char cmdMiniUnsubscribe[] = "2220";
+inline constexpr char cmdTaiXiuInfo[] = "2100";
+inline constexpr char cmdTaiXiuUpdate[] = "2140";
+inline constexpr char cmdTaiXiuBet[] = "2130";
+inline constexpr char cmdTaiXiuResult[] = "2110";
+inline constexpr char cmdTaiXiuPrize[] = "2120";
+inline constexpr char evtTaiXiuPrize[] = "PRIZE_TAI_XUU_NOTIFICATION";
+inline constexpr char cmdBauCuaBet[] = "2330";
+inline constexpr char cmdBauCuaPrize[] = "2320";
+inline constexpr char cmdBauCuaInfo[] = "2300";
+inline constexpr char cmdBauCuaUpdate[] = "2340";
+inline constexpr char cmdBauCuaResult[] = "2310";
+inline constexpr char cmdMiniPokerSpin[] = "2400";
+inline constexpr char cmdMiniPokerPots[] = "2440";
+inline constexpr char cmdMiniPokerPot[] = "2410";
+inline constexpr char cmdMiniChangeRoom[] = "2210";
+inline constexpr char cmdCaoThapStart[] = "2016004";
+inline constexpr char cmdCaoThapNext[] = "2016003";
+inline constexpr char cmdCaoThapInfo[] = "2016005";
+inline constexpr char cmdCaoThapFinish[] = "2016006";
+inline constexpr char cmdCaoThapPots[] = "2016007";

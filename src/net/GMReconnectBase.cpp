@@ -1,0 +1,55 @@
+#include "net/GMReconnectBase.h"
+
+#include "core/GMCommon.h"
+#include "engine/base/Log.h"
+#include "engine/base/WallClock.h"
+#include "engine/scene/Director.h"
+#include "net/GMSendData.h"
+#include "net/SFSConnection.h"
+#include "lobby/GMSelectGame.h"
+#include "ui/GMBaseScene.h"
+
+GMReconnectBase::GMReconnectBase() : TimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs()) {}
+
+void GMReconnectBase::reconnectToServer() {
+  SFSConnection::getInstance()->disconnectToServer();
+  auto* scene = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
+  // Nothing to reconnect for without a screen to report to, nor once the sign-in ended for good.
+  if (!scene || scene->getSocketEXPIRE()) return;
+
+  GMCommon* common = GMCommon::getInstance();
+  const long now = common->getCurrentTimeMillisecs();
+  // 32-bit readings: the difference is taken modulo 2^32, so the expiry holds across the wrap.
+  if (engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)) >
+      static_cast<uint32_t>(kExpireMillis)) {
+    scene->showDialogSocketExpire();
+    return;
+  }
+  TimeEnterBackground = now;
+  if (attempts > kMaxAttempts) {
+    scene->showDialogDisconnect();
+    return;
+  }
+  engine::log("GMReconnectBase::reconnectToServer:: request");
+  ++attempts;
+  SFSConnection::getInstance()->connectToServer(common->serverHost.c_str(), common->serverPort);
+  setReconnecting(true);
+  // A login reply that names no table to rejoin starts again from the game selection.
+  scene->setCallBackLoginSuccess([scene] { GMCommon::getInstance()->replaceScene(scene, GMSelectGame::create()); });
+  scene->showDialogWaitingReconnect();
+}
+
+void GMReconnectBase::connectSuccess() {
+  engine::log("GMReconnectBase::reconnectToServer:: success");
+  setReconnecting(false);
+  // A copy: the login must carry one consistent name and token.
+  GM_ME_Data me = GMCommon::getInstance()->meData;
+  GMSendData::getInstance()->loginWithToken(me.userName, me.token);
+  attempts = 0;
+  reset();
+}
+
+void GMReconnectBase::reset() {
+  attempts = 0;
+  TimeEnterBackground = GMCommon::getInstance()->getCurrentTimeMillisecs();
+}

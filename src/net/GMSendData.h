@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+
+#include "core/Singleton.h"
+#include "net/GMJsonMessage.h"
+
+// Builds every request to the main game server: one operation per request, writing its command
+// id and fields in a fixed order and sending it on the main connection. A request made while the
+// connection is down is lost; replies arrive through the received-message queue under the same id.
+class GMSendData : public Singleton<GMSendData> {
+ public:
+  virtual bool getGMReconnect() const { return GMReconnect; }
+  virtual void setGMReconnect(bool value) { GMReconnect = value; }
+
+  void send(const GMJsonMessage& message);
+
+  // Sign-in and account.
+  void ping();
+  void loginWithToken(const std::string& userName, const std::string& token);
+  void enterZone(int gameId, double value);
+  void changeMoneyType();
+  void requestCurrentMoney();
+  void changePassword(const std::string& oldPassword, const std::string& newPassword, const std::string& confirm);
+  void editUserInfo(const std::string& a, const std::string& b, const std::string& c);
+  void changeAvartar(const std::string& avatarId);
+  void getplayerInfo(double userId);
+  void requestChangeZevaToXu(double amount);
+  void paymentByCards(bool mainCurrency, const std::string& provider, const std::string& code, const std::string& serial);
+  void requestListSMSDesc();
+  void requestDecsSMSActiveAccount();
+  void requestKakalot(int itemId);
+  void requestKakalotInbox();
+  void requestCancelKakalot(double itemId);
+
+  // Lobby and table.
+  void enterNewTable(int tableValue, int roomValue, double stake, double buyIn);
+  void enterTable(double tableId);
+  void sitDown(double tableId, double buyIn);
+  void quickPlay(int gameId);
+  void leaveTable(double tableId);
+  void startGame(double tableId);
+  void ready(double tableId, bool isReady);
+  void chat(double tableId, const std::string& text);
+  void listUserFree();
+  void invite(double tableId, double userId);
+  void declineAllInvite();
+  void acceptInvite(double tableId, double inviterId);
+  void kickUser(double tableId, double userId);
+  void reconnect();
+
+  // Card games.
+  void danhBai(int gameId, double tableId, const std::string& cards, bool pass);
+  void baoSam(double tableId, bool declare);
+  void changeSettingTLMN(double tableId, int a, double b, bool c);
+  void fireCard(int gameId, double tableId, int cardId);
+  void receiverCard(double tableId);
+  void eattingCard(double tableId);
+  void downPHOM(double tableId, int a, const std::string& b, int c);
+  void guiPHOM(double tableId, double a, int b, int c);
+  void changeSettingPhom(double tableId, int a, double b, bool c, bool d, bool e);
+  void changeSettingBINH(double tableId, int a, double b);
+  void binhSortDone(double tableId, bool done, const std::string& cards);
+  void binhBaoBinh(double tableId, const std::string& cards);
+  void latBai(double tableId, int a, int b);
+  void bet(double a, double b, double c);
+  void requestBringMoney(double tableId, double amount);
+  void keCua(double a, double b, double c);
+  void danhBien(double a, double b, double c, double d);
+  void datGa(double a, double b);
+  void banChuong(double a, double b);
+  void muaChuong(double a, double b, double c);
+  void requestXocDiaListPlayer(double a, double b);
+  void slotGame(int a, int b);
+  void outSlotGame(int a, int b);
+  void betSlots(int a, bool b, int c, const std::string& lines, int d, int e);
+
+  // The lowercase hexadecimal MD5 of a text, as the password change sends it.
+  static std::string md5Hex(const std::string& text);
+
+ private:
+  friend class Singleton<GMSendData>;
+  GMSendData() = default;
+
+  bool GMReconnect = false;
+};

@@ -1,0 +1,166 @@
+#include "engine/render/Renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+using Pixel = Renderer::Pixel;
+
+Texture* solidTexture(uint8_t r, uint8_t g, uint8_t b, uint8_t a, int w = 8, int h = 8) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (size_t i = 0; i < px.size(); i += 4) {
+    px[i] = r;
+    px[i + 1] = g;
+    px[i + 2] = b;
+    px[i + 3] = a;
+  }
+  Image image;
+  image.initWithRawData(px.data(), w, h);
+  Texture* t = Texture::createWithImage(image);
+  t->retain();
+  return t;
+}
+
+void quad(Renderer::Vertex v[4], float x0, float y0, float x1, float y1, float tw, float th) {
+  const float xy[8] = {x0, y0, x1, y0, x1, y1, x0, y1};
+  const float uv[8] = {0, th, tw, th, tw, 0, 0, 0};
+  for (int i = 0; i < 4; ++i) {
+    v[i] = {};
+    v[i].x = xy[2 * i];
+    v[i].y = xy[2 * i + 1];
+    v[i].u = uv[2 * i];
+    v[i].v = uv[2 * i + 1];
+  }
+}
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = Renderer::create({});
+    ASSERT_NE(renderer, nullptr);
+    renderer->beginFrame(0, 0, 0);
+  }
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RendererTest, OffscreenCanvasHasTheDesignSizeWithYUp) {
+  EXPECT_FALSE(renderer->hasWindow());
+  EXPECT_EQ(renderer->designWidth(), 1280);
+  EXPECT_EQ(renderer->designHeight(), 800);
+  const float bottomLeft[8] = {0, 0, 10, 0, 10, 10, 0, 10};
+  renderer->fillPolygon(bottomLeft, 4, 255, 0, 0, 255);
+  EXPECT_EQ(renderer->readPixel(5, 5), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(renderer->readPixel(5, 795), (Pixel{0, 0, 0, 255}));
+  Image shot;
+  ASSERT_TRUE(renderer->readCanvas(&shot));
+  EXPECT_EQ(shot.width(), 1280);
+  EXPECT_EQ(shot.height(), 800);
+  // Row 799 of the image (top down) is the bottom row of the design.
+  const uint8_t* bottom = &shot.pixels()[(799u * 1280u + 5u) * 4u];
+  EXPECT_EQ(bottom[0], 255);
+}
+
+TEST_F(RendererTest, TexturedQuadsAreTintedAndFaded) {
+  Texture* white = solidTexture(255, 255, 255, 255);
+  Renderer::Vertex v[4];
+  quad(v, 100, 100, 200, 200, 8, 8);
+  for (auto& c : v) c.g = c.b = 0;  // tinted red
+  renderer->drawQuad(white, v);
+  EXPECT_EQ(renderer->readPixel(150, 150), (Pixel{255, 0, 0, 255}));
+
+  quad(v, 300, 100, 400, 200, 8, 8);
+  for (auto& c : v) c.a = 128;  // half faded over black
+  renderer->drawQuad(white, v);
+  Pixel p = renderer->readPixel(350, 150);
+  EXPECT_NEAR(p.r, 128, 2);
+  EXPECT_EQ(renderer->readPixel(250, 150), (Pixel{0, 0, 0, 255}));
+  white->release();
+}
+
+TEST_F(RendererTest, ClipRectangleAndRotatedClipKeepDrawingInside) {
+  const float whole[8] = {0, 0, 1280, 0, 1280, 800, 0, 800};
+  const float box[8] = {100, 100, 200, 100, 200, 200, 100, 200};
+  renderer->pushClipQuad(box);
+  renderer->fillPolygon(whole, 4, 0, 255, 0, 255);
+  renderer->popClip();
+  EXPECT_EQ(renderer->readPixel(150, 150), (Pixel{0, 255, 0, 255}));
+  EXPECT_EQ(renderer->readPixel(250, 150), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(renderer->readPixel(150, 99), (Pixel{0, 0, 0, 255}));
+
+  // A diamond: its bounding box corners stay untouched.
+  const float diamond[8] = {600, 300, 700, 400, 600, 500, 500, 400};
+  renderer->pushClipQuad(diamond);
+  renderer->fillPolygon(whole, 4, 0, 0, 255, 255);
+  renderer->popClip();
+  EXPECT_EQ(renderer->readPixel(600, 400), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(renderer->readPixel(510, 310), (Pixel{0, 0, 0, 255}));
+  EXPECT_EQ(renderer->readPixel(690, 490), (Pixel{0, 0, 0, 255}));
+  // After the pop, drawing reaches everywhere again.
+  renderer->fillPolygon(whole, 4, 9, 9, 9, 255);
+  EXPECT_EQ(renderer->readPixel(5, 5), (Pixel{9, 9, 9, 255}));
+}
+
+TEST_F(RendererTest, StencilAlphaThresholdKeepsOnlyOpaqueStencilPixels) {
+  // Stencil texture: left half opaque, right half fully transparent.
+  std::vector<uint8_t> px(16 * 16 * 4, 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x) px[(y * 16 + x) * 4 + 3] = 255;
+  Image image;
+  image.initWithRawData(px.data(), 16, 16);
+  Texture* stencil = Texture::createWithImage(image);
+  stencil->retain();
+  Texture* red = solidTexture(255, 0, 0, 255);
+  Renderer::Vertex v[4];
+
+  for (float threshold : {0.05f, 1.0f}) {
+    renderer->beginFrame(0, 0, 0);
+    renderer->pushStencil(100, 100, 260, 260, threshold);
+    quad(v, 100, 100, 260, 260, 16, 16);
+    renderer->drawQuad(stencil, v);
+    renderer->beginStencilContent();
+    quad(v, 0, 0, 400, 400, 8, 8);
+    renderer->drawQuad(red, v);
+    renderer->popClip();
+    EXPECT_EQ(renderer->readPixel(120, 180), (Pixel{255, 0, 0, 255})) << threshold;
+    // Transparent half: cut by the threshold, kept by the whole-shape stencil.
+    EXPECT_EQ(renderer->readPixel(240, 180).r, threshold < 1 ? 0 : 255) << threshold;
+    EXPECT_EQ(renderer->readPixel(300, 180), (Pixel{0, 0, 0, 255})) << threshold;
+    EXPECT_EQ(renderer->readPixel(50, 50), (Pixel{0, 0, 0, 255})) << threshold;
+  }
+  red->release();
+  stencil->release();
+}
+
+TEST_F(RendererTest, UnbalancedClipsEndWithTheFrame) {
+  const float box[8] = {0, 0, 10, 0, 10, 10, 0, 10};
+  renderer->pushClipQuad(box);
+  renderer->pushStencil(0, 0, 5, 5, 0.5f);
+  renderer->endFrame();
+  renderer->beginFrame(0, 0, 0);
+  const float whole[8] = {0, 0, 1280, 0, 1280, 800, 0, 800};
+  renderer->fillPolygon(whole, 4, 1, 2, 3, 255);
+  EXPECT_EQ(renderer->readPixel(600, 600), (Pixel{1, 2, 3, 255}));
+}
+
+TEST_F(RendererTest, ScreenshotIsADesignSizedPng) {
+  std::string path = std::string(GM_BINARY_DIR) + "/renderer_test_shot.png";
+  std::remove(path.c_str());
+  renderer->endFrame();
+  ASSERT_TRUE(renderer->saveScreenshot(path));
+  Image back;
+  ASSERT_TRUE(back.initWithImageFile(path));
+  EXPECT_EQ(back.width(), 1280);
+  EXPECT_EQ(back.height(), 800);
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace engine

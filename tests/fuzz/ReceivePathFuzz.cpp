@@ -1,0 +1,54 @@
+// libFuzzer target over the receive path: bytes as a socket delivers them (in chunks whose size
+// the first byte chooses), through frame decoding, the envelope parse and initWithData, to the
+// queued messages and their field readers; and the same bytes as an account-service reply body.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "net/GMExtensionResponse.h"
+#include "net/GMFrameBuffer.h"
+#include "net/GMJsonMessage.h"
+#include "net/GMJsonMessageData.h"
+
+namespace {
+
+void readAll(const GMJsonMessage& message) {
+  GMJsonMessageData data(message.readDataReceiver());
+  volatile double sink = 0;
+  for (size_t i = 0; i <= data.size(); ++i) {
+    GMJsonMessageData copy = data;
+    sink = sink + copy.readInt() + copy.readDouble() + copy.readBool() + copy.readBool2();
+    sink = sink + static_cast<double>(data.readUTF().size());
+  }
+  (void)sink;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  static const bool quiet = (engine::setLogEcho(false), true);
+  (void)quiet;
+  if (size == 0) return 0;
+  const size_t chunk = bytes[0] % 97 + 1;
+  ++bytes;
+  --size;
+
+  GMExtensionResponse* queue = GMExtensionResponse::getInstance();
+  GMFrameBuffer buffer;
+  for (size_t at = 0; at < size; at += chunk) {
+    std::vector<uint8_t> piece(bytes + at, bytes + std::min(size, at + chunk));
+    bool corrupt = false;
+    buffer.receive(piece, [&](const std::string& text) { queue->onExtensionResponse(text, "base"); }, corrupt);
+    if (corrupt) break;  // the link would be closed here
+  }
+
+  GMJsonMessage reply;
+  reply.initWithData(std::string(reinterpret_cast<const char*>(bytes), size), "base");
+  queue->onExtensionResponse(reply);
+
+  GMJsonMessage message;
+  while (queue->takeFront(message)) readAll(message);
+  return 0;
+}

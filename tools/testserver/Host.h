@@ -1,0 +1,27 @@
+#pragma once
+
+#include <utility>  // before Asio: Boost 1.74's coroutine header uses std::exchange unincluded
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <thread>
+
+namespace testserver {
+
+// The network thread the stand-in services run on. Services (the frame servers, later an HTTP
+// service) are built on its io_context and do all their socket work there.
+class Host {
+ public:
+  Host();
+  ~Host();  // stops the thread; destroy the services first
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  boost::asio::io_context& io() { return io_; }
+
+ private:
+  boost::asio::io_context io_;
+  boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
+  std::thread thread_;
+};
+
+}  // namespace testserver
