@@ -69,7 +69,6 @@ class EventDispatcher {
   std::vector<EventListener*> listeners_;
   std::vector<std::unique_ptr<ActiveTouch>> touches_;
   unsigned long long nextOrder_ = 0;
-  int dispatching_ = 0;
   TextInputTarget* textTarget_ = nullptr;
 };
 

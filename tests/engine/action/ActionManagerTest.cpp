@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/action/ActionEase.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -104,6 +106,32 @@ TEST_F(ActionManagerTest, StopAllFromOwnCallbackCancelsPendingCallbacksAndKeepsL
   EXPECT_FALSE(tracked->isDone());
   EXPECT_EQ(tracked->getTarget(), nullptr);
   tracked->release();
+}
+
+TEST_F(ActionManagerTest, StopAllFromCallbacksNestedInEveryCompositeCancelsTheRest) {
+  int after = 0;
+  auto stopper = [this] { return CallFunc::create([this] { node->stopAllActions(); }); };
+  auto mark = [&after] { return CallFunc::create([&after] { ++after; }); };
+  struct Case {
+    const char* what;
+    std::function<Action*()> make;
+  };
+  const std::vector<Case> cases = {
+      {"sequence", [&] { return Sequence::create(stopper(), mark()); }},
+      {"spawn in a sequence", [&] { return Sequence::create(Spawn::create(stopper(), mark()), mark()); }},
+      {"repeat", [&] { return Repeat::create(Sequence::create(stopper(), mark()), 3); }},
+      {"repeat forever", [&] { return RepeatForever::create(Sequence::create(DelayTime::create(0.01f), stopper(), mark())); }},
+      {"eased sequence", [&] { return EaseSineOut::create(Sequence::create(DelayTime::create(0.01f), stopper(), DelayTime::create(0.01f), mark())); }},
+      {"sequence in a sequence", [&] { return Sequence::create(Sequence::create(stopper(), mark()), mark()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    after = 0;
+    node->runAction(c.make());
+    harness.advance(0.5);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+  }
 }
 
 TEST_F(ActionManagerTest, RemovingTheNodeFromItsOwnCallbackIsSafe) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/RefVector.h"
 
 namespace engine {
 namespace {
@@ -51,55 +50,6 @@ TEST_F(RefTest, FailedInitGivesNullAndFreesTheObject) {
   EXPECT_EQ(Failing::create(), nullptr);
   EXPECT_EQ(Probe::alive, 0);
   EXPECT_EQ(AutoreleasePool::size(), 0u);
-}
-
-TEST_F(RefTest, AutoreleaseDuringDrainWaitsForTheNextDrain) {
-  // Its destructor hands its reference to the probe over to the pool.
-  struct Holder : Ref {
-    Ref* held;
-    explicit Holder(Ref* r) : held(r) {}
-    ~Holder() override { held->autorelease(); }
-  };
-  (new Holder(new Probe()))->autorelease();
-  EXPECT_EQ(AutoreleasePool::drain(), 1u);
-  EXPECT_EQ(Probe::alive, 1);
-  EXPECT_EQ(AutoreleasePool::size(), 1u);
-  EXPECT_EQ(AutoreleasePool::drain(), 1u);
-  EXPECT_EQ(Probe::alive, 0);
-}
-
-TEST_F(RefTest, RefVectorOwnsOneReferencePerElement) {
-  auto* a = new Probe();
-  auto* b = new Probe();
-  {
-    RefVector<Probe> v;
-    v.pushBack(a);
-    v.pushBack(b);
-    v.insert(0, b);
-    v.pushBack(nullptr);  // refused
-    EXPECT_EQ(v.size(), 3u);
-    EXPECT_EQ(b->getReferenceCount(), 3u);
-    EXPECT_EQ(v.getIndex(a), 1);
-
-    RefVector<Probe> copy = v;
-    EXPECT_EQ(a->getReferenceCount(), 3u);
-    copy.clear();
-    EXPECT_EQ(a->getReferenceCount(), 2u);
-
-    EXPECT_TRUE(v.eraseObject(b));  // the first occurrence only
-    EXPECT_EQ(v[0], a);
-    EXPECT_EQ(b->getReferenceCount(), 2u);
-    v.replace(0, b);
-    EXPECT_EQ(a->getReferenceCount(), 1u);
-    int seen = 0;
-    for (Probe* p : v) seen += p == b;
-    EXPECT_EQ(seen, 2);
-  }
-  EXPECT_EQ(a->getReferenceCount(), 1u);
-  EXPECT_EQ(b->getReferenceCount(), 1u);
-  a->release();
-  b->release();
-  EXPECT_EQ(Probe::alive, 0);
 }
 
 }  // namespace

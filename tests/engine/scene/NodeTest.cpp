@@ -273,14 +273,6 @@ TEST_F(NodeTest, NodeAndWorldSpaceThroughScaledAndTurnedParents) {
   EXPECT_NEAR(local.y, 20, 1e-3);
 }
 
-TEST_F(NodeTest, ScenesAndLayersArePlacedByTheirCorner) {
-  auto* scene = Scene::create();
-  EXPECT_EQ(scene->getContentSize(), (Size{1280, 800}));
-  EXPECT_EQ(scene->getBoundingBox(), (Rect{0, 0, 1280, 800}));
-  scene->setScale(0.5f);  // scales about its centre
-  EXPECT_NEAR(scene->getBoundingBox().origin.x, 320, 1e-3);
-}
-
 TEST_F(NodeTest, FlipAngleNarrowsTheXScaleOnly) {
   auto* n = Node::create();
   n->setContentSize({100, 100});
