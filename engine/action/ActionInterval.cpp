@@ -310,8 +310,10 @@ void RepeatForever::step(float dt) {
   const uint32_t run = generation();
   inner_->step(dt);
   if (generation() != run) return;
-  // A round of zero length runs once a frame, not without end.
-  while (inner_->isDone()) {
+  // A round of zero length runs once a frame, not without end; and a long frame over a very
+  // short round stops after a bounded number of rounds.
+  constexpr int kMaxRoundsPerStep = 10000;
+  for (int rounds = 0; inner_->isDone() && rounds < kMaxRoundsPerStep; ++rounds) {
     double overshoot = inner_->getOvershoot();
     inner_->startWithTarget(target_);
     if (generation() != run) return;
@@ -382,7 +384,7 @@ void MoveTo::startWithTarget(Node* target) {
 void MoveTo::update(float t) {
   MoveBy::update(t);
   // Land exactly on the point when nothing else moved the node.
-  if (target_ && t >= 1 && startPosition_ == initialStart_) {
+  if (target_ && t == 1 && startPosition_ == initialStart_) {
     target_->setPosition(end_);
     previousPosition_ = end_;
   }
@@ -409,7 +411,7 @@ void JumpBy::startWithTarget(Node* target) {
 void JumpBy::update(float t) {
   if (!target_) return;
   float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-  if (t >= 1) frac = 0;  // back on the line at the end
+  if (t == 1) frac = 0;  // back on the line at the end
   float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
   float x = delta_.x * t;
   Vec2 current = target_->getPosition();

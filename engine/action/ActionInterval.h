@@ -39,8 +39,8 @@ class ActionInterval : public FiniteTimeAction {
 class Sequence : public ActionInterval {
  public:
   template <class... More>
-  static Sequence* create(FiniteTimeAction* first, More*... more) {
-    return createWithVector({first, more...});
+  static Sequence* create(FiniteTimeAction* first, More... more) {
+    return createWithVector({first, static_cast<FiniteTimeAction*>(more)...});
   }
   static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
   ~Sequence() override;
@@ -65,8 +65,8 @@ class Sequence : public ActionInterval {
 class Spawn : public ActionInterval {
  public:
   template <class... More>
-  static Spawn* create(FiniteTimeAction* first, More*... more) {
-    return createWithVector({first, more...});
+  static Spawn* create(FiniteTimeAction* first, More... more) {
+    return createWithVector({first, static_cast<FiniteTimeAction*>(more)...});
   }
   static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
   ~Spawn() override;

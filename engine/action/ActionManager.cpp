@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Action.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -13,6 +14,12 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
   if (!action || !target) return;
+  // One action object runs on one node at a time; run a clone to run it twice.
+  for (const Entry& e : entries_)
+    if (e.action == action && !e.removed) {
+      log("ActionManager: action already running (tag %d), not started again", action->getTag());
+      return;
+    }
   action->retain();
   entries_.push_back(Entry{action, target, paused, false});
   ++target->actionCount_;

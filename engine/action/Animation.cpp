@@ -51,14 +51,15 @@ void Animate::startWithTarget(Node* target) {
     originalFrame_->release();
     originalFrame_ = nullptr;
   }
-  if (auto* display = dynamic_cast<FrameDisplay*>(target); display && animation_->getRestoreOriginalFrame()) {
-    originalFrame_ = display->getDisplayFrameRef();
+  display_ = dynamic_cast<FrameDisplay*>(target);
+  if (display_ && animation_->getRestoreOriginalFrame()) {
+    originalFrame_ = display_->getDisplayFrameRef();
     if (originalFrame_) originalFrame_->retain();
   }
 }
 
 void Animate::update(float t) {
-  auto* display = dynamic_cast<FrameDisplay*>(target_);
+  FrameDisplay* display = target_ ? display_ : nullptr;
   const auto& frames = animation_->getFrames();
   if (!display || frames.empty()) return;
   const size_t count = frames.size();
@@ -74,8 +75,9 @@ void Animate::update(float t) {
 }
 
 void Animate::stop() {
-  if (animation_->getRestoreOriginalFrame() && originalFrame_)
-    if (auto* display = dynamic_cast<FrameDisplay*>(target_)) display->setDisplayFrameRef(originalFrame_);
+  if (animation_->getRestoreOriginalFrame() && originalFrame_ && target_ && display_)
+    display_->setDisplayFrameRef(originalFrame_);
+  display_ = nullptr;
   if (originalFrame_) {
     originalFrame_->release();
     originalFrame_ = nullptr;

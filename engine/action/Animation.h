@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class FrameDisplay;
 class SpriteFrame;  // engine/render/SpriteFrame.h
 
 // A list of frames shown one after the other, `delayPerUnit` seconds each, `loops` times;
@@ -69,6 +70,7 @@ class Animate : public ActionInterval {
 
  private:
   Animation* animation_ = nullptr;
+  FrameDisplay* display_ = nullptr;
   Ref* originalFrame_ = nullptr;
   long shownIndex_ = -1;
 };

@@ -7,9 +7,10 @@
 namespace engine {
 
 namespace {
+// Never destroyed, so objects still waiting at exit stay reachable rather than leaked.
 std::vector<Ref*>& pool() {
-  static std::vector<Ref*> objects;
-  return objects;
+  static auto* objects = new std::vector<Ref*>();
+  return *objects;
 }
 }  // namespace
 

@@ -16,11 +16,12 @@ void MainThread::post(std::function<void()> task) {
 }
 
 size_t MainThread::drain() {
+  std::unique_lock lock(g_mutex);
+  // Most frames have nothing to run: no allocation for them.
+  if (g_tasks.empty()) return 0;
   std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard lock(g_mutex);
-    batch.swap(g_tasks);
-  }
+  batch.swap(g_tasks);
+  lock.unlock();
   for (auto& task : batch) task();
   return batch.size();
 }

@@ -21,7 +21,9 @@ class TextInputTarget;
 // descendants), then fixed priorities above 0. A scene-graph listener whose node or an ancestor
 // is hidden, or which is off stage, gets nothing; opacity is never consulted.
 // A touch began is offered down that order until a claimant swallows it; moves, end and cancel go
-// to every claimant. The program feeds it from the mouse, the harness from tests.
+// to every claimant still registered and on stage. Listeners may be added and removed, and their
+// nodes destroyed, from inside any handler. The program feeds it from the mouse, the harness
+// from tests.
 class EventDispatcher {
  public:
   EventDispatcher();
@@ -67,7 +69,6 @@ class EventDispatcher {
   std::vector<EventListener*> listeners_;
   std::vector<std::unique_ptr<ActiveTouch>> touches_;
   unsigned long long nextOrder_ = 0;
-  int dispatching_ = 0;
   TextInputTarget* textTarget_ = nullptr;
 };
 

@@ -8,6 +8,8 @@ namespace engine {
 
 // The focused text field (an edit box). While one is focused, typed text and editing keys
 // (backspace, enter, arrows...) go to it; the back key still goes to the key listeners.
+// A field focuses itself with EventDispatcher::setTextInputTarget(this) and must clear the
+// target (set null) before it dies or leaves the stage.
 class TextInputTarget {
  public:
   virtual ~TextInputTarget() = default;

@@ -6,6 +6,7 @@
 
 #include "engine/action/Action.h"
 #include "engine/action/ActionManager.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
@@ -47,14 +48,27 @@ void Node::addChild(Node* child, int localZOrder) {
   addChild(child, localZOrder, child ? child->tag_ : kInvalidTag);
 }
 
+// A refused child is a caller's mistake worth a line in the log, never a crash.
+static bool acceptsChild(const Node* parent, const Node* child) {
+  if (!child) {
+    log("Node::addChild: null child ignored");
+    return false;
+  }
+  if (child == parent || child->getParent()) {
+    log("Node::addChild: child \"%s\" already has a parent", child->getName().c_str());
+    return false;
+  }
+  return true;
+}
+
 void Node::addChild(Node* child, int localZOrder, int tag) {
-  if (!child || child == this || child->parent_) return;
+  if (!acceptsChild(this, child)) return;
   child->tag_ = tag;
   insertChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-  if (!child || child == this || child->parent_) return;
+  if (!acceptsChild(this, child)) return;
   child->name_ = name;
   insertChild(child, localZOrder);
 }
@@ -378,12 +392,27 @@ bool Node::isVisibleOnStage() const {
 
 void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
   if (!visible_) return;
+  const AffineTransform& world = updateWorldTransform(parentTransform);
+  visitChildrenBehind(renderer, world, parentFlags);
+  draw(renderer, world);
+  visitChildrenInFront(renderer, world, parentFlags);
+}
+
+const AffineTransform& Node::updateWorldTransform(const AffineTransform& parentTransform) {
   worldTransform_ = parentTransform * getNodeToParentTransform();
+  return worldTransform_;
+}
+
+void Node::visitChildrenBehind(Renderer* renderer, const AffineTransform& worldTransform, uint32_t flags) {
+  const auto& raw = children_.raw();
+  for (size_t i = 0; i < raw.size() && raw[i]->localZOrder_ < 0; ++i) raw[i]->visit(renderer, worldTransform, flags);
+}
+
+void Node::visitChildrenInFront(Renderer* renderer, const AffineTransform& worldTransform, uint32_t flags) {
   const auto& raw = children_.raw();
   size_t i = 0;
-  for (; i < raw.size() && raw[i]->localZOrder_ < 0; ++i) raw[i]->visit(renderer, worldTransform_, parentFlags);
-  draw(renderer, worldTransform_);
-  for (; i < raw.size(); ++i) raw[i]->visit(renderer, worldTransform_, parentFlags);
+  while (i < raw.size() && raw[i]->localZOrder_ < 0) ++i;
+  for (; i < raw.size(); ++i) raw[i]->visit(renderer, worldTransform, flags);
 }
 
 void Node::draw(Renderer*, const AffineTransform&) {}

@@ -180,7 +180,12 @@ class Node : public Ref {
   bool isVisibleOnStage() const;
 
   // ---- drawing --------------------------------------------------------------------------------
-  // Skips hidden subtrees; draws children with z < 0, then itself, then the rest.
+  // Skips hidden subtrees; draws children with z < 0, then itself, then the rest. A node that
+  // wraps its subtree (a clipping node) overrides it with the helpers below:
+  //   if (!isVisible()) return;
+  //   const AffineTransform& world = updateWorldTransform(parentTransform);
+  //   ...begin clip...; visitChildrenBehind(...); draw(renderer, world); visitChildrenInFront(...);
+  //   ...end clip...
   virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags);
   // The node's own picture; a plain node has none.
   virtual void draw(Renderer* renderer, const AffineTransform& worldTransform);
@@ -224,6 +229,12 @@ class Node : public Ref {
  protected:
   // Called when a transform property changes (subclasses caching geometry may listen).
   virtual void onTransformChanged() {}
+
+  // Pieces of visit for overrides: the world transform of this visit (kept for
+  // getLastWorldTransform), and the children drawn behind (z < 0) and in front (z >= 0).
+  const AffineTransform& updateWorldTransform(const AffineTransform& parentTransform);
+  void visitChildrenBehind(Renderer* renderer, const AffineTransform& worldTransform, uint32_t flags);
+  void visitChildrenInFront(Renderer* renderer, const AffineTransform& worldTransform, uint32_t flags);
 
  private:
   friend class ActionManager;

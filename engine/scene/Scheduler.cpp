@@ -39,11 +39,11 @@ void Scheduler::remove(Entry* entry) {
   entry->removed = true;
   if (entry->target) --entry->target->scheduleCount_;
   hasRemoved_ = true;
-  if (!updating_) compact();
 }
 
 void Scheduler::compact() {
-  if (!hasRemoved_) return;
+  // Never while the frame's loop walks the list.
+  if (!hasRemoved_ || updating_) return;
   hasRemoved_ = false;
   std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->removed; });
 }
@@ -68,6 +68,7 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
 
 void Scheduler::unschedule(const std::string& key, const Node* target) {
   if (Entry* e = find(target, key, false)) remove(e);
+  compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
@@ -86,6 +87,7 @@ void Scheduler::scheduleUpdate(Node* target, bool paused) {
 
 void Scheduler::unscheduleUpdate(const Node* target) {
   if (Entry* e = find(target, {}, true)) remove(e);
+  compact();
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const { return find(target, {}, true) != nullptr; }
@@ -93,11 +95,13 @@ bool Scheduler::isUpdateScheduled(const Node* target) const { return find(target
 void Scheduler::unscheduleAllForTarget(const Node* target) {
   for (auto& e : entries_)
     if (e->target == target && !e->removed) remove(e.get());
+  compact();
 }
 
 void Scheduler::unscheduleAll() {
   for (auto& e : entries_)
     if (!e->removed) remove(e.get());
+  compact();
 }
 
 void Scheduler::pauseTarget(const Node* target) {
