@@ -112,7 +112,11 @@ Renderer::~Renderer() {
     director->setRenderer(nullptr);
     director->setDrawHandler(nullptr);
   }
-  if (renderer_) SDL_DestroyRenderer(renderer_);  // frees the canvas and every uploaded texture
+  if (renderer_) {
+    // Destroyed while drawing into a texture, SDL leaks the target's bookkeeping.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyRenderer(renderer_);  // frees the canvas and every uploaded texture
+  }
   if (surface_) SDL_FreeSurface(static_cast<SDL_Surface*>(surface_));
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -200,8 +204,69 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int count
   SDL_RenderGeometry(renderer_, sdlTexture, v.data(), count, indices, indices ? indexCount : 0);
 }
 
+bool Renderer::copyUpright(Texture* texture, const Vertex c[4]) {
+  // An upright picture in one colour is a plain (scaled, maybe flipped) copy, which SDL draws
+  // far faster than textured triangles.
+  if (silhouette_ || !texture) return false;
+  for (int i = 1; i < 4; ++i)
+    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
+  const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+  const bool straight = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
+  if (!upright || !straight) return false;
+  SDL_Texture* sdlTexture = textureFor(texture);
+  if (!sdlTexture) return false;
+  const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+  const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+  const float u0 = std::min(c[0].u, c[1].u), u1 = std::max(c[0].u, c[1].u);
+  const float v0 = std::min(c[0].v, c[3].v), v1 = std::max(c[0].v, c[3].v);
+  if (x1 - x0 < 0.5f || y1 - y0 < 0.5f || u1 - u0 < 0.5f || v1 - v0 < 0.5f) return true;
+  // Source rectangles are whole texels in SDL; a fractional one goes the general way.
+  if (u0 != std::floor(u0) || u1 != std::floor(u1) || v0 != std::floor(v0) || v1 != std::floor(v1))
+    return false;
+  int flip = SDL_FLIP_NONE;
+  if ((c[1].x - c[0].x > 0) != (c[1].u - c[0].u > 0)) flip |= SDL_FLIP_HORIZONTAL;
+  // y grows upwards and v downwards: the same sign means upside down.
+  if ((c[3].y - c[0].y > 0) == (c[3].v - c[0].v > 0)) flip |= SDL_FLIP_VERTICAL;
+  SDL_Rect src{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0),
+               static_cast<int>(v1 - v0)};
+  SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+  SDL_SetTextureColorMod(sdlTexture, c[0].r, c[0].g, c[0].b);
+  SDL_SetTextureAlphaMod(sdlTexture, c[0].a);
+  SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+  SDL_RenderCopyExF(renderer_, sdlTexture, &src, &dst, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdlTexture, 255);
+  return true;
+}
+
 void Renderer::drawQuad(Texture* texture, const Vertex corners[4]) {
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (clippedAway()) return;
+  if (copyUpright(texture, corners)) return;
+  // SDL's software renderer copies two triangles that make an upright rectangle as one
+  // rectangle, and gets it wrong when the picture is both turned a quarter (a rotated sheet
+  // frame) and mirrored. Such a quad goes as four triangles about its centre instead.
+  const Vertex& a = corners[0];
+  const Vertex& b = corners[1];
+  const Vertex& d = corners[3];
+  const bool transposed = std::fabs(b.v - a.v) > std::fabs(b.u - a.u);
+  const float crossPos = (b.x - a.x) * (a.y - d.y) - (a.y - b.y) * (d.x - a.x);
+  const float crossUv = (b.u - a.u) * (d.v - a.v) - (b.v - a.v) * (d.u - a.u);
+  if (transposed && (crossPos > 0) != (crossUv > 0)) {
+    Vertex v[5] = {corners[0], corners[1], corners[2], corners[3], corners[0]};
+    Vertex& c = v[4];
+    c.x = c.y = c.u = c.v = 0;
+    for (int i = 0; i < 4; ++i) {
+      c.x += corners[i].x / 4;
+      c.y += corners[i].y / 4;
+      c.u += corners[i].u / 4;
+      c.v += corners[i].v / 4;
+    }
+    static const int kFan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+    drawTriangles(texture, v, 5, kFan, 12);
+    return;
+  }
   drawTriangles(texture, corners, 4, kIndices, 6);
 }
 

@@ -113,6 +113,7 @@ class Renderer {
  private:
   Renderer() = default;
   struct Clip;
+  bool copyUpright(Texture* texture, const Vertex corners[4]);
   SdlRect currentScissor() const;
   void applyScissor();
   SDL_Texture* scratch(size_t depth);

@@ -72,21 +72,15 @@ std::string SpriteFrameCache::textureFileForSheet(const std::string& plist,
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-  std::string full = ResourceFile::fullPath(plist);
-  if (full.empty()) {
-    log("SpriteFrameCache: sheet %s not found", plist.c_str());
-    return false;
-  }
-  ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(full);
-  if (dict.empty()) {
-    log("SpriteFrameCache: sheet %s is not a property list of frames", plist.c_str());
-    return false;
-  }
-  return addSpriteFramesWithFile(plist, textureFileForSheet(full, dict));
+  return loadSheet(plist, nullptr);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
                                                const std::string& textureFile) {
+  return loadSheet(plist, &textureFile);
+}
+
+bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* textureFile) {
   std::string full = ResourceFile::fullPath(plist);
   if (full.empty()) {
     log("SpriteFrameCache: sheet %s not found", plist.c_str());
@@ -97,10 +91,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     log("SpriteFrameCache: sheet %s has no frames dictionary", plist.c_str());
     return false;
   }
-  Texture* texture = TextureCache::getInstance()->addImage(textureFile);
+  std::string file = textureFile ? *textureFile : textureFileForSheet(full, dict);
+  Texture* texture = TextureCache::getInstance()->addImage(file);
   if (!texture) {
-    log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", textureFile.c_str(),
-        plist.c_str());
+    log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", file.c_str(), plist.c_str());
     return false;
   }
   addSpriteFramesWithDictionary(dict, texture);

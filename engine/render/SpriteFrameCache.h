@@ -61,6 +61,8 @@ class SpriteFrameCache {
   static bool parsePoint(const std::string& text, Vec2* out);
 
  private:
+  bool loadSheet(const std::string& plist, const std::string* textureFile);
+
   std::map<std::string, SpriteFrame*> frames_;
   std::set<std::string> loadedFiles_;
 };

@@ -84,7 +84,10 @@ void TextureCache::workerLoop() {
     {
       std::unique_lock lock(mutex_);
       wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-      if (stop_) return;
+      if (stop_) {
+        SDL_TLSCleanup();  // SDL's per-thread error text, which it frees only for its own threads
+        return;
+      }
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }

@@ -18,9 +18,6 @@ std::unique_ptr<Renderer>& instance() {
 Renderer* Screenshot::renderer() {
   auto& r = instance();
   if (!r) r = Renderer::create({});
-  if (!r) return nullptr;
-  Director* director = Director::getInstance();
-  if (director->getRenderer() != r.get()) r->attachTo(director);
   return r.get();
 }
 

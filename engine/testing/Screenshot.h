@@ -6,12 +6,13 @@
 
 namespace engine {
 
-// Pictures of the running scene for tests: an offscreen renderer (SDL's software renderer, no
-// display needed) attached to the director, so frames stepped by the harness are drawn too.
+// Pictures of the running scene for tests, drawn on demand by an offscreen renderer (SDL's
+// software renderer, no display needed). Frames stepped by the harness are not drawn, so long
+// stretches of virtual time stay cheap; a test that wants the director to draw every frame
+// attaches the renderer itself (renderer()->attachTo(director)).
 class Screenshot {
  public:
-  // The tests' offscreen renderer, made on first use and attached to the director again after a
-  // director reset. Null only when SDL cannot make one.
+  // The tests' offscreen renderer, made on first use. Null only when SDL cannot make one.
   static Renderer* renderer();
   // Draws the running scene now (nothing when none runs; the canvas is then black).
   static bool drawNow();
