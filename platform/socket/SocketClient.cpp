@@ -70,7 +70,8 @@ struct SocketClient::Impl {
   std::vector<DataListener> onData;
   std::vector<ErrorListener> onError;
 
-  Impl() : thread([this] { io.run(); }) {}
+  // Started once every member is built.
+  Impl() { thread = std::thread([this] { io.run(); }); }
 
   void push(Event event) {
     std::lock_guard lock(mutex);
