@@ -72,7 +72,11 @@ Mix_Chunk* AudioEngine::chunkFor(const std::string& file, bool& missing) {
     return nullptr;
   }
   if (!device_) return nullptr;  // silent: nothing to decode into
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  // The stream is closed here whatever the decoder did: on a file it cannot read, SDL_mixer
+  // would otherwise leave it open.
+  SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (stream) SDL_RWclose(stream);
   if (!chunk) {
     missing = true;
     log("AudioEngine: cannot decode %s (%s)", path.c_str(), Mix_GetError());

@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 std::unique_ptr<UserDefault>& sharedInstance() {
+  // FileUtils first, so it outlives the shared store, whose destructor flushes through it.
+  FileUtils::getInstance();
   static std::unique_ptr<UserDefault> instance;
   return instance;
 }

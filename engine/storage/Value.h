@@ -26,6 +26,11 @@ class Value {
   Value(int v) : type_(Type::Int), int_(v) {}
   Value(int64_t v) : type_(Type::Int64), int_(v) {}
   Value(long long v) : type_(Type::Int64), int_(static_cast<int64_t>(v)) {}
+  // Unsigned counts (sizes) keep 64 bits; beyond the signed range they stop at its top.
+  Value(unsigned v) : type_(Type::Int64), int_(v) {}
+  Value(unsigned long v) : Value(static_cast<unsigned long long>(v)) {}
+  Value(unsigned long long v)
+      : type_(Type::Int64), int_(v > 9223372036854775807ull ? INT64_MAX : static_cast<int64_t>(v)) {}
   Value(double v) : type_(Type::Double), double_(v) {}
   Value(float v) : Value(static_cast<double>(v)) {}
   Value(const char* v) : type_(Type::String), string_(v ? v : "") {}

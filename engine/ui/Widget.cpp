@@ -217,16 +217,13 @@ void Widget::ignoreContentAdaptWithSize(bool ignore) {
 
 void Widget::setContentSize(const Size& size) {
   customSize_ = size;
-  if (ignoreSize_) {
-    Node::setContentSize(getVirtualRendererSize());
-  } else {
-    Node::setContentSize(size);
-  }
-  onSizeChanged();
+  updateContentSizeWithTextureSize(getVirtualRendererSize());
 }
 
 void Widget::updateContentSizeWithTextureSize(const Size& textureSize) {
-  Node::setContentSize(ignoreSize_ ? textureSize : customSize_);
+  // Without a picture there is nothing to follow: the size set holds (a bare touch blocker).
+  bool hasPicture = textureSize.width > 0 || textureSize.height > 0;
+  Node::setContentSize(ignoreSize_ && hasPicture ? textureSize : customSize_);
   onSizeChanged();
 }
 

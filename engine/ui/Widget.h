@@ -81,7 +81,7 @@ class Widget : public Node {
   Vec2 getTouchDelta() const { return touchCurrentPosition_ - touchPreviousPosition_; }
 
   // Size: when ignoring (the default of picture widgets) the content size is the picture's own;
-  // otherwise it is the size set.
+  // otherwise, or while there is no picture, it is the size set.
   virtual void ignoreContentAdaptWithSize(bool ignore);
   bool isIgnoreContentAdaptWithSize() const { return ignoreSize_; }
   void setContentSize(const Size& size) override;

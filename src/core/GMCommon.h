@@ -100,8 +100,10 @@ class GMCommon : public Singleton<GMCommon> {
   static double strTodouble(const std::string& text);
   static void addDot(std::string& digits);  // in place
   static std::string addDot(double x);
+  // Short form with a unit letter, decimals cut: 1234 is 1.23K, 2500000 is 2.5M.
   static std::string convertMoney(double x);
   static std::string convertSmartMoney(double x);
+  // The first n bytes, or fewer so that no UTF-8 character is cut in two.
   static std::string cutString(const std::string& text, int n);
   static void replaceString(std::string& s, const std::string& from, const std::string& to);
   static void replaceSpace(std::string& s);

@@ -23,6 +23,22 @@ bool GMDialogSetting::initUI(GMBaseScene* scene) {
   if (!frame) return false;
   setCallBackOnConfirm(nullptr);
   setPositionBtnYes({435.95f, 97.29f});
+  GMButtonFrame* confirm = getConfirmButton();
+  confirm->setScale(1.0f);
+  if (auto* caption = dynamic_cast<engine::Label*>(confirm->getChildByTag(kCaptionTag))) {
+    caption->setTTFConfig(engine::TTFConfig(kFontSystem2BigBold, 32));
+    caption->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+  }
+  confirm->addTouchEventListener([this, confirm](engine::Ref*, GMButtonFrame::TouchEventType type) {
+    switch (type) {
+      case GMButtonFrame::TouchEventType::BEGAN: confirm->setScale(1.05f); break;
+      case GMButtonFrame::TouchEventType::ENDED:
+        confirm->setScale(1.0f);
+        callBackYes();
+        break;
+      default: confirm->setScale(1.0f); break;
+    }
+  });
   setGMTitle(GMCommon::getInstance()->getStringforKey("setting_title"));
   return true;
 }

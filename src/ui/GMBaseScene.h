@@ -5,6 +5,7 @@
 // bookkeeping of dialogs with the dimming layers behind them, and the handlers and server dialogs
 // every screen shares.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>

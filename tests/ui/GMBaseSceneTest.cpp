@@ -4,6 +4,7 @@
 
 #include "ClientFixture.h"
 #include "engine/ui/Layout.h"
+#include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/GMMenuMiniLayer.h"
@@ -29,9 +30,14 @@ class ProbeScene : public GMBaseScene {
     addGMEvent("43", [this](GMJsonMessage m) { seen.push_back(m.getCMD()); });
   }
   void onChangeMoneySuccess() override { ++moneySwitches; }
+  bool onTouchBegan(engine::Touch* touch, engine::Event* event) override {
+    ++touches;
+    return GMBaseScene::onTouchBegan(touch, event);
+  }
 
   int ownExpire = 0;
   int moneySwitches = 0;
+  int touches = 0;
   std::vector<std::string> seen;
 };
 
@@ -486,6 +492,35 @@ TEST_F(GMBaseSceneTest, MiniGameLauncherAndWaitingSpinner) {
   scene()->showDialogWaitingMiniGame();
   scene()->hidenDialogWaitingMiniGame();
   EXPECT_FALSE(scene()->IsShowDialogWaitingMiniGame());
+}
+
+TEST_F(GMBaseSceneTest, TheDimmingTakesTheTouchesWhileADialogIsOpen) {
+  harness().tap(100, 100);
+  EXPECT_EQ(scene()->touches, 1);
+  scene()->showDialogServer("Bảo trì", nullptr);
+  harness().advance(0.3);
+  harness().tap(100, 100);
+  EXPECT_EQ(scene()->touches, 1);
+  scene()->forceCloseAllDialog();
+  harness().advance(0.3);
+  harness().tap(100, 100);
+  EXPECT_EQ(scene()->touches, 2);
+}
+
+TEST_F(GMBaseSceneTest, SignInWaitGivesUpAfterThirtySeconds) {
+  GMDialogWaitLogin* wait = scene()->getWaitLoginLayer();
+  ASSERT_NE(wait, nullptr);
+  EXPECT_EQ(wait->getLocalZOrder(), 1000);
+  wait->Show();
+  harness().advance(15.5);  // no token held: the retry does nothing
+  EXPECT_TRUE(wait->isVisible());
+  EXPECT_TRUE(childrenOf<GMDialog>(scene()).empty());
+  harness().advance(15.0);
+  EXPECT_FALSE(wait->isVisible());
+  GMDialog* dialog = onlyDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->getTitleLabel()->getString(), "ADMIN");
+  EXPECT_EQ(dialog->getContentLabel()->getString(), text("connect_fail_content"));
 }
 
 }  // namespace

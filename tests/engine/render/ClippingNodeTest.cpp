@@ -115,5 +115,30 @@ TEST_F(ClippingNodeTest, RectangleClippingFollowsTheTransform) {
   EXPECT_EQ(at(static_cast<int>(outside.x), static_cast<int>(outside.y)), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(ClippingNodeTest, NestedClipsKeepOnlyWhatBothLetThrough) {
+  // A round clip (a mask) inside a turned rectangle clip (a mask too), as an avatar in a list
+  // inside a turned frame: only the overlap shows, and drawing after both is unclipped.
+  ClippingRectangleNode* outer = ClippingRectangleNode::create(Rect(-100, 0, 200, 100));
+  outer->setPosition(640, 400);
+  outer->setRotation(45);
+  DrawNode* circle = DrawNode::create();
+  circle->drawDot(Vec2::ZERO, 40, Color4F::WHITE);
+  ClippingNode* inner = ClippingNode::create(circle);
+  inner->addChild(redSquare(0, 0));
+  outer->addChild(inner);
+  Node* root = Node::create();
+  root->addChild(outer);
+  LayerColor* after = LayerColor::create(Color4B(0, 255, 0, 255), 20, 20);
+  after->setPosition(0, 0);
+  root->addChild(after);
+  show(root);
+  // The rectangle's lower edge runs through the centre along the 45-degree turn: points above
+  // the line y - 400 = -(x - 640) are inside it.
+  EXPECT_EQ(at(650, 420), (Pixel{255, 0, 0, 255}));  // in both
+  EXPECT_EQ(at(630, 380), kBlack);                   // in the circle, outside the rectangle
+  EXPECT_EQ(at(675, 435), kBlack);                   // in the rectangle, outside the circle
+  EXPECT_EQ(at(10, 10), (Pixel{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -33,6 +33,8 @@ TEST(Value, ConvertsBetweenKindsWithEmptyDefaults) {
     EXPECT_EQ(c.value.asBool(), c.flag);
   }
   EXPECT_EQ(Value("9007199254740993").asInt64(), 9007199254740993LL);
+  EXPECT_EQ(Value(std::vector<int>(3).size()).asInt(), 3);
+  EXPECT_EQ(Value(~0ull).asInt64(), INT64_MAX);
   EXPECT_TRUE(Value(3).asValueMap().empty());
   EXPECT_TRUE(Value("x").asValueVector().empty());
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Label.h"
+#include "engine/testing/Screenshot.h"
 #include "engine/testing/Texts.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -13,9 +14,9 @@ class ButtonTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    frame("btn.png", 100, 40);
-    frame("btn_on.png", 100, 40);
-    frame("btn_off.png", 100, 40);
+    frame("btn.png", 100, 40, Color3B::RED);
+    frame("btn_on.png", 100, 40, Color3B::GREEN);
+    frame("btn_off.png", 100, 40, Color3B::BLUE);
     button = Button::create("btn.png", "btn_on.png", "btn_off.png", TextureResType::PLIST);
     button->setPosition(400, 300);  // covers 350..450 x 280..320
     button->addTouchEventListener([this](Ref*, Widget::TouchEventType type) { events.push_back(static_cast<int>(type)); });
@@ -128,6 +129,20 @@ TEST_F(ButtonTest, NineSliceKeepsItsSizeAndTitleAndCaptionsAreChildren) {
   EXPECT_FLOAT_EQ(button->getTitleRenderer()->getScale(), 1.1f);
   harness.touchUp(400, 300);
   EXPECT_FLOAT_EQ(button->getTitleRenderer()->getScale(), 1.0f);
+}
+
+TEST_F(ButtonTest, DrawsThePictureOfItsState) {
+  ASSERT_NE(Screenshot::renderer(), nullptr);
+  EXPECT_EQ(Screenshot::pixelAt(400, 300).r, 255);
+  EXPECT_EQ(Screenshot::pixelAt(460, 300).r, 0);  // outside the button
+  harness.touchDown(400, 300);
+  EXPECT_EQ(Screenshot::pixelAt(400, 300).g, 255);
+  harness.touchUp(400, 300);
+  button->setEnabled(false);
+  EXPECT_EQ(Screenshot::pixelAt(400, 300).b, 255);
+  button->setEnabled(true);
+  button->setOpacity(0);  // cascades to the pictures
+  EXPECT_EQ(Screenshot::pixelAt(400, 300).r, 0);
 }
 
 TEST_F(ButtonTest, MissingFramesNeverCrash) {

@@ -49,5 +49,25 @@ TEST_F(ImageViewTest, ImageViewChangesItsPictureAndTakesTouchesWhenAsked) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(ImageViewTest, WithoutAPictureItIsAPlainTouchBlockerOfTheSizeSet) {
+  auto* blocker = ImageView::create();
+  blocker->setContentSize(Size(1280, 800));
+  blocker->setPosition(640, 400);
+  blocker->setTouchEnabled(true);
+  scene->addChild(blocker, 10);
+  auto* below = ImageView::create();
+  below->setContentSize(Size(100, 100));
+  below->setPosition(200, 200);
+  below->setTouchEnabled(true);
+  int reached = 0;
+  below->addClickEventListener([&](Ref*) { ++reached; });
+  scene->addChild(below);
+  harness.tap(200, 200);
+  EXPECT_EQ(reached, 0);
+  blocker->setVisible(false);
+  harness.tap(200, 200);
+  EXPECT_EQ(reached, 1);
+}
+
 }  // namespace
 }  // namespace engine::ui::test

@@ -72,5 +72,22 @@ TEST_F(LayoutTest, LayoutDrawsItsColourWithItsOwnOpacityAndClips) {
   EXPECT_EQ(inside.r, 0);
 }
 
+TEST_F(LayoutTest, BackgroundPictureCentresOrStretches) {
+  frame("panel.png", 100, 60);
+  auto* panel = Layout::create();
+  panel->setContentSize(Size(300, 200));
+  panel->setBackGroundImage("panel.png", TextureResType::PLIST);
+  EXPECT_EQ(panel->getBackGroundImageTextureSize(), Size(100, 60));
+  panel->setPosition(500, 300);
+  scene->addChild(panel);
+  // Plain, the picture keeps its size in the middle; as a nine-slice it covers the panel.
+  EXPECT_NE(Screenshot::pixelAt(650, 400).a, 0);
+  EXPECT_EQ(Screenshot::pixelAt(510, 310).r, 0);
+  panel->setBackGroundImageScale9Enabled(true);
+  EXPECT_EQ(Screenshot::pixelAt(510, 310).r, 200);
+  panel->setBackGroundImage("missing.png", TextureResType::PLIST);  // removed, no crash
+  EXPECT_EQ(panel->getBackGroundImageTextureSize(), Size::ZERO);
+}
+
 }  // namespace
 }  // namespace engine::ui::test

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/testing/Screenshot.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace engine::ui::test {
@@ -11,10 +12,10 @@ class SliderTest : public UiFixture {
  protected:
   void SetUp() override {
     UiFixture::SetUp();
-    frame("bar.png", 200, 20);
-    frame("ball.png", 30, 30);
-    frame("ball_on.png", 30, 30);
-    frame("progress.png", 200, 20);
+    frame("bar.png", 200, 20, Color3B::BLUE);
+    frame("ball.png", 30, 30, Color3B::WHITE);
+    frame("ball_on.png", 30, 30, Color3B::YELLOW);
+    frame("progress.png", 200, 20, Color3B::GREEN);
     slider = Slider::create();
     slider->loadBarTexture("bar.png", TextureResType::PLIST);
     slider->loadSlidBallTextures("ball.png", "ball_on.png", "", TextureResType::PLIST);
@@ -64,6 +65,22 @@ TEST_F(SliderTest, FollowsTheFingerInsideAParentTurnedMinus90Degrees) {
   changes.clear();
   harness.tap(740, 400);
   EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(SliderTest, DrawsTheProgressUpToTheBall) {
+  ASSERT_NE(Screenshot::renderer(), nullptr);
+  slider->setPosition(640, 400);
+  scene->addChild(slider);
+  slider->setPercent(50);
+  auto progress = Screenshot::pixelAt(540 + 40, 400);
+  auto bar = Screenshot::pixelAt(540 + 160, 400);
+  auto ball = Screenshot::pixelAt(640, 400);
+  EXPECT_EQ(progress.g, 255);
+  EXPECT_EQ(progress.b, 0);
+  EXPECT_EQ(bar.b, 255);
+  EXPECT_EQ(bar.g, 0);
+  EXPECT_EQ(ball.r, 255);  // the ball over both
+  EXPECT_EQ(ball.b, 255);
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ class UiFixture : public ::testing::Test {
     setLogEcho(true);
   }
 
-  // Registers a plain frame of w x h under `name` and returns it.
-  SpriteFrame* frame(const std::string& name, int w, int h) {
+  // Registers a plain frame of w x h in one colour under `name` and returns it.
+  SpriteFrame* frame(const std::string& name, int w, int h, Color3B colour = Color3B(200, 100, 50)) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 100, 50, 255));
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, colour.r, colour.g, colour.b, 255));
     Texture* texture = Texture::createWithSurface(surface);
     SpriteFrame* made = SpriteFrame::createWithTexture(texture);
     SpriteFrameCache::getInstance()->addSpriteFrame(made, name);
