@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Node;
+
 // A vector that owns one reference to each element it holds.
 template <class T>
 class RefVector {
@@ -114,10 +116,12 @@ class RefVector {
 
   // Raw view, for algorithms that only read.
   const std::vector<T*>& raw() const { return items_; }
+
+ private:
+  friend class Node;
   // Reorders without touching the counts (the node keeps its children sorted this way).
   std::vector<T*>& rawForReorder() { return items_; }
 
- private:
   void retainAll() {
     for (T* item : items_) item->retain();
   }

@@ -53,9 +53,10 @@ class Node : public Ref {
   void removeAllChildren() { removeAllChildrenWithCleanup(true); }
   virtual void removeAllChildrenWithCleanup(bool cleanup);
 
-  // First child (in draw order) with the tag / name; null when none.
-  Node* getChildByTag(int tag) const;
-  Node* getChildByName(const std::string& name) const;
+  // First child (in draw order) with the tag / name; null when none. Virtual so a container
+  // that keeps its children in an inner node (a scroll view) can answer for them.
+  virtual Node* getChildByTag(int tag) const;
+  virtual Node* getChildByName(const std::string& name) const;
   template <class T>
   T* getChildByName(const std::string& name) const {
     return dynamic_cast<T*>(getChildByName(name));
