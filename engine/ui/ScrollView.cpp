@@ -49,6 +49,14 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
   if (inner_) inner_->removeAllChildrenWithCleanup(cleanup);
 }
 
+Node* ScrollView::getChildByTag(int tag) const {
+  return inner_ ? inner_->getChildByTag(tag) : Layout::getChildByTag(tag);
+}
+
+Node* ScrollView::getChildByName(const std::string& name) const {
+  return inner_ ? inner_->getChildByName(name) : Layout::getChildByName(name);
+}
+
 void ScrollView::onSizeChanged() {
   Layout::onSizeChanged();
   if (inner_) setInnerContainerSize(inner_->getContentSize());

@@ -67,6 +67,10 @@ class ScrollView : public Layout {
   using Node::addChild;
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
+  // Look-ups answer for the inner container's children.
+  using Node::getChildByName;
+  Node* getChildByTag(int tag) const override;
+  Node* getChildByName(const std::string& name) const override;
 
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;

@@ -24,8 +24,12 @@ class ScrollViewTest : public UiFixture {
 TEST_F(ScrollViewTest, StartsAtTheTopAndDragsWithinItsEnds) {
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -600));  // top of the content in view
   auto* child = Node::create();
-  view->addChild(child);
+  view->addChild(child, 0, 42);
   EXPECT_EQ(child->getParent(), view->getInnerContainer());
+  EXPECT_EQ(view->getChildByTag(42), child);
+  auto* named = Node::create();
+  view->addChild(named, 0, "txt_money");
+  EXPECT_EQ(view->getChildByName<Node>("txt_money"), named);
 
   harness.drag(Vec2(300, 200), Vec2(300, 350), 5);  // finger up: the content follows
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -450));
