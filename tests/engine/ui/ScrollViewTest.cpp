@@ -56,6 +56,38 @@ TEST_F(ScrollViewTest, BouncesBackAfterADragPastTheEnd) {
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -600));
 }
 
+TEST_F(ScrollViewTest, AFlickCarriesOnAndASlowDragDoesNot) {
+  // 60 points a frame for 3 frames: 3600 points a second.
+  harness.drag(Vec2(300, 150), Vec2(300, 330), 3, true);
+  float released = view->getInnerContainerPosition().y;
+  EXPECT_EQ(released, -600 + 180);
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, 0);  // carried on to the end (clamped there)
+
+  view->jumpToTop();
+  harness.drag(Vec2(300, 150), Vec2(300, 180), 10, true);  // 3 points a frame
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, -600 + 30);
+
+  // Held still after the flick: nothing carries on.
+  view->jumpToTop();
+  harness.touchDown(300, 150);
+  for (int i = 1; i <= 3; ++i) {
+    harness.touchMove(300, 150 + 60 * i);
+    harness.step();
+  }
+  harness.advance(0.5);
+  harness.touchUp(300, 330);
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, -600 + 180);
+
+  view->setInertiaScrollEnabled(false);
+  view->jumpToTop();
+  harness.drag(Vec2(300, 150), Vec2(300, 330), 3, true);
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, -600 + 180);
+}
+
 TEST_F(ScrollViewTest, ScrollsToAnEndInTheTimeGiven) {
   view->setDirection(ScrollView::Direction::HORIZONTAL);
   view->setInnerContainerSize(Size(1000, 300));
