@@ -4,11 +4,17 @@
 #include <cmath>
 
 #include "engine/input/Touch.h"
+#include "engine/scene/Director.h"
 
 namespace engine::ui {
 
 namespace {
 constexpr const char* kAutoScrollKey = "engine.ui.ScrollView.autoScroll";
+// The speed of a flick is measured over the last few frames before the release.
+constexpr uint64_t kFlickFrames = 5;
+// A flick travels the distance its speed covers in this long, slowing to a stop over kFlickTime.
+constexpr float kFlickReach = 0.25f;
+constexpr float kFlickTime = 0.8f;
 }  // namespace
 
 bool ScrollView::init() {
@@ -47,6 +53,14 @@ void ScrollView::removeChild(Node* child, bool cleanup) {
 
 void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
   if (inner_) inner_->removeAllChildrenWithCleanup(cleanup);
+}
+
+Node* ScrollView::getChildByTag(int tag) const {
+  return inner_ ? inner_->getChildByTag(tag) : Layout::getChildByTag(tag);
+}
+
+Node* ScrollView::getChildByName(const std::string& name) const {
+  return inner_ ? inner_->getChildByName(name) : Layout::getChildByName(name);
 }
 
 void ScrollView::onSizeChanged() {
@@ -163,6 +177,7 @@ void ScrollView::emit(EventType type) {
 void ScrollView::press() {
   stopAutoScroll();
   takenOver_ = false;
+  recentMoves_.clear();
 }
 
 void ScrollView::drag(Touch* touch) {
@@ -192,6 +207,7 @@ void ScrollView::drag(Touch* touch) {
     next = clamp(next);
   }
   if (next == position) return;
+  recentMoves_.push_back(Move{Director::getInstance()->getTotalFrames(), next - position});
   inner_->setPosition(next);
   emit(EventType::SCROLLING);
   if (!bounce_) {
@@ -200,11 +216,39 @@ void ScrollView::drag(Touch* touch) {
   }
 }
 
+bool ScrollView::flick() {
+  if (!inertia_ || recentMoves_.empty()) return false;
+  Director* director = Director::getInstance();
+  uint64_t now = director->getTotalFrames();
+  uint64_t first = now;
+  Vec2 travel;
+  for (const Move& move : recentMoves_) {
+    if (move.frame + kFlickFrames < now) continue;
+    first = std::min(first, move.frame);
+    travel += move.delta;
+  }
+  recentMoves_.clear();
+  // Moves all within the frame of the release have no measurable speed.
+  uint64_t frames = now - first;
+  if (frames == 0) return false;
+  float frameTime = director->getDeltaTime() > 0 ? director->getDeltaTime() : static_cast<float>(director->getAnimationInterval());
+  Vec2 speed = travel / (static_cast<float>(frames) * frameTime);
+  if (speed.length() < kInertiaMinSpeed) return false;
+  Vec2 target = clamp(inner_->getPosition() + speed * kFlickReach);
+  if (target == inner_->getPosition()) return false;
+  startAutoScroll(target, kFlickTime, true);
+  return true;
+}
+
 void ScrollView::release() {
   takenOver_ = false;
   Vec2 position = inner_->getPosition();
   Vec2 inside = clamp(position);
-  if (inside == position) return;
+  if (inside == position) {
+    flick();
+    return;
+  }
+  recentMoves_.clear();
   if (position.y > 0) emit(EventType::BOUNCE_BOTTOM);
   if (position.y < minPosition().y) emit(EventType::BOUNCE_TOP);
   if (position.x > 0) emit(EventType::BOUNCE_LEFT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/Layout.h"
 
@@ -11,7 +12,8 @@ namespace engine::ui {
 // getInnerContainer()). With bounce on, a drag past an end gives way by half and springs back on
 // release; with it off the content stops at its ends. A drag that starts on a touchable child
 // (a row, a button) still scrolls: once the finger has travelled far enough the view takes the
-// touch over and the child's touch ends as cancelled, so a scroll never clicks.
+// touch over and the child's touch ends as cancelled, so a scroll never clicks. A quick flick
+// carries on after the release and slows to a stop (inertia, on by default).
 class ScrollView : public Layout {
  public:
   enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
@@ -33,6 +35,8 @@ class ScrollView : public Layout {
   static constexpr float kTakeOverDistance = 10;
   // How long the content takes to spring back after a drag past an end.
   static constexpr float kBounceBackTime = 0.3f;
+  // A release faster than this (points a second, over the last frames) carries on.
+  static constexpr float kInertiaMinSpeed = 300;
 
   ENGINE_CREATE_FUNC(ScrollView)
   bool init() override;
@@ -47,6 +51,8 @@ class ScrollView : public Layout {
   const Vec2& getInnerContainerPosition() const;
   void setBounceEnabled(bool enabled) { bounce_ = enabled; }
   bool isBounceEnabled() const { return bounce_; }
+  void setInertiaScrollEnabled(bool enabled) { inertia_ = enabled; }
+  bool isInertiaScrollEnabled() const { return inertia_; }
 
   void jumpToTop();
   void jumpToBottom();
@@ -67,6 +73,10 @@ class ScrollView : public Layout {
   using Node::addChild;
   void removeChild(Node* child, bool cleanup = true) override;
   void removeAllChildrenWithCleanup(bool cleanup) override;
+  // Look-ups answer for the inner container's children.
+  using Node::getChildByName;
+  Node* getChildByTag(int tag) const override;
+  Node* getChildByName(const std::string& name) const override;
 
   bool onTouchBegan(Touch* touch, Event* event) override;
   void onTouchMoved(Touch* touch, Event* event) override;
@@ -90,10 +100,17 @@ class ScrollView : public Layout {
   void drag(Touch* touch);
   void release();
   void stepAutoScroll(float dt);
+  bool flick();
 
+  struct Move {
+    uint64_t frame;
+    Vec2 delta;
+  };
+  std::vector<Move> recentMoves_;
   Layout* inner_ = nullptr;
   Direction direction_ = Direction::VERTICAL;
   bool bounce_ = false;
+  bool inertia_ = true;
   bool ownTouch_ = false;     // the view's own listener has the touch
   bool takenOver_ = false;    // a child's touch became a drag
   bool autoScrolling_ = false;

@@ -24,8 +24,12 @@ class ScrollViewTest : public UiFixture {
 TEST_F(ScrollViewTest, StartsAtTheTopAndDragsWithinItsEnds) {
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -600));  // top of the content in view
   auto* child = Node::create();
-  view->addChild(child);
+  view->addChild(child, 0, 42);
   EXPECT_EQ(child->getParent(), view->getInnerContainer());
+  EXPECT_EQ(view->getChildByTag(42), child);
+  auto* named = Node::create();
+  view->addChild(named, 0, "txt_money");
+  EXPECT_EQ(view->getChildByName<Node>("txt_money"), named);
 
   harness.drag(Vec2(300, 200), Vec2(300, 350), 5);  // finger up: the content follows
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -450));
@@ -50,6 +54,38 @@ TEST_F(ScrollViewTest, BouncesBackAfterADragPastTheEnd) {
   EXPECT_TRUE(view->isAutoScrolling());
   harness.advance(ScrollView::kBounceBackTime + 0.05);
   EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -600));
+}
+
+TEST_F(ScrollViewTest, AFlickCarriesOnAndASlowDragDoesNot) {
+  // 60 points a frame for 3 frames: 3600 points a second.
+  harness.drag(Vec2(300, 150), Vec2(300, 330), 3, true);
+  float released = view->getInnerContainerPosition().y;
+  EXPECT_EQ(released, -600 + 180);
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, 0);  // carried on to the end (clamped there)
+
+  view->jumpToTop();
+  harness.drag(Vec2(300, 150), Vec2(300, 180), 10, true);  // 3 points a frame
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, -600 + 30);
+
+  // Held still after the flick: nothing carries on.
+  view->jumpToTop();
+  harness.touchDown(300, 150);
+  for (int i = 1; i <= 3; ++i) {
+    harness.touchMove(300, 150 + 60 * i);
+    harness.step();
+  }
+  harness.advance(0.5);
+  harness.touchUp(300, 330);
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, -600 + 180);
+
+  view->setInertiaScrollEnabled(false);
+  view->jumpToTop();
+  harness.drag(Vec2(300, 150), Vec2(300, 330), 3, true);
+  harness.advance(1.0);
+  EXPECT_EQ(view->getInnerContainerPosition().y, -600 + 180);
 }
 
 TEST_F(ScrollViewTest, ScrollsToAnEndInTheTimeGiven) {
