@@ -1,0 +1,540 @@
+#include "games/phom_maubinh/GMLogicMauBinh.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "engine/base/Log.h"
+#include "games/phom_maubinh/PhomCard2.h"
+
+namespace {
+
+using Logic = GMLogicMauBinh;
+
+int idOf(int suit, int rank) { return (suit - 1) * 13 + (rank == 13 ? 1 : rank + 1); }
+
+// The finders' grid: for each suit (1..4) the ranks present as bits 1..13, and per rank the count.
+struct Grid {
+  std::array<std::uint16_t, 5> suit{};
+  std::array<std::uint8_t, 14> count{};
+  std::uint16_t any = 0;
+  int n = 0;
+
+  explicit Grid(std::span<const int> ids) {
+    for (int id : ids) {
+      if (id < 1 || id > 52 || n == 13) continue;
+      const int s = Logic::suitOf(id), r = Logic::rankOf(id);
+      const std::uint16_t b = static_cast<std::uint16_t>(1u << r);
+      if (suit[s] & b) continue;
+      suit[s] |= b;
+      any |= b;
+      ++count[r];
+      ++n;
+    }
+  }
+  bool has(int s, int r) const { return suit[s] >> r & 1; }
+  void remove(int id) {
+    const int s = Logic::suitOf(id), r = Logic::rankOf(id);
+    suit[s] &= static_cast<std::uint16_t>(~(1u << r));
+    if (--count[r] == 0) any &= static_cast<std::uint16_t>(~(1u << r));
+    --n;
+  }
+};
+
+constexpr std::uint16_t kWheel = (1u << 13) | 0x1E;  // A, 2, 3, 4, 5
+
+// Top rank of the highest five in a row among the rank bits; 4 for the wheel; 0 for none.
+int straightTop(std::uint16_t ranks) {
+  for (int top = 13; top >= 5; --top) {
+    const std::uint16_t window = static_cast<std::uint16_t>(0x1Fu << (top - 4));
+    if ((ranks & window) == window) return top;
+  }
+  return (ranks & kWheel) == kWheel ? 4 : 0;
+}
+
+// Ranks of a straight from its top, in the order the chi lists them (the wheel's Ace first).
+std::array<int, 5> straightRanks(int top) {
+  if (top == 4) return {13, 1, 2, 3, 4};
+  return {top - 4, top - 3, top - 2, top - 1, top};
+}
+
+int highestSuit(const Grid& g, int r) {
+  for (int s = 4; s >= 1; --s) {
+    if (g.has(s, r)) return s;
+  }
+  return 0;
+}
+
+// Cards of the given ranks from rank 2 upward, one per rank (suit 1 first), until the chi holds five.
+void addKickers(const Grid& g, GMChiData& chi, int skipA, int skipB = 0) {
+  for (int r = 1; r <= 13 && chi.cards.size() < 5; ++r) {
+    if (r == skipA || r == skipB || g.count[r] == 0) continue;
+    for (int s = 1; s <= 4; ++s) {
+      if (g.has(s, r)) {
+        chi.cards.push_back(idOf(s, r));
+        break;
+      }
+    }
+  }
+}
+
+void addFromTop(const Grid& g, GMChiData& chi, int r, int n) {
+  for (int s = 4; s >= 1 && n > 0; --s) {
+    if (g.has(s, r)) chi.cards.push_back(idOf(s, r)), --n;
+  }
+}
+
+void addFromBottom(const Grid& g, GMChiData& chi, int r, int n) {
+  for (int s = 1; s <= 4 && n > 0; ++s) {
+    if (g.has(s, r)) chi.cards.push_back(idOf(s, r)), --n;
+  }
+}
+
+bool findStraightFlush(const Grid& g, GMChiData& chi) {
+  for (int s = 4; s >= 1; --s) {
+    if (const int top = straightTop(g.suit[s])) {
+      for (int r : straightRanks(top)) chi.cards.push_back(idOf(s, r));
+      chi.type = kChiStraightFlush;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool findFourOfAKind(const Grid& g, GMChiData& chi) {
+  for (int r = 13; r >= 1; --r) {
+    if (g.count[r] == 4) {
+      addFromBottom(g, chi, r, 4);
+      for (int k = 1; k <= 13 && chi.cards.size() < 5; ++k) {
+        if (k != r && g.count[k]) addFromBottom(g, chi, k, 1);
+      }
+      chi.type = kChiFourOfAKind;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool findFullHouse(const Grid& g, GMChiData& chi) {
+  int three = 0, two = 0;
+  for (int r = 13; r >= 1 && !three; --r) three = g.count[r] >= 3 ? r : 0;
+  for (int r = 1; r <= 13 && !two; ++r) two = r != three && g.count[r] == 2 ? r : 0;
+  if (!three || !two) return false;
+  addFromTop(g, chi, three, 3);
+  addFromTop(g, chi, two, 2);
+  chi.type = kChiFullHouse;
+  return true;
+}
+
+bool findFlush(const Grid& g, GMChiData& chi) {
+  for (int s = 4; s >= 1; --s) {
+    if (std::popcount(g.suit[s]) < 5) continue;
+    std::array<int, 5> ranks{};
+    int n = 5;
+    for (int r = 13; r >= 1 && n > 0; --r) {
+      if (g.has(s, r)) ranks[--n] = r;
+    }
+    for (int r : ranks) chi.cards.push_back(idOf(s, r));
+    chi.type = kChiFlush;
+    return true;
+  }
+  return false;
+}
+
+bool findStraight(const Grid& g, GMChiData& chi) {
+  const int top = straightTop(g.any);
+  if (!top) return false;
+  for (int r : straightRanks(top)) chi.cards.push_back(idOf(highestSuit(g, r), r));
+  chi.type = kChiStraight;
+  return true;
+}
+
+bool findThreeOfAKind(const Grid& g, GMChiData& chi) {
+  for (int r = 13; r >= 1; --r) {
+    if (g.count[r] >= 3) {
+      addFromBottom(g, chi, r, 3);
+      addKickers(g, chi, r);
+      chi.type = kChiThreeOfAKind;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool findTwoPairs(const Grid& g, GMChiData& chi) {
+  int high = 0, low = 0;
+  for (int r = 13; r >= 1 && !low; --r) {
+    if (g.count[r] < 2) continue;
+    (high ? low : high) = r;
+  }
+  if (!low) return false;
+  addFromTop(g, chi, high, 2);
+  addFromTop(g, chi, low, 2);
+  for (int r = 1; r <= 13 && chi.cards.size() < 5; ++r) {
+    if (r != high && r != low && g.count[r]) addFromBottom(g, chi, r, 1);
+  }
+  chi.type = kChiTwoPairs;
+  return true;
+}
+
+bool findOnePair(const Grid& g, GMChiData& chi) {
+  for (int r = 13; r >= 1; --r) {
+    if (g.count[r] >= 2) {
+      addFromTop(g, chi, r, 2);
+      addKickers(g, chi, r);
+      chi.type = kChiOnePair;
+      return true;
+    }
+  }
+  return false;
+}
+
+GMChiData rank(const Grid& g) {
+  GMChiData chi;
+  if (findStraightFlush(g, chi) || findFourOfAKind(g, chi) || findFullHouse(g, chi) || findFlush(g, chi) ||
+      findStraight(g, chi) || findThreeOfAKind(g, chi) || findTwoPairs(g, chi) || findOnePair(g, chi)) {
+    return chi;
+  }
+  for (int r = 1; r <= 13; ++r) addFromBottom(g, chi, r, 4);
+  chi.type = kChiHighCard;
+  return chi;
+}
+
+// Three cards in a row by number, the Ace low (A-2-3) or high (Q-K-A), as the chi lists them
+// (rank ascending). An A-2-3 is put in its own order, Ace first.
+bool frontStraight(GMCardIds& cards, bool reorder) {
+  const int a = Logic::numberOf(cards[0]), b = Logic::numberOf(cards[1]), c = Logic::numberOf(cards[2]);
+  if (c == 1) {
+    if (a == 12 && b == 13) return true;
+    if (a == 2 && b == 3) {
+      if (reorder) std::rotate(cards.begin(), cards.begin() + 2, cards.end());
+      return true;
+    }
+    return false;
+  }
+  return b == a + 1 && c == b + 1;
+}
+
+bool oneSuit(const GMCardIds& cards) {
+  return std::all_of(cards.begin(), cards.end(), [&](int id) { return Logic::suitOf(id) == Logic::suitOf(cards[0]); });
+}
+
+// --- Special hands -----------------------------------------------------------------------------
+
+void pushRankDown(const Grid& g, std::vector<int>& out, int r, int n) {
+  for (int s = 4; s >= 1 && n > 0; --s) {
+    if (g.has(s, r)) out.push_back(idOf(s, r)), --n;
+  }
+}
+
+bool threeFlushes(const Grid& g, GMSpecialChiData& out) {
+  // Two suits give a five-card flush each (their five highest) and the three cards left share a suit.
+  std::vector<int> picked;
+  Grid rest = g;
+  for (int s = 4; s >= 1; --s) {
+    if (std::popcount(g.suit[s]) < 5) continue;
+    int n = 5;
+    for (int r = 13; r >= 1 && n > 0; --r) {
+      if (g.has(s, r)) picked.push_back(idOf(s, r)), rest.remove(idOf(s, r)), --n;
+    }
+  }
+  auto leftOneSuit = [&](const Grid& left) {
+    for (int s = 1; s <= 4; ++s) {
+      if (std::popcount(left.suit[s]) == 3) return s;
+    }
+    return 0;
+  };
+  int s3 = picked.size() == 10 ? leftOneSuit(rest) : 0;
+  if (!s3) {
+    // Ten cards of one suit make both flushes.
+    int big = 0;
+    for (int s = 1; s <= 4; ++s) big = std::popcount(g.suit[s]) == 10 ? s : big;
+    if (!big) return false;
+    rest = g;
+    picked.clear();
+    for (int r = 13; r >= 1; --r) {
+      if (g.has(big, r)) picked.push_back(idOf(big, r)), rest.remove(idOf(big, r));
+    }
+    s3 = leftOneSuit(rest);
+    if (!s3) return false;
+  }
+  out.cards = picked;
+  for (int r = 13; r >= 1; --r) {
+    if (rest.has(s3, r)) out.cards.push_back(idOf(s3, r));
+  }
+  out.type = kSpecialBaThung;
+  return true;
+}
+
+// Rank counts packed four bits a rank, so that the counts of several straights add up as numbers.
+using Packed = std::uint64_t;
+Packed packRanks(std::span<const int> ranks) {
+  Packed p = 0;
+  for (int r : ranks) p += Packed{1} << (4 * r);
+  return p;
+}
+
+bool threeStraights(const Grid& g, GMSpecialChiData& out) {
+  // The straight finder twice and three cards falling by one, when that works.
+  {
+    Grid rest = g;
+    GMChiData first, second;
+    if (findStraight(rest, first)) {
+      for (int id : first.cards) rest.remove(id);
+      if (findStraight(rest, second)) {
+        for (int id : second.cards) rest.remove(id);
+        std::vector<int> left;
+        for (int r = 13; r >= 1; --r) pushRankDown(rest, left, r, 4);
+        const bool falling = left.size() == 3 && Logic::numberOf(left[0]) == Logic::numberOf(left[1]) + 1 &&
+                             Logic::numberOf(left[1]) == Logic::numberOf(left[2]) + 1;
+        if (falling) {
+          out.cards.assign(first.cards.begin(), first.cards.end());
+          out.cards.insert(out.cards.end(), second.cards.begin(), second.cards.end());
+          out.cards.insert(out.cards.end(), left.begin(), left.end());
+          out.type = kSpecialBaSanh;
+          return true;
+        }
+      }
+    }
+  }
+  // Otherwise every split: two five-card straights (the wheel included) and a three-card one
+  // (A-2-3 and Q-K-A included).
+  Packed hand = 0;
+  for (int r = 1; r <= 13; ++r) hand += Packed{g.count[r]} << (4 * r);
+  std::array<std::array<int, 5>, 10> fives{};
+  std::array<Packed, 10> fivePacked{};
+  for (int i = 0; i < 10; ++i) {
+    fives[i] = straightRanks(13 - i);
+    fivePacked[i] = packRanks(fives[i]);
+  }
+  std::array<std::array<int, 3>, 12> threes{};
+  std::array<Packed, 12> threePacked{};
+  for (int i = 0; i < 11; ++i) threes[i] = {11 - i, 12 - i, 13 - i};
+  threes[11] = {13, 1, 2};
+  for (int i = 0; i < 12; ++i) threePacked[i] = packRanks(threes[i]);
+  for (int a = 0; a < 10; ++a) {
+    for (int b = a; b < 10; ++b) {
+      for (int c = 0; c < 12; ++c) {
+        if (fivePacked[a] + fivePacked[b] + threePacked[c] != hand) continue;
+        Grid rest = g;
+        auto take = [&](int r) {
+          const int id = idOf(highestSuit(rest, r), r);
+          rest.remove(id);
+          return id;
+        };
+        out.cards.clear();
+        for (int r : fives[a]) out.cards.push_back(take(r));
+        for (int r : fives[b]) out.cards.push_back(take(r));
+        for (int k = 2; k >= 0; --k) out.cards.push_back(take(threes[c][k]));
+        out.type = kSpecialBaSanh;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Five pairs and a three of a kind (type 10), or six pairs and a single card (type 9); a four of a
+// kind counts as two pairs.
+bool pairsHand(const Grid& g, GMSpecialChiData& out) {
+  int oddRank = 0, odd = 0;
+  for (int r = 1; r <= 13; ++r) {
+    if (g.count[r] % 2) oddRank = r, ++odd;
+  }
+  if (odd != 1) return false;
+  out.cards.clear();
+  for (int r = 13; r >= 1; --r) {
+    if (r != oddRank) pushRankDown(g, out.cards, r, 4);
+  }
+  pushRankDown(g, out.cards, oddRank, 4);
+  out.type = g.count[oddRank] == 3 ? kSpecialNamDoiMotXam : kSpecialLucPheBon;
+  return true;
+}
+
+}  // namespace
+
+GMChiData GMLogicMauBinh::getChiType(std::span<const int> cards) const { return rank(Grid(cards)); }
+
+bool GMLogicMauBinh::checkBinhLung(std::span<const int> lower, std::span<const int> upper, int type) const {
+  const int n = static_cast<int>(lower.size()), m = static_cast<int>(upper.size());
+  if (n == 0 || m == 0) return false;
+  // From the highest card down, the two lists aligned at their ends, while both still hold cards
+  // at or above index from.
+  auto fromTop = [&](int from) {
+    for (int k = 0; n - 1 - k >= from && m - 1 - k >= from; ++k) {
+      const int a = rankOf(lower[n - 1 - k]), b = rankOf(upper[m - 1 - k]);
+      if (a != b) return a < b;
+    }
+    return false;
+  };
+  switch (type) {
+    case kChiHighCard:
+    case kChiFlush:
+      return fromTop(0);
+    case kChiOnePair:
+      if (rankOf(lower[0]) != rankOf(upper[0])) return rankOf(lower[0]) < rankOf(upper[0]);
+      return fromTop(2);
+    case kChiTwoPairs:
+      if (n < 4 || m < 4) return false;
+      for (int i : {0, 2}) {
+        if (rankOf(lower[i]) != rankOf(upper[i])) return rankOf(lower[i]) < rankOf(upper[i]);
+      }
+      return rankOf(lower.back()) < rankOf(upper.back());
+    case kChiThreeOfAKind:
+    case kChiFullHouse:
+    case kChiFourOfAKind:
+      return rankOf(lower[0]) < rankOf(upper[0]);
+    case kChiStraight:
+    case kChiStraightFlush:
+      return rankOf(lower.back()) < rankOf(upper.back());
+    default:
+      return false;
+  }
+}
+
+GMSpecialChiData GMLogicMauBinh::checkSpecialCase(std::span<const int> cards) const { return findSpecialCase(cards, true); }
+
+GMSpecialChiData GMLogicMauBinh::findSpecialCase(std::span<const int> cards, bool log) const {
+  const Grid g(cards);
+  GMSpecialChiData out;
+  if (g.n != 13) return out;
+  const char* title = nullptr;
+  for (int s = 1; s <= 4 && !title; ++s) {
+    if (std::popcount(g.suit[s]) == 13) {
+      for (int r = 13; r >= 1; --r) out.cards.push_back(idOf(s, r));
+      out.type = kSpecialSanhRongDongHoa;
+      title = "SANH_RONG_DONG_HOA";
+    }
+  }
+  if (!title && std::popcount(g.any) == 13) {
+    for (int r = 13; r >= 1; --r) out.cards.push_back(idOf(highestSuit(g, r), r));
+    out.type = kSpecialSanhRong;
+    title = "SANH_RONG";
+  }
+  if (!title && threeFlushes(g, out)) title = "BA_THUNG";
+  if (!title && threeStraights(g, out)) title = "BA_SANH";
+  if (!title && pairsHand(g, out)) title = out.type == kSpecialNamDoiMotXam ? "NAM_DOI_MOT_XAM" : "LUC_PHE_BON";
+  if (!title) return {};
+  if (log) logVecCard(title, out.cards);
+  return out;
+}
+
+int GMLogicMauBinh::getSpecialCaseChi(GMChiData& chi, int position) const {
+  if (position == 2) {
+    if (chi.type == kChiFullHouse) return 26;
+    if (chi.type == kChiFourOfAKind) return 27;
+    if (chi.type == kChiStraightFlush) return 28;
+  }
+  if (position == 3) {
+    if (chi.type == kChiThreeOfAKind) return 33;
+    if (chi.cards.size() == 3 && oneSuit(chi.cards) && frontStraight(chi.cards, true)) return 38;
+  }
+  return chi.type;
+}
+
+std::string GMLogicMauBinh::getDescKeySpecialCaseChi(GMChiData& chi, int position) const {
+  return mauBinhChiKey(getSpecialCaseChi(chi, position));
+}
+
+void GMLogicMauBinh::sortData(std::vector<int>& cards) {
+  std::sort(cards.begin(), cards.end(), [](int a, int b) {
+    return rankOf(a) != rankOf(b) ? rankOf(a) > rankOf(b) : suitOf(a) > suitOf(b);
+  });
+}
+
+bool GMLogicMauBinh::promoteChi3(const GMChiData& chi1, const GMChiData& chi2, GMChiData& chi3) const {
+  if (chi1.type != chi2.type || chi3.cards.size() != 3 || chi1.cards.empty() || chi2.cards.empty()) return false;
+  switch (chi1.type) {
+    case kChiFlush:
+      if (!oneSuit(chi3.cards)) return false;
+      break;
+    case kChiStraight:
+      if (!frontStraight(chi3.cards, true)) return false;
+      break;
+    case kChiStraightFlush: {
+      // One straight flush of thirteen numbers cut in three.
+      GMCardIds cards = chi3.cards;
+      if (!oneSuit(cards) || !frontStraight(cards, true)) return false;
+      if (numberOf(chi1.cards.front()) != numberOf(chi2.cards.back()) + 1 ||
+          numberOf(chi2.cards.front()) != numberOf(cards.back()) + 1) {
+        return false;
+      }
+      chi3.cards = cards;
+      break;
+    }
+    default:
+      return false;
+  }
+  chi3.type = chi1.type;
+  return true;
+}
+
+bool GMLogicMauBinh::checkFoul(const GMChiData& chi1, const GMChiData& chi2, const GMChiData& chi3) const {
+  const int t1 = chi1.type, t2 = chi2.type, t3 = chi3.type;
+  if (t1 < t2 || t2 < t3 || t1 < t3) return true;
+  bool foul = t1 == t2 && checkBinhLung(chi1.ids(), chi2.ids(), t1);
+  if (!foul && t2 == t3) foul = checkBinhLung(chi2.ids(), chi3.ids(), t2);
+  return foul;
+}
+
+GMBinhArrangement GMLogicMauBinh::computeStrongCardList(std::span<const int> chi1, std::span<const int> chi2,
+                                                        std::span<const int> chi3, bool promote) const {
+  GMBinhArrangement a{getChiType(chi1), getChiType(chi2), getChiType(chi3)};
+  if (promote && promoteChi3(a.chi1, a.chi2, a.chi3)) {
+    // Three flushes or three straights: a special hand, whatever the order of its chi.
+    GMCardIds all = a.chi1.cards;
+    all.insert(all.end(), a.chi2.cards.begin(), a.chi2.cards.end());
+    all.insert(all.end(), a.chi3.cards.begin(), a.chi3.cards.end());
+    a.special = findSpecialCase({all.data(), all.size()}, false).type;
+    if (a.special != kSpecialNone) return a;
+  }
+  a.foul = checkFoul(a.chi1, a.chi2, a.chi3);
+  return a;
+}
+
+GMLayoutPoint GMLogicMauBinh::getDefaultPosCard(bool leftToRight, float scale, int chi, int column) {
+  const float x = static_cast<float>(column - 2) * scale * 72.0f;
+  return {leftToRight ? x : -x, static_cast<float>(chi - 2) * scale * 94.0f};
+}
+
+GMLayoutPoint GMLogicMauBinh::Me_GetDefaultPosCard(GMLayoutPoint base, int chi, int column) {
+  return base + getDefaultPosCard(true, 1.5f, chi, column);
+}
+
+GMLayoutPoint GMLogicMauBinh::Guest_GetDefaultPosCard(GMLayoutPoint base, int seat, int chi, int column) {
+  return base + getDefaultPosCard(seat == 0 || seat == 3, 0.65f, chi, column);
+}
+
+GMLayoutPoint GMLogicMauBinh::GetGMPosCardEndGame(GMLayoutPoint base, int seat, int chi, int column) {
+  // One row for the comparison; the three cards of chi 3 sit one column in.
+  return base + getDefaultPosCard(seat == 0 || seat == 3, 1.3f, 2, chi == 3 ? column + 1 : column);
+}
+
+int GMLogicMauBinh::getZOrderCard(bool leftToRight, int base, int chi, int column) {
+  return base - 5 * chi + (leftToRight ? column : 5 - column);
+}
+
+int GMLogicMauBinh::Me_GetZOrderCard(int chi, int column) { return getZOrderCard(true, 100, chi, column); }
+
+int GMLogicMauBinh::Guest_GetZOrderCard(int seat, int chi, int column) {
+  return getZOrderCard(seat == 0 || seat == 3, 30, chi, column);
+}
+
+int GMLogicMauBinh::Me_GetGMCardContainsCard(const std::vector<GMLayoutRect>& boxes, int dragged, GMLayoutPoint draggedPos) {
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
+    if (i != dragged && boxes[i].containsPoint(draggedPos)) return i;
+  }
+  return -1;
+}
+
+std::string GMLogicMauBinh::getNameCard(int id) {
+  if (id < 1 || id > 52) return "";
+  return std::to_string(numberOf(id)) + phomSuitName(suitOf(id));
+}
+
+void GMLogicMauBinh::logVecCard(const std::string& title, std::span<const int> cards) {
+  std::string line = title + " :: ";
+  for (size_t i = 0; i < cards.size(); ++i) line += (i ? " | " : "") + getNameCard(cards[i]);
+  engine::log("%s", line.c_str());
+}
