@@ -12,44 +12,106 @@ namespace {
 
 using Logic = GMLogicMauBinh;
 
-int idOf(int suit, int rank) { return (suit - 1) * 13 + (rank == 13 ? 1 : rank + 1); }
+// Card ids by grid key 4 * rank + suit - 1, worked out once.
+constexpr std::array<int, 56> makeKeyIds() {
+  std::array<int, 56> ids{};
+  for (int r = 1; r <= 13; ++r) {
+    for (int s = 1; s <= 4; ++s) ids[4 * r + s - 1] = (s - 1) * 13 + (r == 13 ? 1 : r + 1);
+  }
+  return ids;
+}
+constexpr std::array<int, 56> kKeyIds = makeKeyIds();
 
-// The finders' grid: for each suit (1..4) the ranks present as bits 1..13, and per rank the count.
+int idOf(int suit, int rank) { return kKeyIds[4 * rank + suit - 1]; }
+
+constexpr std::array<int, 53> makeRanks() {
+  std::array<int, 53> ranks{};
+  for (int id = 1; id <= 52; ++id) ranks[id] = GMLogicMauBinh::rankOf(id);
+  return ranks;
+}
+constexpr std::array<int, 53> kRanks = makeRanks();
+
+// Each card id's bits in the grid below, worked out once.
+struct CardBits {
+  std::uint64_t card = 0, bySuit = 0, suitCount = 0;
+  unsigned rank = 0;
+};
+
+constexpr std::array<CardBits, 53> makeCardBits() {
+  std::array<CardBits, 53> bits{};
+  for (int id = 1; id <= 52; ++id) {
+    const int s = (id - 1) / 13 + 1, r = (id - 1) % 13 == 0 ? 13 : (id - 1) % 13;
+    bits[id] = {std::uint64_t{1} << (4 * r + s - 1), std::uint64_t{1} << (16 * (s - 1) + r),
+                std::uint64_t{1} << (8 * (s - 1)), 1u << r};
+  }
+  return bits;
+}
+constexpr std::array<CardBits, 53> kCardBits = makeCardBits();
+
+// The finders' grid, in plain words since ranking every split of a hand runs it millions of times:
+// the cards as bits 4 * rank + suit - 1 (so ascending bits are rank, then suit, ascending), the
+// ranks of each suit as bits 1..13 of a 16-bit field (suit 1 lowest), the number of cards of each
+// suit, and the ranks held at least once, twice, three and four times.
 struct Grid {
-  std::array<std::uint16_t, 5> suit{};
-  std::array<std::uint8_t, 14> count{};
-  std::uint16_t any = 0;
+  std::uint64_t cards = 0;
+  std::uint64_t bySuit = 0;
+  std::uint64_t suitCounts = 0;  // eight bits a suit
+  unsigned any = 0, pairs = 0, trips = 0, quads = 0;
   int n = 0;
 
   explicit Grid(std::span<const int> ids) {
+    std::uint64_t c64 = 0, s64 = 0, counts = 0;
+    unsigned a = 0, p = 0, t = 0, q = 0;
+    int total = 0;
     for (int id : ids) {
-      if (id < 1 || id > 52 || n == 13) continue;
-      const int s = Logic::suitOf(id), r = Logic::rankOf(id);
-      const std::uint16_t b = static_cast<std::uint16_t>(1u << r);
-      if (suit[s] & b) continue;
-      suit[s] |= b;
-      any |= b;
-      ++count[r];
-      ++n;
+      if (id < 1 || id > 52 || total == 13) continue;
+      const CardBits& k = kCardBits[id];
+      if (c64 & k.card) continue;
+      c64 |= k.card;
+      s64 |= k.bySuit;
+      counts += k.suitCount;
+      q |= t & k.rank;
+      t |= p & k.rank;
+      p |= a & k.rank;
+      a |= k.rank;
+      ++total;
     }
+    cards = c64, bySuit = s64, suitCounts = counts, any = a, pairs = p, trips = t, quads = q, n = total;
   }
-  bool has(int s, int r) const { return suit[s] >> r & 1; }
+  unsigned suit(int s) const { return static_cast<unsigned>(bySuit >> (16 * (s - 1))) & 0xFFFFu; }
+  int suitCount(int s) const { return static_cast<int>(suitCounts >> (8 * (s - 1)) & 0xFF); }
+  // Some suit holds five cards or more (each count byte plus 123 reaches 128).
+  bool flushy() const { return ((suitCounts + 0x7B7B7B7Bu) & 0x80808080u) != 0; }
+  bool has(int s, int r) const { return cards >> (4 * r + s - 1) & 1; }
+  // The suits present at a rank, as bits 0..3 (suit 1 lowest).
+  unsigned suitsAt(int r) const { return static_cast<unsigned>(cards >> (4 * r)) & 0xFu; }
+  int count(int r) const { return std::popcount(suitsAt(r)); }
   void remove(int id) {
     const int s = Logic::suitOf(id), r = Logic::rankOf(id);
-    suit[s] &= static_cast<std::uint16_t>(~(1u << r));
-    if (--count[r] == 0) any &= static_cast<std::uint16_t>(~(1u << r));
+    const std::uint64_t card = std::uint64_t{1} << (4 * r + s - 1);
+    if (!(cards & card)) return;
+    cards &= ~card;
+    bySuit &= ~(std::uint64_t{1} << (16 * (s - 1) + r));
+    suitCounts -= std::uint64_t{1} << (8 * (s - 1));
+    const unsigned b = 1u << r;
+    const int c = count(r);
+    auto keep = [&](unsigned& mask, bool on) { mask = on ? mask | b : mask & ~b; };
+    keep(quads, c >= 4), keep(trips, c >= 3), keep(pairs, c >= 2), keep(any, c >= 1);
     --n;
   }
 };
 
-constexpr std::uint16_t kWheel = (1u << 13) | 0x1E;  // A, 2, 3, 4, 5
+int idOfKey(int key) { return kKeyIds[key]; }
+
+int highest(unsigned bits) { return std::bit_width(bits) - 1; }
+int lowest(unsigned bits) { return std::countr_zero(bits); }
+
+constexpr unsigned kWheel = (1u << 13) | 0x1E;  // A, 2, 3, 4, 5
 
 // Top rank of the highest five in a row among the rank bits; 4 for the wheel; 0 for none.
-int straightTop(std::uint16_t ranks) {
-  for (int top = 13; top >= 5; --top) {
-    const std::uint16_t window = static_cast<std::uint16_t>(0x1Fu << (top - 4));
-    if ((ranks & window) == window) return top;
-  }
+int straightTop(unsigned ranks) {
+  const unsigned starts = ranks & (ranks >> 1) & (ranks >> 2) & (ranks >> 3) & (ranks >> 4);
+  if (starts) return highest(starts) + 4;
   return (ranks & kWheel) == kWheel ? 4 : 0;
 }
 
@@ -60,40 +122,27 @@ std::array<int, 5> straightRanks(int top) {
 }
 
 int highestSuit(const Grid& g, int r) {
-  for (int s = 4; s >= 1; --s) {
-    if (g.has(s, r)) return s;
-  }
-  return 0;
-}
-
-// Cards of the given ranks from rank 2 upward, one per rank (suit 1 first), until the chi holds five.
-void addKickers(const Grid& g, GMChiData& chi, int skipA, int skipB = 0) {
-  for (int r = 1; r <= 13 && chi.cards.size() < 5; ++r) {
-    if (r == skipA || r == skipB || g.count[r] == 0) continue;
-    for (int s = 1; s <= 4; ++s) {
-      if (g.has(s, r)) {
-        chi.cards.push_back(idOf(s, r));
-        break;
-      }
-    }
-  }
+  const unsigned at = g.suitsAt(r);
+  return at ? highest(at) + 1 : 0;
 }
 
 void addFromTop(const Grid& g, GMChiData& chi, int r, int n) {
-  for (int s = 4; s >= 1 && n > 0; --s) {
-    if (g.has(s, r)) chi.cards.push_back(idOf(s, r)), --n;
-  }
+  for (unsigned at = g.suitsAt(r); at && n > 0; at &= ~(1u << highest(at)), --n) chi.cards.push_back(idOf(highest(at) + 1, r));
 }
 
 void addFromBottom(const Grid& g, GMChiData& chi, int r, int n) {
-  for (int s = 1; s <= 4 && n > 0; ++s) {
-    if (g.has(s, r)) chi.cards.push_back(idOf(s, r)), --n;
-  }
+  for (unsigned at = g.suitsAt(r); at && n > 0; at &= at - 1, --n) chi.cards.push_back(idOf(lowest(at) + 1, r));
+}
+
+// One card of each rank not skipped, from rank 2 upward (suit 1 first), until the chi holds five.
+void addKickers(const Grid& g, GMChiData& chi, unsigned skip) {
+  for (unsigned rs = g.any & ~skip; rs && chi.cards.size() < 5; rs &= rs - 1) addFromBottom(g, chi, lowest(rs), 1);
 }
 
 bool findStraightFlush(const Grid& g, GMChiData& chi) {
   for (int s = 4; s >= 1; --s) {
-    if (const int top = straightTop(g.suit[s])) {
+    if (g.suitCount(s) < 5) continue;
+    if (const int top = straightTop(g.suit(s))) {
       for (int r : straightRanks(top)) chi.cards.push_back(idOf(s, r));
       chi.type = kChiStraightFlush;
       return true;
@@ -103,39 +152,31 @@ bool findStraightFlush(const Grid& g, GMChiData& chi) {
 }
 
 bool findFourOfAKind(const Grid& g, GMChiData& chi) {
-  for (int r = 13; r >= 1; --r) {
-    if (g.count[r] == 4) {
-      addFromBottom(g, chi, r, 4);
-      for (int k = 1; k <= 13 && chi.cards.size() < 5; ++k) {
-        if (k != r && g.count[k]) addFromBottom(g, chi, k, 1);
-      }
-      chi.type = kChiFourOfAKind;
-      return true;
-    }
-  }
-  return false;
+  if (!g.quads) return false;
+  const int r = highest(g.quads);
+  addFromBottom(g, chi, r, 4);
+  addKickers(g, chi, 1u << r);
+  chi.type = kChiFourOfAKind;
+  return true;
 }
 
 bool findFullHouse(const Grid& g, GMChiData& chi) {
-  int three = 0, two = 0;
-  for (int r = 13; r >= 1 && !three; --r) three = g.count[r] >= 3 ? r : 0;
-  for (int r = 1; r <= 13 && !two; ++r) two = r != three && g.count[r] == 2 ? r : 0;
-  if (!three || !two) return false;
+  if (!g.trips) return false;
+  const int three = highest(g.trips);
+  const unsigned twos = g.pairs & ~g.trips;  // exactly two cards
+  if (!twos) return false;
   addFromTop(g, chi, three, 3);
-  addFromTop(g, chi, two, 2);
+  addFromTop(g, chi, lowest(twos), 2);
   chi.type = kChiFullHouse;
   return true;
 }
 
 bool findFlush(const Grid& g, GMChiData& chi) {
   for (int s = 4; s >= 1; --s) {
-    if (std::popcount(g.suit[s]) < 5) continue;
-    std::array<int, 5> ranks{};
-    int n = 5;
-    for (int r = 13; r >= 1 && n > 0; --r) {
-      if (g.has(s, r)) ranks[--n] = r;
-    }
-    for (int r : ranks) chi.cards.push_back(idOf(s, r));
+    if (g.suitCount(s) < 5) continue;
+    unsigned top = g.suit(s);
+    for (int extra = g.suitCount(s) - 5; extra > 0; --extra) top &= top - 1;  // its five highest
+    for (; top; top &= top - 1) chi.cards.push_back(idOf(s, lowest(top)));
     chi.type = kChiFlush;
     return true;
   }
@@ -151,54 +192,46 @@ bool findStraight(const Grid& g, GMChiData& chi) {
 }
 
 bool findThreeOfAKind(const Grid& g, GMChiData& chi) {
-  for (int r = 13; r >= 1; --r) {
-    if (g.count[r] >= 3) {
-      addFromBottom(g, chi, r, 3);
-      addKickers(g, chi, r);
-      chi.type = kChiThreeOfAKind;
-      return true;
-    }
-  }
-  return false;
+  if (!g.trips) return false;
+  const int r = highest(g.trips);
+  addFromBottom(g, chi, r, 3);
+  addKickers(g, chi, 1u << r);
+  chi.type = kChiThreeOfAKind;
+  return true;
 }
 
 bool findTwoPairs(const Grid& g, GMChiData& chi) {
-  int high = 0, low = 0;
-  for (int r = 13; r >= 1 && !low; --r) {
-    if (g.count[r] < 2) continue;
-    (high ? low : high) = r;
-  }
-  if (!low) return false;
+  if (!(g.pairs & (g.pairs - 1))) return false;
+  const int high = highest(g.pairs);
+  const int low = highest(g.pairs & ~(1u << high));
   addFromTop(g, chi, high, 2);
   addFromTop(g, chi, low, 2);
-  for (int r = 1; r <= 13 && chi.cards.size() < 5; ++r) {
-    if (r != high && r != low && g.count[r]) addFromBottom(g, chi, r, 1);
-  }
+  const unsigned rest = g.any & ~(1u << high) & ~(1u << low);
+  if (rest) addFromBottom(g, chi, lowest(rest), 1);
   chi.type = kChiTwoPairs;
   return true;
 }
 
 bool findOnePair(const Grid& g, GMChiData& chi) {
-  for (int r = 13; r >= 1; --r) {
-    if (g.count[r] >= 2) {
-      addFromTop(g, chi, r, 2);
-      addKickers(g, chi, r);
-      chi.type = kChiOnePair;
-      return true;
-    }
-  }
-  return false;
+  if (!g.pairs) return false;
+  const int r = highest(g.pairs);
+  addFromTop(g, chi, r, 2);
+  addKickers(g, chi, 1u << r);
+  chi.type = kChiOnePair;
+  return true;
 }
 
-GMChiData rank(const Grid& g) {
-  GMChiData chi;
-  if (findStraightFlush(g, chi) || findFourOfAKind(g, chi) || findFullHouse(g, chi) || findFlush(g, chi) ||
-      findStraight(g, chi) || findThreeOfAKind(g, chi) || findTwoPairs(g, chi) || findOnePair(g, chi)) {
-    return chi;
+// Types a chi into chi, which is filled in place (the arrangement holds three).
+void rank(const Grid& g, GMChiData& chi) {
+  chi.cards.clear();
+  const bool flushy = g.flushy();
+  if ((flushy && findStraightFlush(g, chi)) || findFourOfAKind(g, chi) || findFullHouse(g, chi) ||
+      (flushy && findFlush(g, chi)) || findStraight(g, chi) || findThreeOfAKind(g, chi) || findTwoPairs(g, chi) ||
+      findOnePair(g, chi)) {
+    return;
   }
-  for (int r = 1; r <= 13; ++r) addFromBottom(g, chi, r, 4);
+  for (std::uint64_t c = g.cards; c; c &= c - 1) chi.cards.push_back(idOfKey(std::countr_zero(c)));
   chi.type = kChiHighCard;
-  return chi;
 }
 
 // Three cards in a row by number, the Ace low (A-2-3) or high (Q-K-A), as the chi lists them
@@ -233,7 +266,7 @@ bool threeFlushes(const Grid& g, GMSpecialChiData& out) {
   std::vector<int> picked;
   Grid rest = g;
   for (int s = 4; s >= 1; --s) {
-    if (std::popcount(g.suit[s]) < 5) continue;
+    if (g.suitCount(s) < 5) continue;
     int n = 5;
     for (int r = 13; r >= 1 && n > 0; --r) {
       if (g.has(s, r)) picked.push_back(idOf(s, r)), rest.remove(idOf(s, r)), --n;
@@ -241,7 +274,7 @@ bool threeFlushes(const Grid& g, GMSpecialChiData& out) {
   }
   auto leftOneSuit = [&](const Grid& left) {
     for (int s = 1; s <= 4; ++s) {
-      if (std::popcount(left.suit[s]) == 3) return s;
+      if (left.suitCount(s) == 3) return s;
     }
     return 0;
   };
@@ -249,7 +282,7 @@ bool threeFlushes(const Grid& g, GMSpecialChiData& out) {
   if (!s3) {
     // Ten cards of one suit make both flushes.
     int big = 0;
-    for (int s = 1; s <= 4; ++s) big = std::popcount(g.suit[s]) == 10 ? s : big;
+    for (int s = 1; s <= 4; ++s) big = g.suitCount(s) == 10 ? s : big;
     if (!big) return false;
     rest = g;
     picked.clear();
@@ -301,7 +334,7 @@ bool threeStraights(const Grid& g, GMSpecialChiData& out) {
   // Otherwise every split: two five-card straights (the wheel included) and a three-card one
   // (A-2-3 and Q-K-A included).
   Packed hand = 0;
-  for (int r = 1; r <= 13; ++r) hand += Packed{g.count[r]} << (4 * r);
+  for (int r = 1; r <= 13; ++r) hand += Packed(g.count(r)) << (4 * r);
   std::array<std::array<int, 5>, 10> fives{};
   std::array<Packed, 10> fivePacked{};
   for (int i = 0; i < 10; ++i) {
@@ -340,7 +373,7 @@ bool threeStraights(const Grid& g, GMSpecialChiData& out) {
 bool pairsHand(const Grid& g, GMSpecialChiData& out) {
   int oddRank = 0, odd = 0;
   for (int r = 1; r <= 13; ++r) {
-    if (g.count[r] % 2) oddRank = r, ++odd;
+    if (g.count(r) % 2) oddRank = r, ++odd;
   }
   if (odd != 1) return false;
   out.cards.clear();
@@ -348,15 +381,20 @@ bool pairsHand(const Grid& g, GMSpecialChiData& out) {
     if (r != oddRank) pushRankDown(g, out.cards, r, 4);
   }
   pushRankDown(g, out.cards, oddRank, 4);
-  out.type = g.count[oddRank] == 3 ? kSpecialNamDoiMotXam : kSpecialLucPheBon;
+  out.type = g.count(oddRank) == 3 ? kSpecialNamDoiMotXam : kSpecialLucPheBon;
   return true;
 }
 
 }  // namespace
 
-GMChiData GMLogicMauBinh::getChiType(std::span<const int> cards) const { return rank(Grid(cards)); }
+GMChiData GMLogicMauBinh::getChiType(std::span<const int> cards) const {
+  GMChiData chi;
+  rank(Grid(cards), chi);
+  return chi;
+}
 
 bool GMLogicMauBinh::checkBinhLung(std::span<const int> lower, std::span<const int> upper, int type) const {
+  auto rankOf = [](int id) { return id >= 1 && id <= 52 ? kRanks[id] : 0; };
   const int n = static_cast<int>(lower.size()), m = static_cast<int>(upper.size());
   if (n == 0 || m == 0) return false;
   // From the highest card down, the two lists aligned at their ends, while both still hold cards
@@ -401,13 +439,13 @@ GMSpecialChiData GMLogicMauBinh::findSpecialCase(std::span<const int> cards, boo
   if (g.n != 13) return out;
   const char* title = nullptr;
   for (int s = 1; s <= 4 && !title; ++s) {
-    if (std::popcount(g.suit[s]) == 13) {
+    if (g.suitCount(s) == 13) {
       for (int r = 13; r >= 1; --r) out.cards.push_back(idOf(s, r));
       out.type = kSpecialSanhRongDongHoa;
       title = "SANH_RONG_DONG_HOA";
     }
   }
-  if (!title && std::popcount(g.any) == 13) {
+  if (!title && g.any == 0x3FFE) {  // every rank
     for (int r = 13; r >= 1; --r) out.cards.push_back(idOf(highestSuit(g, r), r));
     out.type = kSpecialSanhRong;
     title = "SANH_RONG";
@@ -480,7 +518,10 @@ bool GMLogicMauBinh::checkFoul(const GMChiData& chi1, const GMChiData& chi2, con
 
 GMBinhArrangement GMLogicMauBinh::computeStrongCardList(std::span<const int> chi1, std::span<const int> chi2,
                                                         std::span<const int> chi3, bool promote) const {
-  GMBinhArrangement a{getChiType(chi1), getChiType(chi2), getChiType(chi3)};
+  GMBinhArrangement a;
+  rank(Grid(chi1), a.chi1);
+  rank(Grid(chi2), a.chi2);
+  rank(Grid(chi3), a.chi3);
   if (promote && promoteChi3(a.chi1, a.chi2, a.chi3)) {
     // Three flushes or three straights: a special hand, whatever the order of its chi.
     GMCardIds all = a.chi1.cards;

@@ -27,9 +27,9 @@ class GMLogicMauBinh : public Singleton<GMLogicMauBinh> {
   friend class Singleton<GMLogicMauBinh>;
 
  public:
-  static int rankOf(int id) { return (id - 1) % 13 == 0 ? 13 : (id - 1) % 13; }
-  static int numberOf(int id) { return (id - 1) % 13 + 1; }
-  static int suitOf(int id) { return (id - 1) / 13 + 1; }
+  static constexpr int rankOf(int id) { return (id - 1) % 13 == 0 ? 13 : (id - 1) % 13; }
+  static constexpr int numberOf(int id) { return (id - 1) % 13 + 1; }
+  static constexpr int suitOf(int id) { return (id - 1) / 13 + 1; }
 
   // The type of one chi (five or three cards) and its cards in the order of that type.
   GMChiData getChiType(std::span<const int> cards) const;

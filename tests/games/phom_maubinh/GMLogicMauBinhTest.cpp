@@ -106,17 +106,18 @@ TEST(GMLogicMauBinhTest, PromotedFrontChiMakesTheSpecialHand) {
     int type3;
     const char* chi3;
     int special;
+    bool foulByOrder;  // what the order of the chi alone would say
   };
   const Case cases[] = {
       // Three flushes; the front Q-K-A would have beaten the middle flush's top three: no foul.
-      {"3♥ 5♥ 7♥ 10♥ K♥ | 2♦ 4♦ 6♦ 8♦ 9♦ | A♠ Q♠ K♠", kChiFlush, "Q♠ K♠ A♠", kSpecialBaThung},
-      {"3♥ 5♥ 7♥ 10♥ K♥ | 2♦ 4♦ 6♦ 8♦ J♦ | 4♠ 2♠ 3♠", kChiFlush, "2♠ 3♠ 4♠", kSpecialBaThung},
+      {"3♥ 5♥ 7♥ 10♥ K♥ | 2♦ 4♦ 6♦ 8♦ 9♦ | A♠ Q♠ K♠", kChiFlush, "Q♠ K♠ A♠", kSpecialBaThung, true},
+      {"3♥ 5♥ 7♥ 10♥ K♥ | 2♦ 4♦ 6♦ 8♦ J♦ | 4♠ 2♠ 3♠", kChiFlush, "2♠ 3♠ 4♠", kSpecialBaThung, false},
       // Three straights with a Q-K-A in front, above the middle straight.
-      {"9♠ 10♣ J♦ Q♥ K♠ | 2♣ 3♦ 4♥ 5♠ 6♣ | Q♣ K♦ A♥", kChiStraight, "Q♣ K♦ A♥", kSpecialBaSanh},
+      {"9♠ 10♣ J♦ Q♥ K♠ | 2♣ 3♦ 4♥ 5♠ 6♣ | Q♣ K♦ A♥", kChiStraight, "Q♣ K♦ A♥", kSpecialBaSanh, true},
       // An A-2-3 in front puts its Ace first.
-      {"2♠ 3♣ 4♦ 5♥ 6♠ | 3♦ 4♥ 5♠ 6♣ 7♦ | 3♠ A♥ 2♣", kChiStraight, "A♥ 2♣ 3♠", kSpecialBaSanh},
+      {"2♠ 3♣ 4♦ 5♥ 6♠ | 3♦ 4♥ 5♠ 6♣ 7♦ | 3♠ A♥ 2♣", kChiStraight, "A♥ 2♣ 3♠", kSpecialBaSanh, true},  // and chi 1 below chi 2
       // One straight flush of thirteen numbers, cut in three: also thirteen different ranks.
-      {"9♠ 10♠ J♠ Q♠ K♠ | 4♥ 5♥ 6♥ 7♥ 8♥ | 2♦ A♦ 3♦", kChiStraightFlush, "A♦ 2♦ 3♦", kSpecialSanhRong},
+      {"9♠ 10♠ J♠ Q♠ K♠ | 4♥ 5♥ 6♥ 7♥ 8♥ | 2♦ A♦ 3♦", kChiStraightFlush, "A♦ 2♦ 3♦", kSpecialSanhRong, false},
   };
   for (const Case& c : cases) {
     const GMBinhArrangement a = arrange(c.chi);
@@ -124,6 +125,7 @@ TEST(GMLogicMauBinhTest, PromotedFrontChiMakesTheSpecialHand) {
     EXPECT_EQ(a.chi3.type, c.type3) << c.chi;
     EXPECT_EQ(diagram::ofIds(a.chi3.cards), c.chi3) << c.chi;
     EXPECT_EQ(a.special, c.special) << c.chi;
+    EXPECT_EQ(logic().checkFoul(a.chi1, a.chi2, a.chi3), c.foulByOrder) << c.chi;
     // The whole hand, however it is given, is the same special hand.
     EXPECT_EQ(logic().checkSpecialCase(diagram::ids(c.chi)).type, c.special) << c.chi;
   }
