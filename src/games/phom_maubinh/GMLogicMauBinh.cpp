@@ -224,10 +224,12 @@ bool findOnePair(const Grid& g, GMChiData& chi) {
 // Types a chi into chi, which is filled in place (the arrangement holds three).
 void rank(const Grid& g, GMChiData& chi) {
   chi.cards.clear();
-  const bool flushy = g.flushy();
-  if ((flushy && findStraightFlush(g, chi)) || findFourOfAKind(g, chi) || findFullHouse(g, chi) ||
-      (flushy && findFlush(g, chi)) || findStraight(g, chi) || findThreeOfAKind(g, chi) || findTwoPairs(g, chi) ||
-      findOnePair(g, chi)) {
+  // Straights, flushes and full houses need five cards; a three-card chi skips them.
+  const bool five = g.n >= 5;
+  const bool flushy = five && g.flushy();
+  if ((flushy && findStraightFlush(g, chi)) || findFourOfAKind(g, chi) || (five && findFullHouse(g, chi)) ||
+      (flushy && findFlush(g, chi)) || (five && findStraight(g, chi)) || findThreeOfAKind(g, chi) ||
+      findTwoPairs(g, chi) || findOnePair(g, chi)) {
     return;
   }
   for (std::uint64_t c = g.cards; c; c &= c - 1) chi.cards.push_back(idOfKey(std::countr_zero(c)));

@@ -16,6 +16,7 @@ using Cards = GMLogicPhom2::Cards;
 using Melds = GMLogicPhom2::Melds;
 
 constexpr std::uint64_t bitOf(int id) { return std::uint64_t{1} << (id - 1); }
+constexpr bool severalBits(std::uint64_t m) { return (m & (m - 1)) != 0; }
 
 bool byValue(const PhomCard2& a, const PhomCard2& b) {
   return a.value != b.value ? a.value < b.value : a.suit < b.suit;
@@ -211,6 +212,7 @@ const Melds& better(const Melds& x, const Melds& y) {
 struct Candidate {
   std::uint64_t mask;
   bool set;
+  int n;
 };
 
 struct Score {
@@ -230,7 +232,7 @@ class Packer {
 
   // Returns the chosen melds (as masks) and whether any packing covers every taken card.
   bool run(std::uint64_t hand) {
-    dfs(hand);
+    dfs(hand, std::popcount(hand));
     return found_;
   }
   const std::vector<Candidate>& best() const { return best_; }
@@ -241,8 +243,8 @@ class Packer {
   static constexpr long kNodeBudget = 1L << 20;
 
   void add(std::uint64_t mask, bool set) {
-    if (std::popcount(mask & taken_) > 1) return;
-    candidates_.push_back({mask, set});
+    if (severalBits(mask & taken_)) return;
+    candidates_.push_back({mask, set, std::popcount(mask)});
   }
 
   void collect(std::uint64_t hand) {
@@ -283,7 +285,7 @@ class Packer {
     for (int b = 62; b >= 0; --b) first_[b] = std::min(first_[b], first_[b + 1]);
   }
 
-  void dfs(std::uint64_t remaining) {
+  void dfs(std::uint64_t remaining, int left) {
     if (++nodes_ > kNodeBudget) return;
     if (remaining == 0) {
       if (!found_ || current_ > bestScore_) {
@@ -294,19 +296,19 @@ class Packer {
       return;
     }
     // Even if every card left made melds of three, this branch could not catch up.
-    if (found_ && current_.melds + std::popcount(remaining) / 3 < bestScore_.melds) return;
+    if (found_ && current_.melds + left / 3 < bestScore_.melds) return;
     const int low = std::countr_zero(remaining);
     const std::uint64_t lowBit = std::uint64_t{1} << low;
     for (int i = first_[low]; i < static_cast<int>(candidates_.size()) && std::countr_zero(candidates_[i].mask) == low; ++i) {
       const Candidate& c = candidates_[i];
       if (c.mask & ~remaining) continue;
-      const int n = std::popcount(c.mask);
+      const int n = c.n;
       path_.push_back(c);
       current_.melds += 1;
       current_.cards += n;
       current_.sets += c.set;
       current_.setCards += c.set ? n : 0;
-      dfs(remaining & ~c.mask);
+      dfs(remaining & ~c.mask, left - n);
       current_.melds -= 1;
       current_.cards -= n;
       current_.sets -= c.set;
@@ -314,7 +316,7 @@ class Packer {
       path_.pop_back();
     }
     // A taken card must end in a meld.
-    if (!(taken_ & lowBit)) dfs(remaining & ~lowBit);
+    if (!(taken_ & lowBit)) dfs(remaining & ~lowBit, left - 1);
   }
 
   std::uint64_t taken_;
@@ -410,7 +412,7 @@ bool GMLogicPhom2::isLegalPacking(const Melds& melds, const Cards& cards) const 
       if (!c.isValid() || !(inHand & bitOf(c.serverValue)) || (m & bitOf(c.serverValue))) return false;
       m |= bitOf(c.serverValue);
     }
-    if ((m & used) || std::popcount(m & taken) > 1) return false;
+    if ((m & used) || severalBits(m & taken)) return false;
     used |= m;
     const bool sameValue = std::all_of(mc.begin(), mc.end(), [&](const PhomCard2& c) { return c.value == mc[0].value; });
     if (meld.getType() == GMCardListType2::Set) {
