@@ -35,11 +35,11 @@ TEST(GMLogicPhom2Test, FindsTheMelds) {
       // The taken five has to be melded, so the run beats the set of sevens.
       {"5♠* 6♠ 7♠ 7♣ 7♦", "5♠* 6♠ 7♠", false},
       {"3♠ 4♠ 5♠ 7♥ 7♦ 7♣ 9♣ 10♣ J♣ K♦", "7♣ 7♦ 7♥ | 3♠ 4♠ 5♠ | 9♣ 10♣ J♣", false},
-      // Three melds where the old search saw two (an instant win it missed).
+      // Three melds where the sets-first search saw two (an instant win it missed).
       {"6♦ 7♣ 6♣ 6♥ 3♣ 5♣ 6♠ 4♠ 5♠ 4♣", "6♣ 6♦ 6♥ | 4♠ 5♠ 6♠ | 3♣ 4♣ 5♣", true},
       // More cards: the run of four hearts instead of the sixes.
       {"4♠* 6♥ 4♥ 6♣ 5♦ 8♥ 5♥ 7♥ 6♦ 3♥ 4♦", "4♠* 4♦ 4♥ | 5♥ 6♥ 7♥ 8♥", true},
-      // Both taken cards fit; the old search gave up on an empty candidate list.
+      // Both taken cards fit; the sets-first search gave up on an empty candidate list.
       {"3♥* 3♠* 4♣ 3♣ 7♠ 4♠ 3♦ 5♣ 5♠ 5♥ 7♥", "3♣ 3♦ 3♥* | 3♠* 4♠ 5♠", true},
       // The taken 5♣ and 8♣ cannot both be melded without sharing the 6♣: nothing.
       {"5♣* 8♣* 4♣ 7♣ 6♥ 6♣ 5♥ 3♠ 8♥ 6♦ 7♠", "", true},
@@ -59,6 +59,12 @@ TEST(GMLogicPhom2Test, IgnoresBadCards) {
   hand.push_back(PhomCard2::create(77));
   hand.push_back(hand[0]);  // the same card twice
   EXPECT_EQ(diagram::of(logic().findPhom(hand)), "3♠ 4♠ 5♠");
+  // A whole deck (no hand is so long) is searched within a bound and still answered with melds.
+  std::vector<PhomCard2> deck;
+  for (int id = 1; id <= 52; ++id) deck.push_back(PhomCard2::create(id, id % 7 == 0));
+  const auto melds = logic().findPhom(deck);
+  EXPECT_TRUE(logic().isLegalPacking(melds, deck));
+  EXPECT_GE(melds.size(), 13u);
 }
 
 struct EatCase {
@@ -120,7 +126,7 @@ TEST(GMLogicPhom2Test, InstantWins) {
       {"9♣* 10♣ J♣ K♦", "3♠* 4♠ 5♠ | 7♥* 7♦ 7♣", GMGMUuType2::UManyTaken, "K♦"},
       {"3♠ 4♠ 5♠ 9♣ 10♣ J♣ K♦", "7♥ 7♦ 7♣", GMGMUuType2::None, ""},  // one meld laid
       {"K♦ 2♥ 5♠ 8♣", "3♠ 4♠ 5♠ | 7♥ 7♦ 7♣", GMGMUuType2::None, ""},
-      // The three melds the old search missed.
+      // The three melds the sets-first search missed.
       {"6♦ 7♣ 6♣ 6♥ 3♣ 5♣ 6♠ 4♠ 5♠ 4♣", "", GMGMUuType2::U, "7♣"},
   };
   for (const UuCase& c : cases) {
@@ -267,7 +273,7 @@ TEST(GMLogicPhom2Test, AgreesWithBruteForceOnDenseHands) {
       ASSERT_EQ(static_cast<int>(melds.size()), oracle.bestMelds) << diagram::of(melds);
       ASSERT_EQ(cards, oracle.bestCards) << diagram::of(melds);
     }
-    // Where the old search found a best packing, that packing is the answer.
+    // Where the sets-first search found a best packing, that packing is the answer.
     const auto preferred = logic().findPhomByPreference(hand);
     if (oracle.bestMelds > 0 && logic().isLegalPacking(preferred, hand) &&
         static_cast<int>(preferred.size()) == oracle.bestMelds) {
