@@ -48,10 +48,10 @@ constexpr std::array<CardBits, 53> makeCardBits() {
 }
 constexpr std::array<CardBits, 53> kCardBits = makeCardBits();
 
-// The finders' grid, in plain words since ranking every split of a hand runs it millions of times:
-// the cards as bits 4 * rank + suit - 1 (so ascending bits are rank, then suit, ascending), the
-// ranks of each suit as bits 1..13 of a 16-bit field (suit 1 lowest), the number of cards of each
-// suit, and the ranks held at least once, twice, three and four times.
+// The finders' grid, packed into a few machine words since ranking every split of a hand runs it
+// millions of times: the cards as bits 4 * rank + suit - 1 (so ascending bits are rank, then suit,
+// ascending), the ranks of each suit as bits 1..13 of a 16-bit field (suit 1 lowest), the number of
+// cards of each suit, and the ranks held at least once, twice, three and four times.
 struct Grid {
   std::uint64_t cards = 0;
   std::uint64_t bySuit = 0;
