@@ -3,11 +3,7 @@
 #include <span>
 #include <string>
 
-#include <boost/container/static_vector.hpp>
-
-// Card ids of one chi or one hand: at most the thirteen cards of a Mau Binh hand, kept inline so
-// that ranking every split of a hand allocates nothing.
-using GMCardIds = boost::container::static_vector<int, 13>;
+#include "games/phom_maubinh/GMCardIds.h"
 
 // Chi types from weakest to strongest (6 is not used). A three-card chi is 1, 2 or 4.
 enum GMChiType : int {
@@ -27,7 +23,7 @@ struct GMChiData {
   GMCardIds cards;
   int type = kChiHighCard;
 
-  std::span<const int> ids() const { return {cards.data(), cards.size()}; }
+  std::span<const int> ids() const { return cards; }
   // The language-table key naming the type ("MauBinh_Chi7"); the table shows its text.
   std::string getDescKey() const;
 };

@@ -527,9 +527,9 @@ GMBinhArrangement GMLogicMauBinh::computeStrongCardList(std::span<const int> chi
   if (promote && promoteChi3(a.chi1, a.chi2, a.chi3)) {
     // Three flushes or three straights: a special hand, whatever the order of its chi.
     GMCardIds all = a.chi1.cards;
-    all.insert(all.end(), a.chi2.cards.begin(), a.chi2.cards.end());
-    all.insert(all.end(), a.chi3.cards.begin(), a.chi3.cards.end());
-    a.special = findSpecialCase({all.data(), all.size()}, false).type;
+    all.append(a.chi2.cards);
+    all.append(a.chi3.cards);
+    a.special = findSpecialCase(all, false).type;
     if (a.special != kSpecialNone) return a;
   }
   a.foul = checkFoul(a.chi1, a.chi2, a.chi3);
