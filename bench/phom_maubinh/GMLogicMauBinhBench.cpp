@@ -28,50 +28,51 @@ void BM_RankArrangement(benchmark::State& state) {
 }
 BENCHMARK(BM_RankArrangement);
 
-struct Split {
-  std::array<int, 5> chi1;
-  std::array<int, 5> chi2;
-  std::array<int, 3> chi3;
+// The k-card subsets of n positions, as position lists with the positions left over after them.
+struct Subset {
+  std::array<int, 5> chosen;
+  std::array<int, 8> rest;
 };
 
-std::vector<Split> allSplits() {
-  std::vector<Split> splits;
-  for (unsigned a = 0; a < (1u << 13); ++a) {
-    if (std::popcount(a) != 5) continue;
-    for (unsigned b = 0; b < (1u << 13); ++b) {
-      if (std::popcount(b) != 5 || (a & b)) continue;
-      Split s{};
-      int n1 = 0, n2 = 0, n3 = 0;
-      for (int i = 0; i < 13; ++i) {
-        if (a >> i & 1) {
-          s.chi1[n1++] = kHand[i];
-        } else if (b >> i & 1) {
-          s.chi2[n2++] = kHand[i];
-        } else {
-          s.chi3[n3++] = kHand[i];
-        }
-      }
-      splits.push_back(s);
-    }
+std::vector<Subset> subsetsOfFive(int n) {
+  std::vector<Subset> out;
+  for (unsigned m = 0; m < (1u << n); ++m) {
+    if (std::popcount(m) != 5) continue;
+    Subset s{};
+    int c = 0, r = 0;
+    for (int i = 0; i < n; ++i) (m >> i & 1 ? s.chosen[c++] : s.rest[r++]) = i;
+    out.push_back(s);
   }
-  return splits;
+  return out;
 }
 
+// Every split: chi 1 any five of the thirteen cards, chi 2 any five of the eight left, chi 3 the
+// last three. The splits are made as they are ranked, from small position tables.
 void BM_RankAllSplits(benchmark::State& state) {
-  const std::vector<Split> splits = allSplits();
+  const std::vector<Subset> firsts = subsetsOfFive(13);
+  const std::vector<Subset> seconds = subsetsOfFive(8);
   GMLogicMauBinh* logic = GMLogicMauBinh::getInstance();
-  int fouls = 0, specials = 0;
+  int fouls = 0, specials = 0, splits = 0;
   for (auto _ : state) {
-    fouls = specials = 0;
-    for (const Split& s : splits) {
-      const GMBinhArrangement a = logic->computeStrongCardList(s.chi1, s.chi2, s.chi3, true);
-      fouls += a.foul;
-      specials += a.special != kSpecialNone;
+    fouls = specials = splits = 0;
+    for (const Subset& a : firsts) {
+      std::array<int, 5> chi1;
+      for (int i = 0; i < 5; ++i) chi1[i] = kHand[a.chosen[i]];
+      for (const Subset& b : seconds) {
+        std::array<int, 5> chi2;
+        std::array<int, 3> chi3;
+        for (int i = 0; i < 5; ++i) chi2[i] = kHand[a.rest[b.chosen[i]]];
+        for (int i = 0; i < 3; ++i) chi3[i] = kHand[a.rest[b.rest[i]]];
+        const GMBinhArrangement r = logic->computeStrongCardList(chi1, chi2, chi3, true);
+        fouls += r.foul;
+        specials += r.special != kSpecialNone;
+        ++splits;
+      }
     }
     benchmark::DoNotOptimize(fouls);
   }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(splits.size()));
-  state.counters["splits"] = static_cast<double>(splits.size());
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(splits));
+  state.counters["splits"] = splits;
   state.counters["fouls"] = fouls;
   state.counters["specials"] = specials;
 }

@@ -29,6 +29,10 @@ class GMCardIds {
   void append(std::span<const int> ids) {
     for (int id : ids) push_back(id);
   }
+  void assign(std::span<const int> ids) {
+    size_ = std::min(ids.size(), kCapacity);
+    std::copy_n(ids.data(), size_, ids_.data());
+  }
   void clear() { size_ = 0; }
 
   std::size_t size() const { return size_; }

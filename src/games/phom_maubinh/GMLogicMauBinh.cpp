@@ -232,7 +232,10 @@ void rank(const Grid& g, GMChiData& chi) {
       findTwoPairs(g, chi) || findOnePair(g, chi)) {
     return;
   }
-  for (std::uint64_t c = g.cards; c; c &= c - 1) chi.cards.push_back(idOfKey(std::countr_zero(c)));
+  std::array<int, 13> ids;  // the grid holds thirteen cards at most
+  std::size_t k = 0;
+  for (std::uint64_t c = g.cards; c && k < ids.size(); c &= c - 1) ids[k++] = idOfKey(std::countr_zero(c));
+  chi.cards.assign({ids.data(), k});
   chi.type = kChiHighCard;
 }
 
