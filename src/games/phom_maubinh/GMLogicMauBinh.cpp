@@ -33,7 +33,7 @@ constexpr std::array<int, 53> kRanks = makeRanks();
 
 // Each card id's bits in the grid below, worked out once.
 struct CardBits {
-  std::uint64_t card = 0, bySuit = 0, suitCount = 0;
+  std::uint64_t card = 0;
   unsigned rank = 0;
 };
 
@@ -41,26 +41,24 @@ constexpr std::array<CardBits, 53> makeCardBits() {
   std::array<CardBits, 53> bits{};
   for (int id = 1; id <= 52; ++id) {
     const int s = (id - 1) / 13 + 1, r = (id - 1) % 13 == 0 ? 13 : (id - 1) % 13;
-    bits[id] = {std::uint64_t{1} << (4 * r + s - 1), std::uint64_t{1} << (16 * (s - 1) + r),
-                std::uint64_t{1} << (8 * (s - 1)), 1u << r};
+    bits[id] = {std::uint64_t{1} << (4 * r + s - 1), 1u << r};
   }
   return bits;
 }
 constexpr std::array<CardBits, 53> kCardBits = makeCardBits();
 
+constexpr std::uint64_t kSuit1 = 0x1111111111111110ull;  // the keys of suit 1, ranks 1..13
+
 // The finders' grid, packed into a few machine words since ranking every split of a hand runs it
 // millions of times: the cards as bits 4 * rank + suit - 1 (so ascending bits are rank, then suit,
-// ascending), the ranks of each suit as bits 1..13 of a 16-bit field (suit 1 lowest), the number of
-// cards of each suit, and the ranks held at least once, twice, three and four times.
+// ascending), and the ranks held at least once, twice, three and four times.
 struct Grid {
   std::uint64_t cards = 0;
-  std::uint64_t bySuit = 0;
-  std::uint64_t suitCounts = 0;  // eight bits a suit
   unsigned any = 0, pairs = 0, trips = 0, quads = 0;
   int n = 0;
 
   explicit Grid(std::span<const int> ids) {
-    std::uint64_t c64 = 0, s64 = 0, counts = 0;
+    std::uint64_t c64 = 0;
     unsigned a = 0, p = 0, t = 0, q = 0;
     int total = 0;
     for (int id : ids) {
@@ -68,20 +66,32 @@ struct Grid {
       const CardBits& k = kCardBits[id];
       if (c64 & k.card) continue;
       c64 |= k.card;
-      s64 |= k.bySuit;
-      counts += k.suitCount;
       q |= t & k.rank;
       t |= p & k.rank;
       p |= a & k.rank;
       a |= k.rank;
       ++total;
     }
-    cards = c64, bySuit = s64, suitCounts = counts, any = a, pairs = p, trips = t, quads = q, n = total;
+    cards = c64, any = a, pairs = p, trips = t, quads = q, n = total;
   }
-  unsigned suit(int s) const { return static_cast<unsigned>(bySuit >> (16 * (s - 1))) & 0xFFFFu; }
-  int suitCount(int s) const { return static_cast<int>(suitCounts >> (8 * (s - 1)) & 0xFF); }
-  // Some suit holds five cards or more (each count byte plus 123 reaches 128).
-  bool flushy() const { return ((suitCounts + 0x7B7B7B7Bu) & 0x80808080u) != 0; }
+  // The cards of a suit, one bit a rank at the keys of suit 1.
+  std::uint64_t suitKeys(int s) const { return cards >> (s - 1) & kSuit1; }
+  // The ranks of a suit as bits 1..13.
+  unsigned suit(int s) const {
+    unsigned ranks = 0;
+    for (std::uint64_t k = suitKeys(s); k; k &= k - 1) ranks |= 1u << (std::countr_zero(k) / 4);
+    return ranks;
+  }
+  // Adding up the one-bit nibbles of a suit into the top nibble (at most 13, so nothing carries).
+  int suitCount(int s) const { return static_cast<int>((suitKeys(s) * 0x1111111111111111ull) >> 60); }
+  // Some suit holds five cards or more.
+  bool flushy() const {
+    if (n == 5) return (cards & ~(kSuit1 << (std::countr_zero(cards) & 3))) == 0;
+    for (int s = 1; s <= 4; ++s) {
+      if (suitCount(s) >= 5) return true;
+    }
+    return false;
+  }
   bool has(int s, int r) const { return cards >> (4 * r + s - 1) & 1; }
   // The suits present at a rank, as bits 0..3 (suit 1 lowest).
   unsigned suitsAt(int r) const { return static_cast<unsigned>(cards >> (4 * r)) & 0xFu; }
@@ -91,8 +101,6 @@ struct Grid {
     const std::uint64_t card = std::uint64_t{1} << (4 * r + s - 1);
     if (!(cards & card)) return;
     cards &= ~card;
-    bySuit &= ~(std::uint64_t{1} << (16 * (s - 1) + r));
-    suitCounts -= std::uint64_t{1} << (8 * (s - 1));
     const unsigned b = 1u << r;
     const int c = count(r);
     auto keep = [&](unsigned& mask, bool on) { mask = on ? mask | b : mask & ~b; };
