@@ -230,7 +230,7 @@ class Packer {
     collect(hand);
   }
 
-  // Returns the chosen melds (as masks) and whether any packing covers every taken card.
+  // Whether some packing covers every taken card; best() is then the best one.
   bool run(std::uint64_t hand) {
     dfs(hand, std::popcount(hand));
     return found_;
@@ -238,8 +238,8 @@ class Packer {
   const std::vector<Candidate>& best() const { return best_; }
 
  private:
-  // Lists of some thousand nodes are the most a Phom hand makes; a long list of bad input is cut
-  // short instead of searched for ever.
+  // A Phom hand takes some thousand nodes at most; a long list of bad input is cut short instead
+  // of searched for ever.
   static constexpr long kNodeBudget = 1L << 20;
 
   void add(std::uint64_t mask, bool set) {
