@@ -29,9 +29,11 @@ class GMCardIds {
   void append(std::span<const int> ids) {
     for (int id : ids) push_back(id);
   }
-  void assign(std::span<const int> ids) {
-    size_ = std::min(ids.size(), kCapacity);
-    std::copy_n(ids.data(), size_, ids_.data());
+  // Makes the list n ids long (at most the capacity) and lets write put them in place at once.
+  template <typename Write>
+  void overwrite(std::size_t n, Write write) {
+    size_ = std::min(n, kCapacity);
+    write(ids_.data(), size_);
   }
   void clear() { size_ = 0; }
 

@@ -240,10 +240,10 @@ void rank(const Grid& g, GMChiData& chi) {
       findTwoPairs(g, chi) || findOnePair(g, chi)) {
     return;
   }
-  std::array<int, 13> ids;  // the grid holds thirteen cards at most
-  std::size_t k = 0;
-  for (std::uint64_t c = g.cards; c && k < ids.size(); c &= c - 1) ids[k++] = idOfKey(std::countr_zero(c));
-  chi.cards.assign({ids.data(), k});
+  chi.cards.overwrite(static_cast<std::size_t>(g.n), [&](int* out, std::size_t n) {
+    std::uint64_t c = g.cards;
+    for (std::size_t k = 0; k < n; ++k, c &= c - 1) out[k] = idOfKey(std::countr_zero(c));
+  });
   chi.type = kChiHighCard;
 }
 
