@@ -57,12 +57,14 @@ void BM_RankAllSplits(benchmark::State& state) {
     fouls = specials = splits = 0;
     for (const Subset& a : firsts) {
       std::array<int, 5> chi1;
+      std::array<int, 8> left;
       for (int i = 0; i < 5; ++i) chi1[i] = kHand[a.chosen[i]];
+      for (int i = 0; i < 8; ++i) left[i] = kHand[a.rest[i]];
       for (const Subset& b : seconds) {
         std::array<int, 5> chi2;
         std::array<int, 3> chi3;
-        for (int i = 0; i < 5; ++i) chi2[i] = kHand[a.rest[b.chosen[i]]];
-        for (int i = 0; i < 3; ++i) chi3[i] = kHand[a.rest[b.rest[i]]];
+        for (int i = 0; i < 5; ++i) chi2[i] = left[b.chosen[i]];
+        for (int i = 0; i < 3; ++i) chi3[i] = left[b.rest[i]];
         const GMBinhArrangement r = logic->computeStrongCardList(chi1, chi2, chi3, true);
         fouls += r.foul;
         specials += r.special != kSpecialNone;
