@@ -144,7 +144,12 @@ void addFromBottom(const Grid& g, GMChiData& chi, int r, int n) {
 
 // One card of each rank not skipped, from rank 2 upward (suit 1 first), until the chi holds five.
 void addKickers(const Grid& g, GMChiData& chi, unsigned skip) {
-  for (unsigned rs = g.any & ~skip; rs && chi.cards.size() < 5; rs &= rs - 1) addFromBottom(g, chi, lowest(rs), 1);
+  // The lowest suit of every rank at once: a card with no lower card in its rank's nibble.
+  const std::uint64_t c = g.cards;
+  std::uint64_t low = c & ~((c & 0x7777777777777777ull) << 1) & ~((c & 0x3333333333333333ull) << 2) &
+                      ~((c & 0x1111111111111111ull) << 3);
+  for (unsigned r = skip; r; r &= r - 1) low &= ~(std::uint64_t{0xF} << (4 * lowest(r)));
+  for (; low && chi.cards.size() < 5; low &= low - 1) chi.cards.push_back(idOfKey(std::countr_zero(low)));
 }
 
 bool findStraightFlush(const Grid& g, GMChiData& chi) {
