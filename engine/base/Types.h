@@ -21,8 +21,7 @@ struct Vec2 {
   Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
   Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
   Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
-  constexpr bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
-  constexpr bool operator!=(const Vec2& o) const { return !(*this == o); }
+  constexpr bool operator==(const Vec2& o) const = default;
 
   float length() const { return std::sqrt(x * x + y * y); }
   constexpr float lengthSquared() const { return x * x + y * y; }
@@ -72,8 +71,7 @@ struct Size {
   constexpr Size operator/(float s) const { return {width / s, height / s}; }
   constexpr Size operator+(const Size& o) const { return {width + o.width, height + o.height}; }
   constexpr Size operator-(const Size& o) const { return {width - o.width, height - o.height}; }
-  constexpr bool operator==(const Size& o) const { return width == o.width && height == o.height; }
-  constexpr bool operator!=(const Size& o) const { return !(*this == o); }
+  constexpr bool operator==(const Size& o) const = default;
 
   static const Size ZERO;
 };
@@ -119,8 +117,7 @@ struct Color3B {
 
   constexpr Color3B() = default;
   constexpr Color3B(uint8_t pr, uint8_t pg, uint8_t pb) : r(pr), g(pg), b(pb) {}
-  constexpr bool operator==(const Color3B& o) const { return r == o.r && g == o.g && b == o.b; }
-  constexpr bool operator!=(const Color3B& o) const { return !(*this == o); }
+  constexpr bool operator==(const Color3B& o) const = default;
 
   static const Color3B WHITE;
   static const Color3B BLACK;
@@ -151,10 +148,7 @@ struct Color4B {
   constexpr Color4B(uint8_t pr, uint8_t pg, uint8_t pb, uint8_t pa) : r(pr), g(pg), b(pb), a(pa) {}
   constexpr Color4B(const Color3B& c, uint8_t pa = 255) : r(c.r), g(c.g), b(c.b), a(pa) {}
   explicit Color4B(const Color4F& c);
-  constexpr bool operator==(const Color4B& o) const {
-    return r == o.r && g == o.g && b == o.b && a == o.a;
-  }
-  constexpr bool operator!=(const Color4B& o) const { return !(*this == o); }
+  constexpr bool operator==(const Color4B& o) const = default;
 
   static const Color4B WHITE;
   static const Color4B BLACK;
@@ -183,9 +177,7 @@ struct Color4F {
       : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
   constexpr explicit Color4F(const Color3B& c, float pa = 1)
       : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(pa) {}
-  constexpr bool operator==(const Color4F& o) const {
-    return r == o.r && g == o.g && b == o.b && a == o.a;
-  }
+  constexpr bool operator==(const Color4F& o) const = default;
 
   static const Color4F WHITE;
   static const Color4F BLACK;
@@ -226,9 +218,7 @@ struct AffineTransform {
   // The inverse map; a singular map (a scale of 0) inverts to the identity.
   AffineTransform invert() const;
   constexpr float determinant() const { return a * d - b * c; }
-  constexpr bool operator==(const AffineTransform& o) const {
-    return a == o.a && b == o.b && c == o.c && d == o.d && tx == o.tx && ty == o.ty;
-  }
+  constexpr bool operator==(const AffineTransform& o) const = default;
 
   static constexpr AffineTransform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
   static constexpr AffineTransform scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }

@@ -183,7 +183,7 @@ bool FileUtils::writeStringToFile(const std::string& text, const std::string& fu
   return writeDataToFile(std::vector<uint8_t>(text.begin(), text.end()), fullPath);
 }
 
-ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+Value FileUtils::readPropertyList(const std::string& filename, Value::Type wanted, const char* wrongRoot) const {
   std::string path = resolve(filename);
   if (path.empty()) {
     log("FileUtils: property list %s not found", filename.c_str());
@@ -191,25 +191,21 @@ ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
   }
   Value root;
   std::string error;
-  if (!PropertyList::parse(getStringFromFile(path), root, &error) || root.type() != Value::Type::Map) {
-    log("FileUtils: property list %s unreadable: %s", path.c_str(), error.empty() ? "not a dict" : error.c_str());
+  if (!PropertyList::parse(getStringFromFile(path), root, &error) || root.type() != wanted) {
+    log("FileUtils: property list %s unreadable: %s", path.c_str(), error.empty() ? wrongRoot : error.c_str());
     return {};
   }
+  return root;
+}
+
+// A null root reads as an empty map or list.
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+  Value root = readPropertyList(filename, Value::Type::Map, "not a dict");
   return std::move(root.asValueMap());
 }
 
 ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
-  std::string path = resolve(filename);
-  if (path.empty()) {
-    log("FileUtils: property list %s not found", filename.c_str());
-    return {};
-  }
-  Value root;
-  std::string error;
-  if (!PropertyList::parse(getStringFromFile(path), root, &error) || root.type() != Value::Type::Vector) {
-    log("FileUtils: property list %s unreadable: %s", path.c_str(), error.empty() ? "not an array" : error.c_str());
-    return {};
-  }
+  Value root = readPropertyList(filename, Value::Type::Vector, "not an array");
   return std::move(root.asValueVector());
 }
 

@@ -63,6 +63,9 @@ class FileUtils {
  private:
   FileUtils();
   std::string resolve(const std::string& filename) const;
+  // The root of a property list when it is of the wanted type; else a null value and a log line
+  // (`wrongRoot` telling what the root is not).
+  Value readPropertyList(const std::string& filename, Value::Type wanted, const char* wrongRoot) const;
 
   std::string resourceRoot_;
   std::vector<std::string> searchPaths_;

@@ -1,5 +1,7 @@
 #include "net/GMFrameBuffer.h"
 
+#include "engine/base/Log.h"
+
 namespace {
 
 void putU16(std::string& out, size_t value) {
@@ -98,4 +100,20 @@ int GMFrameBuffer::receive(const std::vector<uint8_t>& chunk, const std::functio
     onText(text);
   }
   return frames;
+}
+
+bool GMFrameBuffer::receiveLogged(const std::vector<uint8_t>& chunk,
+                                  const std::function<void(const std::string&)>& onText, const char* link,
+                                  const char* owner) {
+  bool corrupt = false;
+  int frames = receive(chunk, onText, corrupt);
+  if (corrupt) {
+    engine::log("%s::OnReceiverGMData::corrupt frame, closing the link", owner);
+    return false;
+  }
+  if (frames == 0)
+    engine::log("++++++++++++++++++++++++++ %s +++ receiver data lost", link);
+  else if (frames > 1)
+    engine::log("++++++++++++++++++++++++++ %s +++ receiver data multi :: %d", link, frames);
+  return true;
 }

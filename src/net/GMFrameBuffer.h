@@ -32,6 +32,11 @@ class GMFrameBuffer {
   // order. Returns how many frames were decoded; `corrupt` tells the link must be closed.
   int receive(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
               bool& corrupt);
+  // receive() as both socket links run it: logs a chunk that completed no frame or several under
+  // the link's name ("base", "mini"), and a corrupt stream under its owner's class name. False
+  // when the stream cannot be resynchronised: the owner must close the link.
+  bool receiveLogged(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
+                     const char* link, const char* owner);
 
   size_t size() const { return bytes.size() - start; }
 

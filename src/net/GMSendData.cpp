@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -18,6 +19,13 @@ namespace {
 GM_ME_Data me() { return GMCommon::getInstance()->meData; }
 
 GMJsonMessage message(const char* cmd) { return GMJsonMessage(cmd); }
+
+// The many commands whose fields are all numbers written as doubles, in order.
+GMJsonMessage doubles(const char* cmd, std::initializer_list<double> fields) {
+  GMJsonMessage m = message(cmd);
+  for (double field : fields) m.writeDouble(field);
+  return m;
+}
 
 // The platform bridge's device id (what GMEngine::getDeviceID wraps).
 std::string deviceId() { return platform::Bridge::getInstance().getDeviceID(); }
@@ -97,11 +105,7 @@ void GMSendData::changeAvartar(const std::string& avatarId) {
   send(m);
 }
 
-void GMSendData::getplayerInfo(double userId) {
-  GMJsonMessage m = message(cmdGetPlayerInfo);
-  m.writeDouble(userId);
-  send(m);
-}
+void GMSendData::getplayerInfo(double userId) { send(doubles(cmdGetPlayerInfo, {userId})); }
 
 void GMSendData::requestChangeZevaToXu(double amount) {
   GMJsonMessage m = message(cmdChangeZevaToXu);
@@ -139,11 +143,7 @@ void GMSendData::requestKakalot(int itemId) {
 
 void GMSendData::requestKakalotInbox() { send(message(cmdKakalotInbox)); }
 
-void GMSendData::requestCancelKakalot(double itemId) {
-  GMJsonMessage m = message(cmdKakalotCancel);
-  m.writeDouble(itemId);
-  send(m);
-}
+void GMSendData::requestCancelKakalot(double itemId) { send(doubles(cmdKakalotCancel, {itemId})); }
 
 void GMSendData::enterNewTable(int tableValue, int roomValue, double stake, double buyIn) {
   GMJsonMessage m = message(cmdEnterTableNew);
@@ -155,11 +155,7 @@ void GMSendData::enterNewTable(int tableValue, int roomValue, double stake, doub
   send(m);
 }
 
-void GMSendData::enterTable(double tableId) {
-  GMJsonMessage m = message(cmdEnterTable);
-  m.writeDouble(tableId);
-  send(m);
-}
+void GMSendData::enterTable(double tableId) { send(doubles(cmdEnterTable, {tableId})); }
 
 void GMSendData::sitDown(double tableId, double buyIn) {
   GMJsonMessage m = message(cmdDataTableGuest);
@@ -174,17 +170,9 @@ void GMSendData::quickPlay(int gameId) {
   send(m);
 }
 
-void GMSendData::leaveTable(double tableId) {
-  GMJsonMessage m = message(cmdUserLeaveTable);
-  m.writeDouble(tableId);
-  send(m);
-}
+void GMSendData::leaveTable(double tableId) { send(doubles(cmdUserLeaveTable, {tableId})); }
 
-void GMSendData::startGame(double tableId) {
-  GMJsonMessage m = message(cmdStartGame);
-  m.writeDouble(tableId);
-  send(m);
-}
+void GMSendData::startGame(double tableId) { send(doubles(cmdStartGame, {tableId})); }
 
 void GMSendData::ready(double tableId, bool isReady) {
   GMJsonMessage m = message(cmdUserReady);
@@ -207,12 +195,7 @@ void GMSendData::listUserFree() {
   send(m);
 }
 
-void GMSendData::invite(double tableId, double userId) {
-  GMJsonMessage m = message(cmdInvite);
-  m.writeDouble(tableId);
-  m.writeDouble(userId);
-  send(m);
-}
+void GMSendData::invite(double tableId, double userId) { send(doubles(cmdInvite, {tableId, userId})); }
 
 void GMSendData::declineAllInvite() { send(message(cmdDeclineAllInvite)); }
 
@@ -225,12 +208,7 @@ void GMSendData::acceptInvite(double tableId, double inviterId) {
   send(m);
 }
 
-void GMSendData::kickUser(double tableId, double userId) {
-  GMJsonMessage m = message(cmdKickUser);
-  m.writeDouble(tableId);
-  m.writeDouble(userId);
-  send(m);
-}
+void GMSendData::kickUser(double tableId, double userId) { send(doubles(cmdKickUser, {tableId, userId})); }
 
 void GMSendData::reconnect() {
   GM_ME_Data data = me();
@@ -278,17 +256,9 @@ void GMSendData::fireCard(int gameId, double tableId, int cardId) {
   send(m);
 }
 
-void GMSendData::receiverCard(double tableId) {
-  GMJsonMessage m = message(cmdBocBai);
-  m.writeDouble(tableId);
-  send(m);
-}
+void GMSendData::receiverCard(double tableId) { send(doubles(cmdBocBai, {tableId})); }
 
-void GMSendData::eattingCard(double tableId) {
-  GMJsonMessage m = message(cmdAnBai);
-  m.writeDouble(tableId);
-  send(m);
-}
+void GMSendData::eattingCard(double tableId) { send(doubles(cmdAnBai, {tableId})); }
 
 void GMSendData::downPHOM(double tableId, int a, const std::string& b, int c) {
   GMJsonMessage m = message(cmdHaPhom);
@@ -350,66 +320,21 @@ void GMSendData::latBai(double tableId, int a, int b) {
   send(m);
 }
 
-void GMSendData::bet(double a, double b, double c) {
-  GMJsonMessage m = message(cmdBet);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  m.writeDouble(c);
-  send(m);
-}
+void GMSendData::bet(double a, double b, double c) { send(doubles(cmdBet, {a, b, c})); }
 
-void GMSendData::requestBringMoney(double tableId, double amount) {
-  GMJsonMessage m = message(cmdBringMoney);
-  m.writeDouble(tableId);
-  m.writeDouble(amount);
-  send(m);
-}
+void GMSendData::requestBringMoney(double tableId, double amount) { send(doubles(cmdBringMoney, {tableId, amount})); }
 
-void GMSendData::keCua(double a, double b, double c) {
-  GMJsonMessage m = message(cmdKeCua);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  m.writeDouble(c);
-  send(m);
-}
+void GMSendData::keCua(double a, double b, double c) { send(doubles(cmdKeCua, {a, b, c})); }
 
-void GMSendData::danhBien(double a, double b, double c, double d) {
-  GMJsonMessage m = message(cmdDanhBien);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  m.writeDouble(c);
-  m.writeDouble(d);
-  send(m);
-}
+void GMSendData::danhBien(double a, double b, double c, double d) { send(doubles(cmdDanhBien, {a, b, c, d})); }
 
-void GMSendData::datGa(double a, double b) {
-  GMJsonMessage m = message(cmdDatGa);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  send(m);
-}
+void GMSendData::datGa(double a, double b) { send(doubles(cmdDatGa, {a, b})); }
 
-void GMSendData::banChuong(double a, double b) {
-  GMJsonMessage m = message(cmdBanChuong);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  send(m);
-}
+void GMSendData::banChuong(double a, double b) { send(doubles(cmdBanChuong, {a, b})); }
 
-void GMSendData::muaChuong(double a, double b, double c) {
-  GMJsonMessage m = message(cmdMuaChuong);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  m.writeDouble(c);
-  send(m);
-}
+void GMSendData::muaChuong(double a, double b, double c) { send(doubles(cmdMuaChuong, {a, b, c})); }
 
-void GMSendData::requestXocDiaListPlayer(double a, double b) {
-  GMJsonMessage m = message(cmdXocDiaListPlayer);
-  m.writeDouble(a);
-  m.writeDouble(b);
-  send(m);
-}
+void GMSendData::requestXocDiaListPlayer(double a, double b) { send(doubles(cmdXocDiaListPlayer, {a, b})); }
 
 void GMSendData::slotGame(int a, int b) {
   GMJsonMessage m = message(cmdSlotJoin);

@@ -82,21 +82,11 @@ void SFSConnection::OnSmartFoxConnectionLost() {
 
 void SFSConnection::OnReceiverGMData(const std::vector<uint8_t>& data) {
   engine::log("++++ :: %d", static_cast<int>(data.size()));
-  bool corrupt = false;
-  int frames = currDataResponse.receive(
+  bool intact = currDataResponse.receiveLogged(
       data, [](const std::string& text) { GMExtensionResponse::getInstance()->onExtensionResponse(text, "base"); },
-      corrupt);
-  if (corrupt) {
-    // The stream cannot be resynchronised: close the link and let the lost-connection path
-    // reconnect.
-    engine::log("SFSConnection::OnReceiverGMData::corrupt frame, closing the link");
-    if (client) client->dropConnection();
-    return;
-  }
-  if (frames == 0)
-    engine::log("++++++++++++++++++++++++++ base +++ receiver data lost");
-  else if (frames > 1)
-    engine::log("++++++++++++++++++++++++++ base +++ receiver data multi :: %d", frames);
+      "base", "SFSConnection");
+  // The lost-connection path then reconnects.
+  if (!intact && client) client->dropConnection();
 }
 
 void SFSConnection::OnSocketDataError(const std::string&) { engine::log("SFSConnection::OnSocketDataError"); }

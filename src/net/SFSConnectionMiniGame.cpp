@@ -70,23 +70,14 @@ void SFSConnectionMiniGame::OnSmartFoxConnectionLost() {
 }
 
 void SFSConnectionMiniGame::OnReceiverGMData(const std::vector<uint8_t>& data) {
-  bool corrupt = false;
-  int frames = currDataResponse.receive(
+  bool intact = currDataResponse.receiveLogged(
       data,
       [](const std::string& text) {
         GMExtensionResponse::getInstance()->onExtensionResponse(text, "mini");
         SFSConnection::getInstance()->ActiveClient();
       },
-      corrupt);
-  if (corrupt) {
-    engine::log("SFSConnectionMiniGame::OnReceiverGMData::corrupt frame, closing the link");
-    if (client) client->dropConnection();
-    return;
-  }
-  if (frames == 0)
-    engine::log("++++++++++++++++++++++++++ mini +++ receiver data lost");
-  else if (frames > 1)
-    engine::log("++++++++++++++++++++++++++ mini +++ receiver data multi :: %d", frames);
+      "mini", "SFSConnectionMiniGame");
+  if (!intact && client) client->dropConnection();
 }
 
 void SFSConnectionMiniGame::OnSocketDataError(const std::string&) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Log.h"
+
 #include "tools/testserver/Wire.h"
 
 namespace {
@@ -100,6 +102,43 @@ TEST(GMFrameBuffer, TheTypeTextIsNotExamined) {
   std::string out;
   EXPECT_EQ(buffer.next(out), Result::Frame);
   EXPECT_EQ(out, "ok");
+}
+
+// Both links log through receiveLogged, each under its own names.
+TEST(GMFrameBuffer, ReceiveLoggedTellsLostMultiAndCorruptUnderTheLinksNames) {
+  const std::string a = testserver::wire::serverFrame("first");
+  const std::string corrupt = std::string("\xff\xff\xff\xfe" "junk", 8);
+  auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+  struct Case {
+    const char* link;
+    const char* owner;
+  } cases[] = {{"base", "SFSConnection"}, {"mini", "SFSConnectionMiniGame"}};
+  engine::setLogEcho(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::string prefix = std::string("++++++++++++++++++++++++++ ") + c.link + " +++ ";
+    GMFrameBuffer buffer;
+    std::vector<std::string> texts;
+    auto onText = [&](const std::string& text) { texts.push_back(text); };
+    engine::LogCapture capture;
+
+    EXPECT_TRUE(buffer.receiveLogged(bytes(a.substr(0, 4)), onText, c.link, c.owner));
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{prefix + "receiver data lost"});
+    capture.clear();
+    EXPECT_TRUE(buffer.receiveLogged(bytes(a.substr(4)), onText, c.link, c.owner));
+    EXPECT_TRUE(capture.lines().empty());  // one frame: nothing to tell
+    EXPECT_TRUE(buffer.receiveLogged(bytes(a + a), onText, c.link, c.owner));
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{prefix + "receiver data multi :: 2"});
+    EXPECT_EQ(texts, (std::vector<std::string>{"first", "first", "first"}));
+    capture.clear();
+
+    EXPECT_FALSE(buffer.receiveLogged(bytes(a + corrupt), onText, c.link, c.owner));
+    EXPECT_EQ(capture.lines(),
+              std::vector<std::string>{std::string(c.owner) + "::OnReceiverGMData::corrupt frame, closing the link"});
+    EXPECT_EQ(texts.size(), 4u);  // the whole frame before the corrupt one is still delivered
+    EXPECT_EQ(buffer.size(), 0u);
+  }
+  engine::setLogEcho(true);
 }
 
 }  // namespace

@@ -8,11 +8,6 @@ constexpr int kRanks = 16;
 constexpr int kTwoHigh = 15;    // a 2 on the Sam high and turn scales
 constexpr int kTwoSingle = 13;  // a 2 on the Tien Len scale, where single cards are judged
 
-GMSamCardList sorted(GMSamCardList list) {
-  sortByRank(list);
-  return list;
-}
-
 void rescale(GMSamCardList& list, int (*scale)(int)) {
   for (GMSamCardValue& card : list) card.rank = scale(card.getNumber());
 }
@@ -22,33 +17,10 @@ GMSamCardValue rescaled(GMSamCardValue card, int (*scale)(int)) {
   return card;
 }
 
-const GMSamCardValue* highestOther(const GMCardMatrix& matrix, const GMSamCardValue& card) {
-  for (int suit = GMCardMatrix::kSuits; suit >= 1; --suit) {
-    const GMSamCardValue* other = matrix.at(suit, card.rank);
-    if (other && !other->sameCard(card)) return other;
-  }
-  return nullptr;
-}
-
 int topRank(const GMSamCardList& list) {
   int top = -1;
   for (const GMSamCardValue& card : list) top = std::max(top, card.rank);
   return top;
-}
-
-// The lowest straight of a matrix: the highest-suit card of each rank from 0 up to lastRank; a run
-// ends at the first empty rank and counts with at least three cards.
-GMSamCardList lowestStraight(const GMCardMatrix& matrix, int lastRank) {
-  GMSamCardList run;
-  for (int rank = 0; rank <= lastRank; ++rank) {
-    if (const GMSamCardValue* card = matrix.highest(rank)) {
-      run.push_back(*card);
-      continue;
-    }
-    if (run.size() >= 3) return run;
-    run.clear();
-  }
-  return run.size() >= 3 ? run : GMSamCardList{};
 }
 
 // A table straight holding both the ace and the king is ace-high (Q-K-A and up): nothing beats it.
@@ -74,10 +46,7 @@ GMSamCardList& GMLogicSam::convertToCardSam(GMSamCardList& list) const {
   return list;
 }
 
-bool GMLogicSam::isListSameValue(const GMSamCardList& list) const {
-  return std::all_of(list.begin(), list.end(),
-                     [&](const GMSamCardValue& c) { return c.rank == list.front().rank; });
-}
+bool GMLogicSam::isListSameValue(const GMSamCardList& list) const { return allSameRank(list); }
 
 GMSamCardList GMLogicSam::sortList(GMSamCardList& list) const {
   if (list.size() <= 1) return convertToCardTLMN(list);  // a single 2 is 13, a single ace 11
@@ -85,7 +54,7 @@ GMSamCardList GMLogicSam::sortList(GMSamCardList& list) const {
   bool hasTwo = std::any_of(list.begin(), list.end(), [](const GMSamCardValue& c) { return c.rank == kTwoHigh; });
   // A 2 among other numbers can only open a straight (A-2-3, 2-3-4): put the ace and 2 low.
   if (!isListSameValue(list) && hasTwo) convertListSamType(list);
-  return sorted(list);
+  return sortedByRank(list);
 }
 
 // ---- Validity --------------------------------------------------------------------------------
@@ -149,7 +118,7 @@ GMSamCardList GMLogicSam::canFight(const GMSamCardList& table, const GMSamCardLi
 
 GMSamCardList GMLogicSam::canFightWithDataChanged(const GMSamCardList& table, const GMSamCardList& hand) const {
   GMSamCardList result;
-  GMSamCardList h = sorted(hand);
+  GMSamCardList h = sortedByRank(hand);
   GMCardMatrix matrix = buildCardMatrix(h);
 
   if (table.size() == 1) {
@@ -161,7 +130,7 @@ GMSamCardList GMLogicSam::canFightWithDataChanged(const GMSamCardList& table, co
   }
   if (table.empty()) return result;
 
-  GMSamCardList t = sorted(table);
+  GMSamCardList t = sortedByRank(table);
   const int group = getGroupType(t);
   normalizeTurnedList(t);
   const int top = topRank(t);
@@ -169,11 +138,8 @@ GMSamCardList GMLogicSam::canFightWithDataChanged(const GMSamCardList& table, co
     case kPair:
     case kTriple:
     case kFour:
-      for (int rank = std::max(top + 1, 0); rank < kRanks; ++rank) {
-        if (matrix.count(rank) < group) continue;
-        for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit)
-          if (const GMSamCardValue* card = matrix.at(suit, rank)) result.push_back(*card);
-      }
+      for (int rank = std::max(top + 1, 0); rank < kRanks; ++rank)
+        if (matrix.count(rank) >= group) appendCards(result, matrix.cardsOf(rank));
       break;
     case kStraight:
       result = canFightSerial(matrix, t);
@@ -186,10 +152,8 @@ GMSamCardList GMLogicSam::canFightWithDataChanged(const GMSamCardList& table, co
 
 GMSamCardList GMLogicSam::canFightFourOfKind(const GMCardMatrix& matrix) const {
   GMSamCardList result;
-  for (int rank = 0; rank < matrix.ranks(); ++rank) {
-    if (matrix.count(rank) != 4) continue;
-    for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) result.push_back(*matrix.at(suit, rank));
-  }
+  for (int rank = 0; rank < matrix.ranks(); ++rank)
+    if (matrix.count(rank) == 4) appendCards(result, matrix.cardsOf(rank));
   return result;
 }
 
@@ -204,14 +168,9 @@ GMSamCardList GMLogicSam::canFightSerial(const GMCardMatrix& matrix, const GMSam
   const int top = t.back().rank;
   bool qualified = false;
   for (int start = 0; start < kRanks - n; ++start) {
-    GMSamCardList run;
-    for (int rank = start; rank < start + n; ++rank) {
-      const GMSamCardValue* card = matrix.highest(rank);
-      if (!card) break;
-      run.push_back(*card);
-    }
+    GMSamCardList run = matrix.highestRun(start, start + n);
     if (static_cast<int>(run.size()) == n && (qualified || run.back().rank > top)) {
-      result.insert(result.end(), run.begin(), run.end());
+      appendCards(result, run);
       qualified = true;
     }
   }
@@ -245,7 +204,7 @@ GMSamCardList GMLogicSam::findFightCard(const GMSamCardValue& card, const GMSamC
 
 GMSamCardList GMLogicSam::findFightCardWithDataChanged(const GMSamCardValue& card, const GMSamCardList& hand,
                                                        const GMSamCardList& table) const {
-  GMCardMatrix matrix = buildCardMatrix(sorted(hand));
+  GMCardMatrix matrix = buildCardMatrix(sortedByRank(hand));
   if (table.size() == 1) {
     const GMSamCardValue& t = table.front();
     if (t.rank == kTwoHigh) return card.getNumber() != 2 ? findFourOfKind(matrix, card, nullptr) : GMSamCardList{};
@@ -253,7 +212,7 @@ GMSamCardList GMLogicSam::findFightCardWithDataChanged(const GMSamCardValue& car
   }
   if (table.empty()) return {};
 
-  GMSamCardList t = sorted(table);
+  GMSamCardList t = sortedByRank(table);
   const int group = getGroupType(t);
   normalizeTurnedList(t);
   sortByRank(t);
@@ -270,27 +229,21 @@ GMSamCardList GMLogicSam::findFightCardWithDataChanged(const GMSamCardValue& car
 GMSamCardList GMLogicSam::findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                          const GMSamCardValue* bound) const {
   if (bound && bound->rank >= card.rank) return {};
-  if (matrix.count(card.rank) != 4) return {};
-  GMSamCardList result;
-  for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) result.push_back(*matrix.at(suit, card.rank));
-  return result;
+  return matrix.count(card.rank) == 4 ? matrix.cardsOf(card.rank) : GMSamCardList{};
 }
 
 GMSamCardList GMLogicSam::findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                     const GMSamCardValue* bound) const {
   if (bound && bound->rank >= card.rank) return {};
   GMSamCardList result{card};
-  for (int suit = 1; suit <= GMCardMatrix::kSuits && result.size() < 3; ++suit) {
-    const GMSamCardValue* other = matrix.at(suit, card.rank);
-    if (other && !other->sameCard(card)) result.push_back(*other);
-  }
+  matrix.addOthersOf(card.rank, result, 3);
   return result;
 }
 
 GMSamCardList GMLogicSam::findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                    const GMSamCardValue* bound) const {
   if (bound && bound->rank >= card.rank) return {};
-  const GMSamCardValue* partner = highestOther(matrix, card);
+  const GMSamCardValue* partner = matrix.highestOther(card);
   if (!partner) return {};
   return {card, *partner};
 }
@@ -346,40 +299,31 @@ GMSamCardList GMLogicSam::findAutoCardsWithValueChanged(const GMSamCardList& sel
                                                         const GMSamCardList& hand) const {
   // Completion is for a free lead only; callers never pass a table set.
   if (selection.size() != 2 || !table.empty()) return {};
-  GMSamCardList s = sorted(selection);
-  return findFreeCards(s, buildCardMatrix(sorted(hand)), s[0].rank != s[1].rank);
+  GMSamCardList s = sortedByRank(selection);
+  return findFreeCards(s, buildCardMatrix(sortedByRank(hand)), s[0].rank != s[1].rank);
 }
 
 GMSamCardList GMLogicSam::findFreeCards(const GMSamCardList& selection, const GMCardMatrix& matrix,
                                         bool differ) const {
   if (selection.size() != 2) return {};
-  GMSamCardList s = sorted(selection);
+  GMSamCardList s = sortedByRank(selection);
   const GMSamCardValue c1 = s[0];
   const GMSamCardValue c2 = s[1];
   if (!differ) {
     GMSamCardList group{c1, c2};
-    for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) {
-      const GMSamCardValue* other = matrix.at(suit, c1.rank);
-      if (other && !other->sameCard(c1) && !other->sameCard(c2)) group.push_back(*other);
-    }
+    matrix.addOthersOf(c1.rank, group);
     return group;
   }
   GMSamCardList run{c1};
   if (c2.rank == c1.rank + 1) {
     run.push_back(c2);
-    for (int rank = c2.rank + 1; rank < 14; ++rank) {
-      const GMSamCardValue* next = matrix.lowest(rank);
-      if (!next) break;
-      run.push_back(*next);
-    }
+    appendCards(run, matrix.lowestRun(c2.rank + 1, 14));
   } else {
-    bool complete = true;
-    for (int rank = c1.rank + 1; rank < c2.rank && complete; ++rank) {
-      const GMSamCardValue* next = matrix.lowest(rank);
-      if (next) run.push_back(*next);
-      else complete = false;
+    GMSamCardList gap = matrix.lowestRun(c1.rank + 1, c2.rank);
+    if (static_cast<int>(gap.size()) == c2.rank - c1.rank - 1) {
+      appendCards(run, gap);
+      run.push_back(c2);
     }
-    if (complete) run.push_back(c2);
   }
   return run.size() >= 3 && containsCard(run, c2) ? run : GMSamCardList{};
 }
@@ -390,15 +334,15 @@ GMSamCardList GMLogicSam::verifySelectedCard(const GMSamCardList& selection, con
   // On the turn scale the runs lie within 3..A (the ace at 13, so Q-K-A is found; the 2 at 15
   // never joins), on the low scale within A..K (A-2-3 and 2-3-4).
   convertListTLMNType(s);
-  GMSamCardList run = lowestStraight(buildCardMatrix(s), 13);
+  GMSamCardList run = buildCardMatrix(s).lowestStraight(13);
   if (!run.empty()) return run;
   convertListSamType(s);
-  return lowestStraight(buildCardMatrix(s), 12);
+  return buildCardMatrix(s).lowestStraight(12);
 }
 
 // ---- Sorting and layout ----------------------------------------------------------------------
 
-std::vector<GMSamCardList> GMLogicSam::getSortSolution(const GMSamCardList& list) const { return {sorted(list)}; }
+std::vector<GMSamCardList> GMLogicSam::getSortSolution(const GMSamCardList& list) const { return {sortedByRank(list)}; }
 
 GMCardMatrix GMLogicSam::buildCardMatrix(const GMSamCardList& list) const {
   GMCardMatrix matrix(kRanks);

@@ -7,27 +7,6 @@ namespace {
 constexpr int kRanks = 14;  // 3..K, A, (unused), 2
 constexpr int kTopRunRank = 11;  // runs of any kind stop at the ace
 
-GMSamCardList sorted(GMSamCardList list) {
-  sortByRank(list);
-  return list;
-}
-
-bool allSameRank(const GMSamCardList& list) {
-  return std::all_of(list.begin(), list.end(),
-                     [&](const GMSamCardValue& c) { return c.rank == list.front().rank; });
-}
-
-void append(GMSamCardList& to, const GMSamCardList& from) { to.insert(to.end(), from.begin(), from.end()); }
-
-// The highest-suit card of the card's rank other than the card itself.
-const GMSamCardValue* highestOther(const GMCardMatrix& matrix, const GMSamCardValue& card) {
-  for (int suit = GMCardMatrix::kSuits; suit >= 1; --suit) {
-    const GMSamCardValue* other = matrix.at(suit, card.rank);
-    if (other && !other->sameCard(card)) return other;
-  }
-  return nullptr;
-}
-
 // The two highest-suit cards of a rank, higher first; false when the rank has fewer than two.
 bool twoHighest(const GMCardMatrix& matrix, int rank, GMSamCardValue& high, GMSamCardValue& low) {
   int found = 0;
@@ -47,7 +26,7 @@ bool GMLogicTienLen::isValidSerialList(const GMSamCardList& list) const {
   // A 2 is let through only in a run of all thirteen numbers; on this scale the 2 sits two steps
   // above the ace, so even that run is never consecutive.
   if (hasTwo && list.size() != 13) return false;
-  GMSamCardList s = sorted(list);
+  GMSamCardList s = sortedByRank(list);
   for (size_t i = 1; i < s.size(); ++i)
     if (s[i].rank != s[i - 1].rank + 1) return false;
   return true;
@@ -56,7 +35,7 @@ bool GMLogicTienLen::isValidSerialList(const GMSamCardList& list) const {
 bool GMLogicTienLen::isValidSerialCoupleList(const GMSamCardList& list) const {
   if (list.size() < 6 || list.size() % 2 != 0) return false;
   if (std::any_of(list.begin(), list.end(), [](const GMSamCardValue& c) { return c.rank == kTwo; })) return false;
-  GMSamCardList s = sorted(list);
+  GMSamCardList s = sortedByRank(list);
   for (size_t i = 0; i < s.size(); i += 2) {
     if (s[i].rank != s[i + 1].rank) return false;
     if (i >= 2 && s[i].rank != s[i - 2].rank + 1) return false;
@@ -85,8 +64,8 @@ int GMLogicTienLen::getGroupType(const GMSamCardList& list) const {
 bool GMLogicTienLen::isValidFight(const GMSamCardList& mine, const GMSamCardList& table) const {
   if (table.empty()) return isValidTurn(mine);
   if (mine.empty()) return false;
-  GMSamCardList m = sorted(mine);
-  GMSamCardList t = sorted(table);
+  GMSamCardList m = sortedByRank(mine);
+  GMSamCardList t = sortedByRank(table);
   if (m.size() == t.size()) {
     // Two invalid sets share the code 0; an invalid set never beats anything.
     int group = isValidGroup(m);
@@ -109,7 +88,7 @@ bool GMLogicTienLen::isValidFight(const GMSamCardList& mine, const GMSamCardList
 GMSamCardList GMLogicTienLen::canFight(const GMSamCardList& table, const GMSamCardList& hand) const {
   GMSamCardList result;
   if (table.empty()) return result;
-  GMSamCardList h = sorted(hand);
+  GMSamCardList h = sortedByRank(hand);
   GMCardMatrix matrix = buildCardMatrix(h);
 
   if (table.size() == 1) {
@@ -117,9 +96,9 @@ GMSamCardList GMLogicTienLen::canFight(const GMSamCardList& table, const GMSamCa
     if (t.rank == kTwo) {
       for (int suit = GMCardMatrix::kSuits; suit > t.type; --suit)
         if (const GMSamCardValue* two = matrix.at(suit, kTwo)) result.push_back(*two);
-      append(result, canFightThreeCouple(matrix, nullptr));
-      append(result, canFightFourOfKind(matrix, nullptr));
-      append(result, canFightFourCouple(matrix, nullptr));
+      appendCards(result, canFightThreeCouple(matrix, nullptr));
+      appendCards(result, canFightFourOfKind(matrix, nullptr));
+      appendCards(result, canFightFourCouple(matrix, nullptr));
     } else {
       for (const GMSamCardValue& card : h)
         if (beats(card, t)) result.push_back(card);
@@ -127,47 +106,42 @@ GMSamCardList GMLogicTienLen::canFight(const GMSamCardList& table, const GMSamCa
     return result;
   }
 
-  GMSamCardList t = sorted(table);
+  GMSamCardList t = sortedByRank(table);
   const GMSamCardValue top = t.back();
   switch (getGroupType(t)) {
     case kPair:
       for (int rank = std::max(top.rank, 0); rank <= kTwo; ++rank) {
-        GMSamCardList cards;
-        for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit)
-          if (const GMSamCardValue* card = matrix.at(suit, rank)) cards.push_back(*card);
-        if (cards.size() >= 2 && beats(cards.back(), top)) append(result, cards);
+        GMSamCardList cards = matrix.cardsOf(rank);
+        if (cards.size() >= 2 && beats(cards.back(), top)) appendCards(result, cards);
       }
       if (top.rank == kTwo) {
-        append(result, canFightFourCouple(matrix, nullptr));
-        append(result, canFightFourOfKind(matrix, nullptr));
+        appendCards(result, canFightFourCouple(matrix, nullptr));
+        appendCards(result, canFightFourOfKind(matrix, nullptr));
       }
       break;
     case kTriple:
-      for (int rank = std::max(top.rank, 0); rank <= kTwo; ++rank) {
-        if (matrix.count(rank) < 3) continue;
-        for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit)
-          if (const GMSamCardValue* card = matrix.at(suit, rank)) result.push_back(*card);
-      }
+      for (int rank = std::max(top.rank, 0); rank <= kTwo; ++rank)
+        if (matrix.count(rank) >= 3) appendCards(result, matrix.cardsOf(rank));
       break;
     case kFour:
-      append(result, canFightFourOfKind(matrix, &top));
-      append(result, canFightFourCouple(matrix, nullptr));
+      appendCards(result, canFightFourOfKind(matrix, &top));
+      appendCards(result, canFightFourCouple(matrix, nullptr));
       break;
     case kStraight:
-      append(result, canFightSerial(matrix, t));
+      appendCards(result, canFightSerial(matrix, t));
       break;
     case kThreePairRun:
-      append(result, canFightThreeCouple(matrix, &top));
-      append(result, canFightFourCouple(matrix, nullptr));
-      append(result, canFightFourOfKind(matrix, nullptr));
+      appendCards(result, canFightThreeCouple(matrix, &top));
+      appendCards(result, canFightFourCouple(matrix, nullptr));
+      appendCards(result, canFightFourOfKind(matrix, nullptr));
       break;
     case kFourPairRun:
-      append(result, canFightFourCouple(matrix, &top));
+      appendCards(result, canFightFourCouple(matrix, &top));
       break;
     case kPairRun:
       // Five pairs or more fall only to a higher run of as many pairs; without this the whole
       // hand would be dimmed while such a run is held.
-      append(result, canFightCouple(matrix, &top, static_cast<int>(t.size() / 2)));
+      appendCards(result, canFightCouple(matrix, &top, static_cast<int>(t.size() / 2)));
       break;
     default:
       break;
@@ -177,10 +151,8 @@ GMSamCardList GMLogicTienLen::canFight(const GMSamCardList& table, const GMSamCa
 
 GMSamCardList GMLogicTienLen::canFightFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue* bound) const {
   GMSamCardList result;
-  for (int rank = bound ? std::max(bound->rank, 0) : 0; rank <= kTwo; ++rank) {
-    if (matrix.count(rank) != 4) continue;
-    for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) result.push_back(*matrix.at(suit, rank));
-  }
+  for (int rank = bound ? std::max(bound->rank, 0) : 0; rank <= kTwo; ++rank)
+    if (matrix.count(rank) == 4) appendCards(result, matrix.cardsOf(rank));
   return result;
 }
 
@@ -188,17 +160,12 @@ GMSamCardList GMLogicTienLen::canFightSerial(const GMCardMatrix& matrix, const G
   GMSamCardList result;
   if (table.empty()) return result;
   const int n = static_cast<int>(table.size());
-  const GMSamCardValue top = sorted(table).back();
+  const GMSamCardValue top = sortedByRank(table).back();
   std::vector<int> starts;  // first rank of every run that beats the table
   for (int start = 0; start < 13 - n; ++start) {
-    GMSamCardList run;
-    for (int rank = start; rank < start + n; ++rank) {
-      const GMSamCardValue* card = matrix.highest(rank);
-      if (!card) break;
-      run.push_back(*card);
-    }
+    GMSamCardList run = matrix.highestRun(start, start + n);
     if (static_cast<int>(run.size()) == n && (!starts.empty() || beats(run.back(), top))) {
-      append(result, run);
+      appendCards(result, run);
       starts.push_back(start);
     }
   }
@@ -258,7 +225,7 @@ GMSamCardList GMLogicTienLen::canFightCouple(const GMCardMatrix& matrix, const G
 GMSamCardList GMLogicTienLen::findFightCard(const GMSamCardValue& card, const GMSamCardList& hand,
                                             const GMSamCardList& table) const {
   if (table.empty()) return {};
-  GMCardMatrix matrix = buildCardMatrix(sorted(hand));
+  GMCardMatrix matrix = buildCardMatrix(sortedByRank(hand));
   GMSamCardList result;
 
   if (table.size() == 1) {
@@ -273,7 +240,7 @@ GMSamCardList GMLogicTienLen::findFightCard(const GMSamCardValue& card, const GM
     return card.type > t.type ? GMSamCardList{card} : GMSamCardList{};
   }
 
-  GMSamCardList t = sorted(table);
+  GMSamCardList t = sortedByRank(table);
   const GMSamCardValue top = t.back();
   switch (getGroupType(t)) {
     case kPair:
@@ -311,10 +278,7 @@ GMSamCardList GMLogicTienLen::findFightCard(const GMSamCardValue& card, const GM
 GMSamCardList GMLogicTienLen::findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                              const GMSamCardValue* bound) const {
   if (bound && bound->rank >= card.rank) return {};
-  if (matrix.count(card.rank) != 4) return {};
-  GMSamCardList result;
-  for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) result.push_back(*matrix.at(suit, card.rank));
-  return result;
+  return matrix.count(card.rank) == 4 ? matrix.cardsOf(card.rank) : GMSamCardList{};
 }
 
 GMSamCardList GMLogicTienLen::findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
@@ -322,17 +286,14 @@ GMSamCardList GMLogicTienLen::findThree(const GMCardMatrix& matrix, const GMSamC
   if (bound && bound->rank >= card.rank) return {};
   // Returned even when short: the hand then simply keeps what it found selected.
   GMSamCardList result{card};
-  for (int suit = 1; suit <= GMCardMatrix::kSuits && result.size() < 3; ++suit) {
-    const GMSamCardValue* other = matrix.at(suit, card.rank);
-    if (other && !other->sameCard(card)) result.push_back(*other);
-  }
+  matrix.addOthersOf(card.rank, result, 3);
   return result;
 }
 
 GMSamCardList GMLogicTienLen::findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                        const GMSamCardValue* bound) const {
   if (bound && card.rank < bound->rank) return {};
-  const GMSamCardValue* partner = highestOther(matrix, card);
+  const GMSamCardValue* partner = matrix.highestOther(card);
   if (!partner) return {card};
   const GMSamCardValue& higher = beats(*partner, card) ? *partner : card;
   if (bound && higher.rank == bound->rank && higher.type < bound->type) return {};
@@ -341,7 +302,7 @@ GMSamCardList GMLogicTienLen::findPair(const GMCardMatrix& matrix, const GMSamCa
 
 GMSamCardList GMLogicTienLen::findCouple(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                          const GMSamCardValue* bound, int pairs) const {
-  const GMSamCardValue* partner = highestOther(matrix, card);
+  const GMSamCardValue* partner = matrix.highestOther(card);
   if (!partner || pairs < 1) return {};
   GMSamCardList above;  // pairs above the card's, appended higher suit first
   GMSamCardList below;  // pairs below, built from the top down, lower suit first once reversed
@@ -370,7 +331,7 @@ GMSamCardList GMLogicTienLen::findCouple(const GMCardMatrix& matrix, const GMSam
   GMSamCardList result(below.rbegin(), below.rend());
   result.push_back(card);
   result.push_back(*partner);
-  append(result, above);
+  appendCards(result, above);
   return result;
 }
 
@@ -378,7 +339,7 @@ GMSamCardList GMLogicTienLen::findSerial(const GMCardMatrix& matrix, const GMSam
                                          const GMSamCardList& table) const {
   if (table.empty()) return {};
   const size_t n = table.size();
-  const GMSamCardValue top = sorted(table).back();
+  const GMSamCardValue top = sortedByRank(table).back();
   GMSamCardList above;
   GMSamCardList below;
   for (int rank = card.rank + 1; rank <= kTopRunRank && 1 + above.size() < n; ++rank) {
@@ -393,7 +354,7 @@ GMSamCardList GMLogicTienLen::findSerial(const GMCardMatrix& matrix, const GMSam
   }
   GMSamCardList run(below.rbegin(), below.rend());
   run.push_back(card);
-  append(run, above);
+  appendCards(run, above);
   // The run is built of the lowest suits; its top card is raised to the highest suit held.
   GMSamCardValue& last = run.back();
   if (!last.sameCard(card) && last.type < GMCardMatrix::kSuits) {
@@ -409,14 +370,14 @@ GMSamCardList GMLogicTienLen::findAutoCards(const GMSamCardList& selection, cons
                                             const GMSamCardList& hand) const {
   // Completion is for a free lead only; callers never pass a table set.
   if (selection.size() != 2 || !table.empty()) return {};
-  GMSamCardList s = sorted(selection);
-  return findFreeCards(s, buildCardMatrix(sorted(hand)), s[0].rank != s[1].rank);
+  GMSamCardList s = sortedByRank(selection);
+  return findFreeCards(s, buildCardMatrix(sortedByRank(hand)), s[0].rank != s[1].rank);
 }
 
 GMSamCardList GMLogicTienLen::findFreeCards(const GMSamCardList& selection, const GMCardMatrix& matrix,
                                             bool differ) const {
   if (selection.size() != 2) return {};
-  GMSamCardList s = sorted(selection);
+  GMSamCardList s = sortedByRank(selection);
   const GMSamCardValue c1 = s[0];
   const GMSamCardValue c2 = s[1];
 
@@ -430,10 +391,7 @@ GMSamCardList GMLogicTienLen::findFreeCards(const GMSamCardList& selection, cons
     }
     if (run.size() >= 6) return run;
     GMSamCardList group{c1, c2};
-    for (int suit = 1; suit <= GMCardMatrix::kSuits; ++suit) {
-      const GMSamCardValue* other = matrix.at(suit, c1.rank);
-      if (other && !other->sameCard(c1) && !other->sameCard(c2)) group.push_back(*other);
-    }
+    matrix.addOthersOf(c1.rank, group);
     return group;
   }
 
@@ -441,24 +399,18 @@ GMSamCardList GMLogicTienLen::findFreeCards(const GMSamCardList& selection, cons
   GMSamCardList run{c1};
   if (c2.rank == c1.rank + 1) {
     run.push_back(c2);
-    for (int rank = c2.rank + 1; rank < matrix.ranks(); ++rank) {
-      const GMSamCardValue* next = matrix.lowest(rank);
-      if (!next) break;
-      run.push_back(*next);
-    }
+    appendCards(run, matrix.lowestRun(c2.rank + 1, matrix.ranks()));
     GMSamCardValue& last = run.back();
     if (run.size() >= 3 && last.type < GMCardMatrix::kSuits) {
       const GMSamCardValue* highest = matrix.highest(last.rank);
       if (highest && highest->type > last.type) last = *highest;
     }
   } else {
-    bool complete = true;
-    for (int rank = c1.rank + 1; rank < c2.rank && complete; ++rank) {
-      const GMSamCardValue* next = matrix.lowest(rank);
-      if (next) run.push_back(*next);
-      else complete = false;
+    GMSamCardList gap = matrix.lowestRun(c1.rank + 1, c2.rank);
+    if (static_cast<int>(gap.size()) == c2.rank - c1.rank - 1) {
+      appendCards(run, gap);
+      run.push_back(c2);
     }
-    if (complete) run.push_back(c2);
   }
   return run.size() >= 3 && containsCard(run, c2) ? run : GMSamCardList{};
 }
@@ -484,22 +436,13 @@ GMSamCardList GMLogicTienLen::verifySelectedCard(const GMSamCardList& selection,
   if (!pairs.empty()) return {pairs.front().first, pairs.front().second};
 
   // The lowest straight; the 2 never takes part (rank 12 is always empty).
-  GMSamCardList run;
-  for (int rank = 0; rank <= 12; ++rank) {
-    if (const GMSamCardValue* card = matrix.highest(rank)) {
-      run.push_back(*card);
-      continue;
-    }
-    if (run.size() >= 3) return run;
-    run.clear();
-  }
-  return run.size() >= 3 ? run : GMSamCardList{};
+  return matrix.lowestStraight(12);
 }
 
 // ---- Sorting and layout ----------------------------------------------------------------------
 
 std::vector<GMSamCardList> GMLogicTienLen::getSortSolutions(const GMSamCardList& list) const {
-  return {sorted(list)};
+  return {sortedByRank(list)};
 }
 
 GMCardMatrix GMLogicTienLen::buildCardMatrix(const GMSamCardList& list) const {

@@ -86,6 +86,18 @@ void sortByRank(GMSamCardList& list) {
   std::sort(list.begin(), list.end(), GMSamCardValue::lessByRank);
 }
 
+GMSamCardList sortedByRank(GMSamCardList list) {
+  sortByRank(list);
+  return list;
+}
+
+bool allSameRank(const GMSamCardList& list) {
+  return std::all_of(list.begin(), list.end(),
+                     [&](const GMSamCardValue& c) { return c.rank == list.front().rank; });
+}
+
+void appendCards(GMSamCardList& to, const GMSamCardList& from) { to.insert(to.end(), from.begin(), from.end()); }
+
 bool containsCard(const GMSamCardList& list, const GMSamCardValue& card) {
   return std::any_of(list.begin(), list.end(),
                      [&](const GMSamCardValue& c) { return c.sameCard(card); });

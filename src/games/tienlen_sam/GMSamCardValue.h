@@ -54,5 +54,10 @@ using GMSamCardList = std::vector<GMSamCardValue>;
 
 // Sorts by rank, then suit, on the ranks the cards carry.
 void sortByRank(GMSamCardList& list);
+// A sorted copy.
+GMSamCardList sortedByRank(GMSamCardList list);
+// True when every card carries the rank of the first (so for an empty list too).
+bool allSameRank(const GMSamCardList& list);
+void appendCards(GMSamCardList& to, const GMSamCardList& from);
 // True when the list holds a card with the id of `card`.
 bool containsCard(const GMSamCardList& list, const GMSamCardValue& card);

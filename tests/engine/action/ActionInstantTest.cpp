@@ -5,22 +5,12 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/EngineFixtures.h"
 
 namespace engine {
 namespace {
 
-class ActionInstantTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scene = Scene::create();
-    harness.runScene(scene);
-    node = Node::create();
-    scene->addChild(node);
-  }
-  Harness harness;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-};
+class ActionInstantTest : public test::NodeFixture {};
 
 TEST_F(ActionInstantTest, EachTakesEffectOnItsFirstStep) {
   Node* seen = nullptr;

@@ -8,22 +8,12 @@
 #include "engine/action/ProgressTarget.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/EngineFixtures.h"
 
 namespace engine {
 namespace {
 
-class ActionIntervalTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scene = Scene::create();
-    harness.runScene(scene);
-    node = Node::create();
-    scene->addChild(node);
-  }
-  Harness harness;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-};
+class ActionIntervalTest : public test::NodeFixture {};
 
 TEST_F(ActionIntervalTest, SequenceEndsOnTimeUnderRandomFrameSteps) {
   std::mt19937 random(20240611);

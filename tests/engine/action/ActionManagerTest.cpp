@@ -13,22 +13,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
+#include "tests/engine/EngineFixtures.h"
 
 namespace engine {
 namespace {
 
-class ActionManagerTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    scene = Scene::create();
-    harness.runScene(scene);
-    node = Node::create();
-    scene->addChild(node);
-  }
-  Harness harness;
-  Scene* scene = nullptr;
-  Node* node = nullptr;
-};
+class ActionManagerTest : public test::NodeFixture {};
 
 TEST_F(ActionManagerTest, NothingRunsInsideRunActionTheFirstStepIsTheNextFrame) {
   int calls = 0;

@@ -3,27 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Ref.h"
+#include "tests/engine/EngineFixtures.h"
 
 namespace engine {
 namespace {
 
-// Counts live instances so a test sees exactly when one dies.
-struct Probe : Ref {
-  static inline int alive = 0;
-  bool initOk = true;
-  Probe() { ++alive; }
-  ~Probe() override { --alive; }
-  bool init() { return initOk; }
-  ENGINE_CREATE_FUNC(Probe)
-};
+using test::Probe;
 
-class AutoreleasePoolTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AutoreleasePool::drain();
-    Probe::alive = 0;
-  }
-};
+class AutoreleasePoolTest : public test::ProbeFixture {};
 
 TEST_F(AutoreleasePoolTest, AutoreleaseDuringDrainWaitsForTheNextDrain) {
   // Its destructor hands its reference to the probe over to the pool.

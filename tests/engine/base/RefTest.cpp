@@ -3,32 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/AutoreleasePool.h"
+#include "tests/engine/EngineFixtures.h"
 
 namespace engine {
 namespace {
 
-// Counts live instances so a test sees exactly when one dies.
-struct Probe : Ref {
-  static inline int alive = 0;
-  bool initOk = true;
-  Probe() { ++alive; }
-  ~Probe() override { --alive; }
-  bool init() { return initOk; }
-  ENGINE_CREATE_FUNC(Probe)
-};
+using test::Probe;
 
 struct Failing : Probe {
   bool init() { return false; }
   ENGINE_CREATE_FUNC(Failing)
 };
 
-class RefTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    AutoreleasePool::drain();
-    Probe::alive = 0;
-  }
-};
+class RefTest : public test::ProbeFixture {};
 
 TEST_F(RefTest, CreateResultDiesAtDrainUnlessRetained) {
   Probe* dropped = Probe::create();

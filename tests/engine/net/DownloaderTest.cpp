@@ -1,8 +1,6 @@
 #include "engine/net/Downloader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -26,13 +24,6 @@ LocalHttpServer::Response route(const LocalHttpServer::Request& request) {
   if (request.target() == "/kakalot_config.xml") return LocalHttpServer::reply(200, config(), request);
   if (request.target() == "/avatar.png") return LocalHttpServer::reply(200, std::string("\x89PNG\0\1", 6), request);
   return LocalHttpServer::reply(404, "gone", request);
-}
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 class DownloaderTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -248,9 +247,9 @@ std::vector<PhomCard2> denseHand(std::mt19937& rng) {
 
 TEST(GMLogicPhom2Test, AgreesWithBruteForceOnDenseHands) {
   std::mt19937 rng(20261226);
-  const auto start = std::chrono::steady_clock::now();
+  // A fixed number of hands, so that a slow or loaded machine checks as much as a fast one.
   int hands = 0;
-  while (hands < 4000 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) {
+  while (hands < 300) {
     const std::vector<PhomCard2> hand = denseHand(rng);
     const Oracle oracle(hand);
     ++hands;

@@ -43,6 +43,16 @@ inline bool within(const std::vector<int>& part, const std::vector<int>& whole) 
   return std::all_of(part.begin(), part.end(), [&](int id) { return holds(whole, id); });
 }
 
+// Against a pair or a triple a tap may propose what the hand holds of the tapped number when
+// that is too few: cards of that number only, the tapped one among them, fewer than the table's.
+inline bool shortSameNumberGroup(const std::vector<int>& proposal, int tapped, const rulebook::Play& table,
+                                 size_t tableSize) {
+  const bool sameNumberTable = table.kind == rulebook::Kind::Pair || table.kind == rulebook::Kind::Triple;
+  return sameNumberTable && proposal.size() < tableSize && holds(proposal, tapped) &&
+         std::all_of(proposal.begin(), proposal.end(),
+                     [&](int id) { return rulebook::numberOf(id) == rulebook::numberOf(tapped); });
+}
+
 inline int powerOf(int id) { return rulebook::kCards.power[id]; }
 
 inline std::vector<int> shuffledDeck(std::mt19937& rng) {

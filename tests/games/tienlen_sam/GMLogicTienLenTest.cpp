@@ -431,16 +431,12 @@ TEST(GMLogicTienLenTest, PropertyEngineAgreesWithTheRuleBook) {
     // A tap (cards are dimmed only on my turn, so any card may be tapped) proposes nothing, a
     // legal play holding the card, or, against a pair or triple, what the hand holds of the
     // tapped number when that is too few.
-    const bool sameNumberTable = tablePlayed.kind == rulebook::Kind::Pair || tablePlayed.kind == rulebook::Kind::Triple;
     for (size_t i = 0; i < d.hand.size(); ++i) {
       std::vector<int> proposal = idsOf(engine().findFightCard(hand[i], hand, table));
       if (proposal.empty()) continue;
       bool legal = holds(proposal, d.hand[i]) && within(proposal, d.hand) &&
                    rulebook::beatsTienLen(rulebook::classifyTienLen(proposal), tablePlayed);
-      bool shortGroup = sameNumberTable && proposal.size() < d.table.size() && holds(proposal, d.hand[i]) &&
-                        std::all_of(proposal.begin(), proposal.end(), [&](int id) {
-                          return rulebook::numberOf(id) == rulebook::numberOf(d.hand[i]);
-                        });
+      bool shortGroup = deal::shortSameNumberGroup(proposal, d.hand[i], tablePlayed, d.table.size());
       EXPECT_TRUE(legal || shortGroup) << "tap " << diagram::name(d.hand[i]) << " proposes " << diagram::showSet(proposal);
     }
   }

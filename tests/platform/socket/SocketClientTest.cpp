@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "tests/platform/socket/SocketEvents.h"
 
 namespace platform {
 namespace {
@@ -97,35 +98,8 @@ class Peer {
   std::string received_;
 };
 
-// What a client delivered, recorded by its listeners.
-struct Seen {
-  std::vector<bool> connections;
-  int lost = 0;
-  std::string data;
-  std::vector<size_t> chunks;
-  int errors = 0;
-
-  void listen(SocketClient& client) {
-    client.addConnectionListener([this](bool success) { connections.push_back(success); });
-    client.addConnectionLostListener([this] { ++lost; });
-    client.addDataListener([this](const std::vector<uint8_t>& bytes) {
-      data.append(bytes.begin(), bytes.end());
-      chunks.push_back(bytes.size());
-    });
-    client.addErrorListener([this](const std::string&) { ++errors; });
-  }
-};
-
-template <typename Pred>
-bool pumpUntil(SocketClient& client, Pred pred, std::chrono::milliseconds limit = 3000ms) {
-  auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    client.processEvents();
-    if (pred()) return true;
-    std::this_thread::sleep_for(1ms);
-  }
-  return false;
-}
+using test::pumpUntil;
+using test::SocketEvents;
 
 // A port on 127.0.0.1 that nothing listens on.
 int closedPort() {
@@ -137,7 +111,7 @@ int closedPort() {
 TEST(SocketClient, EventsWaitForProcessEventsAndBytesTravelUnchanged) {
   Peer peer;
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(peer.waitAccepted());
@@ -163,7 +137,7 @@ TEST(SocketClient, EventsWaitForProcessEventsAndBytesTravelUnchanged) {
 
 TEST(SocketClient, FailedConnectReportsFalse) {
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.connect("127.0.0.1", closedPort());
   ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
@@ -175,7 +149,7 @@ TEST(SocketClient, FailedConnectReportsFalse) {
 TEST(SocketClient, DisconnectRaisesNoLostEventAndDropsTheLinksQueuedEvents) {
   Peer peer;
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
@@ -193,7 +167,7 @@ TEST(SocketClient, DisconnectRaisesNoLostEventAndDropsTheLinksQueuedEvents) {
 TEST(SocketClient, DropConnectionRaisesOneLostEventAndDiscardsPendingData) {
   Peer peer;
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
@@ -210,7 +184,7 @@ TEST(SocketClient, DropConnectionRaisesOneLostEventAndDiscardsPendingData) {
 TEST(SocketClient, RefusesFramesAboveTheLimitWithALogLine) {
   Peer peer;
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
@@ -229,7 +203,7 @@ TEST(SocketClient, RefusesFramesAboveTheLimitWithALogLine) {
 TEST(SocketClient, RemovedListenersHearNothing) {
   Peer peer;
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.removeAllEventListeners();
   client.connect("127.0.0.1", peer.port());
@@ -241,7 +215,7 @@ TEST(SocketClient, RemovedListenersHearNothing) {
 TEST(SocketClient, TwoClientsAreIndependent) {
   Peer peerA, peerB;
   SocketClient a, b;
-  Seen seenA, seenB;
+  SocketEvents seenA, seenB;
   seenA.listen(a);
   seenB.listen(b);
   a.connect("127.0.0.1", peerA.port());
@@ -260,7 +234,7 @@ TEST(SocketClient, TwoClientsAreIndependent) {
 TEST(SocketClient, ReconnectStartsAFreshLink) {
   Peer peer;
   SocketClient client;
-  Seen seen;
+  SocketEvents seen;
   seen.listen(client);
   client.connect("127.0.0.1", peer.port());
   ASSERT_TRUE(pumpUntil(client, [&] { return seen.connections.size() == 1; }));

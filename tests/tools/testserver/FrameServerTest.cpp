@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/socket/SocketClient.h"
+#include "tests/platform/socket/SocketEvents.h"
 
 namespace testserver {
 namespace {
@@ -12,29 +13,12 @@ namespace {
 using namespace std::chrono_literals;
 
 // A raw client of the stand-in server: the platform socket with its events pumped here.
-struct Client {
+struct Client : platform::test::SocketEvents {
   platform::SocketClient socket;
-  std::string bytes;
-  std::vector<size_t> reads;
-  std::vector<bool> connections;
-  int lost = 0;
 
-  Client() {
-    socket.addConnectionListener([this](bool ok) { connections.push_back(ok); });
-    socket.addConnectionLostListener([this] { ++lost; });
-    socket.addDataListener([this](const std::vector<uint8_t>& data) {
-      bytes.append(data.begin(), data.end());
-      reads.push_back(data.size());
-    });
-  }
+  Client() { listen(socket); }
   bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 3000ms) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-      socket.processEvents();
-      if (condition()) return true;
-      std::this_thread::sleep_for(1ms);
-    }
-    return false;
+    return platform::test::pumpUntil(socket, condition, limit);
   }
   bool connect(int port) {
     socket.connect("127.0.0.1", port);
@@ -80,13 +64,13 @@ TEST(FrameServer, RecordsRequestsAndRepliesByCommandIdInChunks) {
   EXPECT_EQ(received[0].message.fields, (std::vector<std::string>{"player", "say \"hi\""}));
 
   const std::string expected = frameOf(reply.values);
-  ASSERT_TRUE(client.pumpUntil([&] { return client.bytes.size() == expected.size(); }));
-  EXPECT_EQ(client.bytes, expected);
+  ASSERT_TRUE(client.pumpUntil([&] { return client.data.size() == expected.size(); }));
+  EXPECT_EQ(client.data, expected);
   // The escaped separators: the envelope is strict JSON.
-  EXPECT_NE(client.bytes.find("\\u0002"), std::string::npos);
-  ASSERT_GE(client.reads.size(), 3u);
-  EXPECT_EQ(client.reads[0], 3u);
-  EXPECT_EQ(client.reads[1], 4u);
+  EXPECT_NE(client.data.find("\\u0002"), std::string::npos);
+  ASSERT_GE(client.chunks.size(), 3u);
+  EXPECT_EQ(client.chunks[0], 3u);
+  EXPECT_EQ(client.chunks[1], 4u);
 }
 
 TEST(FrameServer, PushesOnConnectAfterADelayThenDrops) {
@@ -103,7 +87,7 @@ TEST(FrameServer, PushesOnConnectAfterADelayThenDrops) {
   ASSERT_TRUE(client.connect(server.port()));
   ASSERT_TRUE(client.pumpUntil([&] { return client.lost == 1; }));
   EXPECT_GE(std::chrono::steady_clock::now() - start, 50ms);
-  EXPECT_EQ(client.bytes, frameOf(hello.values));
+  EXPECT_EQ(client.data, frameOf(hello.values));
   EXPECT_TRUE(server.waitFor([&] { return server.openLinks() == 0; }));
 }
 
@@ -126,10 +110,10 @@ TEST(FrameServer, RefusesConnectsAndGoesSilentOnRequest) {
   client.send("1", {"1"});
   ASSERT_TRUE(server.waitForMessage("1"));
   client.pumpUntil([] { return false; }, 100ms);
-  EXPECT_TRUE(client.bytes.empty());
+  EXPECT_TRUE(client.data.empty());
   server.setSilent(false);
   client.send("1", {"1"});
-  EXPECT_TRUE(client.pumpUntil([&] { return client.bytes == frameOf(pong.values); }));
+  EXPECT_TRUE(client.pumpUntil([&] { return client.data == frameOf(pong.values); }));
 }
 
 }  // namespace
