@@ -1,5 +1,8 @@
 // The login scene end to end, headless, against the local sign-in services: fail-over across
 // hosts, bad replies, the update popup, remembered passwords, registration, social login.
+#include <fstream>
+#include <sstream>
+
 #include "engine/ui/Button.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMPopupUpdateClient.h"
@@ -377,6 +380,37 @@ TEST_F(LoginFlow, PanelButtonsOnlySwitchPanels) {
   EXPECT_TRUE(scene->getLoginPanel()->isVisible());
   stepFor(50);
   EXPECT_EQ(hosts_[0]->requestCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The account of the scenario scripts/run serves signs in, and a newly registered one too.
+TEST_F(LoginFlow, DefaultScenarioAccountsSignIn) {
+  const std::string data = GM_TEST_DATA;  // <source>/tests/data
+  const std::string source = data.substr(0, data.size() - std::string("/tests/data").size());
+  std::ifstream in(source + "/tools/testserver/scenarios/default.json");
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string error;
+  auto scenario = testserver::HttpScenario::parse(all.str(), error);
+  ASSERT_TRUE(scenario) << error;
+  EXPECT_EQ(scenario->port, 8080);
+  EXPECT_EQ(scenario->offset, GMLoginScene::scrambleOffset());
+  scenario->port = 0;
+  startServices(*scenario);
+  saveHosts({});
+  GMLoginScene* scene = runLogin();
+  scene->cbRegister("newplayer", "matkhau2", "matkhau2");
+  ASSERT_TRUE(stepUntil([&] { return scene->getChildByName("dialog_register_success") != nullptr; }));
+  scene->doLogin();  // the boxes hold the new account
+  ASSERT_TRUE(leftLogin(scene));
+  EXPECT_EQ(socketLogins().at(0).at(0), "newplayer");
+
+  GMLoginScene* again = signIn("tester", "matkhau1");
+  ASSERT_TRUE(leftLogin(again));
+  EXPECT_EQ(socketLogins().at(1).at(0), "tester");
 }
 
 }  // namespace
