@@ -85,7 +85,7 @@ void GMAvartarCircles::downloadAvartarWith_fbID(const std::string& socialId) {
   // The id comes from a user name: escaped, so it cannot reach another path of the host.
   std::string id;
   for (unsigned char c : socialId) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
+    if (std::isalnum(c) || c == '-' || c == '_') {
       id += static_cast<char>(c);
     } else {
       char escaped[4];
