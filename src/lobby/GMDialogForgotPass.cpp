@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/storage/FileUtils.h"
 #include "lobby/GMLoginScene.h"
-#include "platform/bridge/Bridge.h"
+#include "core/GMEngine.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
@@ -153,7 +153,7 @@ void GMDialogForgotPass::callBackYes() {
         dialog->setPositionLBContent({344.93f, 206}, 32);
       }
       dialog->setCallBackOnConfirm([name] {
-        if (common()->getEnablePayment()) platform::Bridge::getInstance().sendSMS(recoveryNumber(), "ZV MK " + name);
+        if (common()->getEnablePayment()) GMEngine::getInstance()->sendSMS(recoveryNumber(), "ZV MK " + name);
       });
       dialog->show();
     }

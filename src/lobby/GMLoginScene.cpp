@@ -5,6 +5,8 @@
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
+#include "core/GMEngine.h"
+#include "core/GMSDKFacebook.h"
 #include "core/GMImageManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -22,8 +24,6 @@
 #include "net/SFSConnection.h"
 #include "platform/bridge/Bridge.h"
 #include "platform/credentials/CredentialStore.h"
-#include "platform/sdk/SocialLoginKit.h"
-#include <rapidjson/document.h>
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMDialog.h"
@@ -111,54 +111,6 @@ engine::Label* addLabel(engine::Node* parent, const std::string& content, int si
   return label;
 }
 
-// The social kit's answers turned into the profile's e-mail (its id when it has none), id and
-// name; three empty texts when the login failed or the profile lacks its id or name.
-class SocialLoginBridge : public platform::SocialLoginListener {
- public:
-  using Callback = std::function<void(const std::string&, const std::string&, const std::string&)>;
-  void start(Callback callback) {
-    callback_ = std::move(callback);
-    platform::SocialLoginKit& kit = platform::SocialLoginKit::getInstance();
-    kit.setListener(this);
-    kit.login({"public_profile", "email"});
-  }
-  void onLoginResult(bool success, const std::string& message) override {
-    if (!success) {
-      engine::log("GMLoginScene: social login failed: %s", message.c_str());
-      finish("", "", "");
-      return;
-    }
-    platform::SocialLoginKit::getInstance().graphRequest("me", "GET", {{"fields", "id,name,email"}}, "me");
-  }
-  void onPermissionResult(bool, const std::vector<std::string>&) override {}
-  void onGraphResult(const std::string& tag, bool success, const std::string& json) override {
-    if (tag != "me") return;
-    rapidjson::Document profile;
-    if (success) profile.Parse(json.data(), json.size());
-    if (!success || profile.HasParseError() || !profile.IsObject() || !profile.HasMember("id") ||
-        !profile["id"].IsString() || !profile.HasMember("name") || !profile["name"].IsString()) {
-      finish("", "", "");
-      return;
-    }
-    const std::string id = profile["id"].GetString();
-    const bool hasEmail = profile.HasMember("email") && profile["email"].IsString() && profile["email"].GetStringLength() > 0;
-    finish(hasEmail ? profile["email"].GetString() : id, id, profile["name"].GetString());
-  }
-
- private:
-  void finish(const std::string& email, const std::string& id, const std::string& name) {
-    Callback callback = std::move(callback_);
-    callback_ = nullptr;
-    if (callback) callback(email, id, name);
-  }
-  Callback callback_;
-};
-
-SocialLoginBridge& socialLogin() {
-  static SocialLoginBridge bridge;
-  return bridge;
-}
-
 }  // namespace
 
 GMLoginScene::GMLoginScene() {
@@ -205,7 +157,7 @@ void GMLoginScene::onEnter() {
     call->setTouchEnabled(true);
     call->setName("hotline");
     call->addClickEventListener([hotline](engine::Ref*) {
-      if (common()->getEnablePayment()) platform::Bridge::getInstance().callNumber(hotline);
+      if (common()->getEnablePayment()) GMEngine::getInstance()->callNumber(hotline);
     });
     common()->autoScaleNode(call);
     addChild(call);
@@ -254,7 +206,7 @@ void GMLoginScene::buildLoginPanel() {
   addLabel(loginPanel_, "Hoặc đăng nhập bằng", 24, 0, -254.36f);
   if (GMButtonFrameWithLabel* social = addButton(loginPanel_, "res_fb_ico.png", "", 0, -330, 0.7f, 0.75f,
                                                  [this] { doLoginFB(); }, "btn_social")) {
-    social->setVisible(platform::Bridge::getInstance().isEnableFaceBookSDK());
+    social->setVisible(GMEngine::getInstance()->isEnableFaceBookSDK());
   }
   fillRemembered();
 }
@@ -356,9 +308,11 @@ void GMLoginScene::doLoginFB() {
 
 void GMLoginScene::onLoginFB() {
   retain();
-  socialLogin().start([this](const std::string& email, const std::string& id, const std::string& name) {
+  GMSDKFacebook* kit = GMSDKFacebook::getInstance();
+  kit->setCallBackLogin([this](const std::string& email, const std::string& id, const std::string& name) {
     callBackLoginWithFB(email, id, name);
   });
+  kit->login();
 }
 
 void GMLoginScene::callBackLoginWithFB(const std::string& email, const std::string& id, const std::string& name) {
@@ -460,7 +414,7 @@ void GMLoginScene::showDialogServerOff() {
 }
 
 void GMLoginScene::showDialogNotConnectInternet() {
-  if (platform::Bridge::getInstance().tryIsInternetConnection()) return;
+  if (GMEngine::getInstance()->tryIsInternetConnection()) return;
   showLoginDialog(text("not_connect_internet_title"), text("not_connect_internet_content"),
                   [this] { showDialogNotConnectInternet(); });
 }

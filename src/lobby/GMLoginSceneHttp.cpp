@@ -6,6 +6,8 @@
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
+#include "core/GMEngine.h"
+#include "core/GMSupport.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -15,7 +17,6 @@
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"
 #include "mini/MiniGameManager.h"
-#include "platform/bridge/Bridge.h"
 
 namespace {
 
@@ -168,8 +169,8 @@ std::string GMLoginScene::loginSocialUrl(const GMSerVerLoginHttp& host, const st
 std::string GMLoginScene::registerBody(const std::string& user, const std::string& password) {
   return "username=" + formEncode(user) + "&pass=" + formEncode(password) +
          "&partner=" + formEncode(common()->getPartnerID()) + "&refcode=" + formEncode(common()->getRefCode()) +
-         // The device type is "1" on every build of this client.
-         "&typedevice=1" + "&imeidevice=" + formEncode(platform::Bridge::getInstance().getDeviceID());
+         "&typedevice=" + formEncode(GMEngine::getInstance()->getDeviceType()) +
+         "&imeidevice=" + formEncode(GMEngine::getInstance()->getDeviceID());
 }
 
 std::string GMLoginScene::registerUrl(const std::string& host, int port, const std::string& key, size_t size) {
@@ -284,7 +285,10 @@ void GMLoginScene::readServerConfigResponse(const std::string& replyText) {
   engine::UserDefault* saved = settings();
 
   if (isInt(reply, "enable_payment")) c->setEnablePayment(reply["enable_payment"].GetInt() == 1);
-  if (isInt(reply, "enable_change_award")) c->setEnableChangeKakalot(reply["enable_change_award"].GetInt() == 1);
+  if (isInt(reply, "enable_change_award")) {
+    c->setEnableChangeKakalot(reply["enable_change_award"].GetInt() == 1);
+    GMSupport::getInstance()->downloadKakalot();
+  }
   if (isString(reply, "servergame")) c->serverHost = reply["servergame"].GetString();
   if (isInt(reply, "port")) c->serverPort = reply["port"].GetInt();
   if (isString(reply, "servermini")) c->serverMiniHost = reply["servermini"].GetString();

@@ -8,7 +8,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "lobby/GMLoginScene.h"
-#include "platform/bridge/Bridge.h"
+#include "core/GMEngine.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
 
@@ -141,7 +141,7 @@ void GMLoginScene::showdialogRegisterSerVer(bool success, const std::string& mes
   dialog->setCallBackOnConfirm([success, smsNumber, smsText] {
     // Without the four parts there is no activation SMS to send.
     if (success && common()->getEnablePayment() && !smsNumber.empty())
-      platform::Bridge::getInstance().sendSMS(smsNumber, smsText);
+      GMEngine::getInstance()->sendSMS(smsNumber, smsText);
   });
   dialog->show();
 }
