@@ -10,9 +10,9 @@
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
+#include "core/GMEngine.h"
 #include "net/GMCommandID.h"
 #include "net/SFSConnection.h"
-#include "platform/bridge/Bridge.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ GMJsonMessage doubles(const char* cmd, std::initializer_list<double> fields) {
   return m;
 }
 
-// The platform bridge's device id (what GMEngine::getDeviceID wraps).
-std::string deviceId() { return platform::Bridge::getInstance().getDeviceID(); }
+std::string deviceId() { return GMEngine::getInstance()->getDeviceID(); }
 
 }  // namespace
 
