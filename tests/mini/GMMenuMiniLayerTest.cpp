@@ -143,8 +143,10 @@ TEST_F(GMMenuMiniLayerTest, LoggedInTapOpensTheWindowAtOnceAndRepeatedTapsOpenNo
   plugProbeWindow();
   startMini();
   SFSConnectionMiniGame::getInstance()->connectToServer("127.0.0.1", server_->port());
-  ASSERT_TRUE(frameUntil([] { return connected(); }));
+  // The connection's own login goes out (this server never answers it); then it counts as done.
+  ASSERT_TRUE(frameUntil([&] { return !fieldsOf(cmdMiniLogin).empty(); }));
   SFSConnectionMiniGame::getInstance()->setIsLogin(true);
+  server_->clearReceived();
 
   launcher_->cbTaiXiu();
   ProbeWindow* window = taiXiuWindow();
@@ -160,6 +162,7 @@ TEST_F(GMMenuMiniLayerTest, LoggedInTapOpensTheWindowAtOnceAndRepeatedTapsOpenNo
   EXPECT_FALSE(scene_->IsShowDialogWaitingMiniGame());
   EXPECT_EQ(MiniGameManager::getInstance()->getNumberMiniGameActive(), 1);
   EXPECT_EQ(window->builds, 1);
+  frameFor(30);
   EXPECT_TRUE(fieldsOf(cmdMiniLogin).empty());
 }
 
