@@ -7,14 +7,9 @@
 #include "core/GMImageManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
-#include "engine/render/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "ui/GMBaseScene.h"
-
-namespace {
-constexpr float kGiveUpSeconds = 20;
-}
 
 GMDialogWaitMiniGame* GMDialogWaitMiniGame::create(GMBaseScene* scene) {
   auto* wait = new (std::nothrow) GMDialogWaitMiniGame();
@@ -22,11 +17,11 @@ GMDialogWaitMiniGame* GMDialogWaitMiniGame::create(GMBaseScene* scene) {
 }
 
 bool GMDialogWaitMiniGame::init(GMBaseScene* scene) {
-  if (!engine::Node::init()) return false;
+  if (!engine::Sprite::init()) return false;
   scene_ = scene;
-  setVisible(false);
   if (!SFSConnectionMiniGame::getInstance()->isConnected()) {
-    // Centred on the spinner, which sits at the screen centre.
+    // A connect can take long: nothing else may be tapped meanwhile. The dialog sits at the
+    // screen's centre, so the layer starts half a screen down and left.
     engine::ui::Layout* block = engine::ui::Layout::create();
     block->setAnchorPoint({0, 0});
     block->setContentSize({1280, 800});
@@ -34,21 +29,31 @@ bool GMDialogWaitMiniGame::init(GMBaseScene* scene) {
     block->setBackGroundColor(engine::Color3B(0, 0, 0));
     block->setBackGroundColorOpacity(200);
     block->setPosition(-640, -400);
-    block->setTouchEnabled(true);  // swallows every touch while shown
+    block->setTouchEnabled(true);
+    block->setName("wait_mini_block");
     addChild(block);
   }
+  engine::Node* holder = engine::Node::create();
+  holder->setPosition(0, 0);
+  addChild(holder);
   if (engine::Sprite* spinner = GMImageManager::getInstance()->sprite(kKeyRes, "waiting.png")) {
+    spinner->setPosition(0, 0);
     spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.0f, 180)));
-    addChild(spinner);
+    holder->addChild(spinner);
   }
-  runAction(engine::Sequence::create(engine::DelayTime::create(kGiveUpSeconds), engine::CallFunc::create([this] {
-    if (scene_) scene_->showGMToast(GMCommon::getInstance()->getStringforKey("gamemini_donotload"));
-    SFSConnectionMiniGame::getInstance()->disconnectToServer();
-    removeFromParent();
-  })));
+  GMCommon::getInstance()->autoScaleNode(holder);
+  runAction(engine::Sequence::create(engine::DelayTime::create(kGiveUpSeconds),
+                                     engine::CallFunc::create([this] { ServerNotResponse(); }),
+                                     engine::RemoveSelf::create()));
+  setVisible(false);
   return true;
 }
 
 void GMDialogWaitMiniGame::show() { setVisible(true); }
 
 void GMDialogWaitMiniGame::close() { removeFromParent(); }
+
+void GMDialogWaitMiniGame::ServerNotResponse() {
+  if (scene_) scene_->showGMToast(GMCommon::getInstance()->getStringforKey("gamemini_donotload"));
+  SFSConnectionMiniGame::getInstance()->disconnectToServer();
+}

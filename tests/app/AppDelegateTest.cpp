@@ -83,6 +83,11 @@ TEST(AppDelegateGL, AsksForRgba8888Depth24Stencil8) {
 class ProbeWindow : public BaseMiniGame {
  public:
   ENGINE_CREATE_FUNC(ProbeWindow)
+  void registerGMEvent(GMBaseScene*) override {}
+  void removeAllGMEvent(GMBaseScene*) override {}
+  void subscribeRequest() override {}
+  void loadFinish() override {}
+  void initLoadingPlist() override {}
   void Close() override {
     ++closes;
     BaseMiniGame::Close();

@@ -576,6 +576,9 @@ class StayingWindow : public BaseMiniGame {
   ENGINE_CREATE_FUNC(StayingWindow)
   void registerGMEvent(GMBaseScene* scene) override { hooked = scene; }
   void removeAllGMEvent(GMBaseScene*) override { hooked = nullptr; }
+  void subscribeRequest() override {}
+  void loadFinish() override {}
+  void initLoadingPlist() override {}
   void Close() override {
     ++closes;
     BaseMiniGame::Close();
