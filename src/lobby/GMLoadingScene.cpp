@@ -85,14 +85,14 @@ void GMLoadingScene::callbackLoadingRes(const std::string& path, const std::stri
     }
   }
   // A sheet already loaded calls nothing back: skip it rather than wait for ever.
-  while (!queue_.empty() && images->plistLoaded(queue_.front().path)) queue_.pop_front();
+  while (!queue_.empty() && images->plistLoaded(queue_.front().file)) queue_.pop_front();
   if (queue_.empty()) {
     allLoaded_ = true;
     return;
   }
   const __GMPlistLoadingData next = queue_.front();
   queue_.pop_front();
-  images->load_plist(next.path, next.key,
+  images->load_plist(next.file, next.key,
                      [this](const std::string& p, const std::string& k) { callbackLoadingRes(p, k); });
 }
 

@@ -7,17 +7,13 @@
 #include <deque>
 #include <string>
 
+#include "lobby/__GMPlistLoadingData.h"
 #include "ui/GMBaseScene.h"
 
 namespace engine {
 class Label;
 class Sprite;
 }  // namespace engine
-
-struct __GMPlistLoadingData {
-  std::string path;
-  std::string key;
-};
 
 class GMLoadingScene : public GMBaseScene {
  public:

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
-#include "mini/__GMPlistLoadingData.h"
+#include "lobby/__GMPlistLoadingData.h"
 
 class GMBaseScene;
 
