@@ -1,5 +1,9 @@
 #include "core/GMSupport.h"
 
+#include "core/GMCommon.h"
+#include "core/GMDownloader.h"
+#include "engine/storage/FileUtils.h"
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -26,4 +30,15 @@ void GMSupport::setTouchOneByOne(GMBaseScene* scene) {
   listener->onTouchMoved = [scene](engine::Touch* touch, engine::Event* event) { scene->onTouchMoved(touch, event); };
   listener->onTouchEnded = [scene](engine::Touch* touch, engine::Event* event) { scene->onTouchEnded(touch, event); };
   engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+}
+
+void GMSupport::downloadKakalot() {
+  engine::FileUtils* files = engine::FileUtils::getInstance();
+  if (files->isFileExist(files->getWritablePath() + "kakalot/kakalot_config.xml")) return;
+  std::string host = files->getValueMapFromFile("lang/host_config.plist").at("kakalot_host").asString();
+  if (host.empty()) {
+    const GMCommon* common = GMCommon::getInstance();
+    host = "http://" + common->httpHost + ":" + std::to_string(common->httpPort);
+  }
+  GMDownloader::getInstance()->downloadFile(host + "/kakalot_config.xml", "kakalot/", "kakalot_config.xml");
 }

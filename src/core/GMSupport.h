@@ -1,9 +1,7 @@
 #pragma once
 
-// Wires a scene's back key and touches to the scene's own handlers.
-//
-// Built so far: the two listener operations every scene installs; the prize-shop download comes
-// with the rest of the UI kit.
+// Wires a scene's back key and touches to the scene's own handlers, and fetches the prize-shop
+// configuration once.
 
 #include "core/Singleton.h"
 
@@ -15,6 +13,9 @@ class GMSupport : public Singleton<GMSupport> {
   void setKeyDispatcherBackButton(GMBaseScene* scene);
   // One touch at a time, not swallowed: began, moved and ended reach the scene's handlers.
   void setTouchOneByOne(GMBaseScene* scene);
+  // Fetches "kakalot/kakalot_config.xml" into the writable folder unless it is there already.
+  // The host is host_config's "kakalot_host" ("http://host:port"), else the sign-in HTTP host.
+  void downloadKakalot();
 
  private:
   friend class Singleton<GMSupport>;

@@ -9,9 +9,9 @@
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
+#include "core/GMEngine.h"
 #include "net/GMCommandID.h"
 #include "net/SFSConnection.h"
-#include "platform/bridge/Bridge.h"
 
 namespace {
 
@@ -19,8 +19,7 @@ GM_ME_Data me() { return GMCommon::getInstance()->meData; }
 
 GMJsonMessage message(const char* cmd) { return GMJsonMessage(cmd); }
 
-// The platform bridge's device id (what GMEngine::getDeviceID wraps).
-std::string deviceId() { return platform::Bridge::getInstance().getDeviceID(); }
+std::string deviceId() { return GMEngine::getInstance()->getDeviceID(); }
 
 }  // namespace
 

@@ -2,11 +2,10 @@
 
 // Buttons whose pictures are sprite frames addressed by sheet key and frame name. A touch on one
 // marks the player active for the keep-alive and plays the click sound (switchable).
-//
-// Built so far: what the dialogs use; the draggable button and the other frames come with the
-// rest of the UI kit.
 
+#include <new>
 #include <string>
+#include <tuple>
 
 #include "engine/ui/Button.h"
 
@@ -29,19 +28,24 @@ class GMButtonFrame : public engine::ui::Button {
 
   GMButtonFrame() = default;  // use create; public for the shared creation helper
 
+ protected:
+  // create() of every button class: construct, set up, autorelease; then the normal and pressed
+  // frames when given.
+  template <class T, class... Frames>
+  static T* createButton(const Frames&... frames) {
+    T* button = new (std::nothrow) T();
+    if (!engine::autoreleaseOrDelete(button, button && button->init())) return nullptr;
+    if constexpr (sizeof...(Frames) >= 2) {
+      auto pack = std::forward_as_tuple(frames...);
+      button->loadFrameTextureNormal(std::get<0>(pack), std::get<1>(pack));
+      if constexpr (sizeof...(Frames) == 4) button->loadFrameTexturePressed(std::get<2>(pack), std::get<3>(pack));
+    }
+    return button;
+  }
+
  private:
   bool enableSound_ = true;
 };
 
-// A GMButtonFrame with a caption centred on it.
-class GMButtonFrameWithLabel : public GMButtonFrame {
- public:
-  static GMButtonFrameWithLabel* create();
-  static GMButtonFrameWithLabel* create(const std::string& key, const std::string& frame);
-  static GMButtonFrameWithLabel* create(const std::string& key, const std::string& frame,
-                                        const std::string& pressedKey, const std::string& pressedFrame);
-
-  void setTitleFontPath(const std::string& path) { setTitleFontName(path); }
-
-  GMButtonFrameWithLabel() = default;
-};
+// The captioned button, long declared here: screens that include this header keep finding it.
+#include "ui/GMButtonFrameWithLabel.h"
