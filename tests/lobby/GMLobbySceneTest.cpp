@@ -175,6 +175,7 @@ TEST_F(GMLobbySceneTest, JoiningSendsTheRequestOfTheGameAndTile) {
 TEST_F(GMLobbySceneTest, TappingATileJoinsIt) {
   giveTableScene(5);
   GMLobbyScene* lobby = openLobby();
+  tapOn(lobby->getHideFullCheckBox());  // the list is laid out again
   tapOn(shownTiles(lobby)[0]);  // table 6
   const auto sent = sentAfterAction();
   ASSERT_EQ(sent.size(), 1u);
