@@ -2,8 +2,6 @@
 
 // An image view whose picture is a sprite frame addressed by sheet key and frame name; the base
 // of list items and seats. A touch ending on it marks the player active.
-//
-// Built so far: what the server notice uses; the list items and seats come with their screens.
 
 #include <string>
 
