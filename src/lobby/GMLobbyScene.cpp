@@ -19,6 +19,7 @@
 #include "net/GMSendData.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
+#include "ui/GMClippingText.h"
 
 namespace {
 
@@ -110,6 +111,12 @@ void GMLobbyScene::buildScreen() {
   bar->setPosition(640, 37.5f);
   addChild(bar);
   const float barMiddle = bar->getContentSize().height / 2;
+  systemMessage_ = GMClippingText::create();
+  if (systemMessage_) {
+    systemMessage_->initWithSpriteBG(GMImageManager::getInstance()->sprite(kKeyLobby, "lobby_sys_mess.png"));
+    systemMessage_->setPosition(800, barMiddle);
+    bar->addChild(systemMessage_);
+  }
   disPlaySystemMessage(common()->getServerMessageSlide());
 
   engine::Node* header = pictureOr(kKeyLobby, "lobby_item_top.png", {1240, 64});
@@ -356,8 +363,7 @@ void GMLobbyScene::doRefreshRoom() {
 // ---- messages and leaving -----------------------------------------------------------------------
 
 void GMLobbyScene::disPlaySystemMessage(const std::string& text) {
-  (void)text;
-  (void)systemMessage_;
+  if (systemMessage_) systemMessage_->runWithText(text);
 }
 
 void GMLobbyScene::runServerMess_Slide(const std::string& text) {

@@ -53,6 +53,7 @@ class GMLobbyScene : public GMBaseScene {
   engine::ui::ListView* getListView() const { return listView_; }
   GMCheckBoxFrame* getHideFullCheckBox() const { return hideFull_; }
   engine::Label* getTitleLabel() const { return title_; }
+  GMClippingText* getSystemMessage() const { return systemMessage_; }
 
  protected:
   GMLobbyScene() = default;

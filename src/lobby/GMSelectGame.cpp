@@ -23,6 +23,7 @@
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
+#include "ui/GMClippingText.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogSystem.h"
 
@@ -216,6 +217,12 @@ void GMSelectGame::onEnter() {
   if (engine::Sprite* bar = GMImageManager::getInstance()->sprite(kKeySelectGame, "sg_bg_thongbao.png")) {
     bar->setPosition(640, 37.5f);
     addChild(bar);
+    systemMessage_ = GMClippingText::create();
+    if (systemMessage_) {
+      systemMessage_->initWithSpriteBG(GMImageManager::getInstance()->sprite(kKeyLobby, "lobby_sys_mess.png"));
+      systemMessage_->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
+      bar->addChild(systemMessage_);
+    }
   }
   disPlaySystemMessage(common()->getServerMessageSlide());
 }
@@ -283,8 +290,7 @@ void GMSelectGame::callbackGoGame(int index) {
 }
 
 void GMSelectGame::disPlaySystemMessage(const std::string& text) {
-  (void)text;
-  (void)systemMessage_;
+  if (systemMessage_) systemMessage_->runWithText(text);
 }
 
 void GMSelectGame::runServerMess_Slide(const std::string& text) {

@@ -53,6 +53,7 @@ class GMSelectGame : public GMBaseScene {
   void onGMEventAdvertiment(GMJsonMessage message);
 
   engine::ui::ListView* getListGame() const { return listGame_; }
+  GMClippingText* getSystemMessage() const { return systemMessage_; }
 
   // ---- the game table ---------------------------------------------------------------------------
   // A new table scene of the game, or null when the id is unknown or the game has no table scene.

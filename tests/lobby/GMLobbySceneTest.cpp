@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "lobby/GMItemTable.h"
 #include "ui/GMCheckBoxFrame.h"
+#include "ui/GMClippingText.h"
 #include "ui/GMDialogWait.h"
 
 namespace {
@@ -281,6 +282,33 @@ TEST_F(GMLobbySceneTest, BackReturnsToGameSelectionOnTheSameServer) {
   harness_->step();
   EXPECT_NE(dynamic_cast<GMSelectGame*>(harness_->runningScene()), nullptr);
   EXPECT_TRUE(SFSConnection::getInstance()->isConnected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GMLobbySceneTest, TheSystemMessageSlidesAlongTheBottomBar) {
+  GMCommon::getInstance()->setServerMessageSlide("Chào mừng");
+  GMLobbyScene* lobby = openLobby();
+  ASSERT_NE(lobby->getSystemMessage(), nullptr);
+  EXPECT_EQ(lobby->getSystemMessage()->getLabel()->getString(), "Chào mừng");
+
+  auto serverMessage = [](const std::string& kind, const std::string& notice) {
+    GMJsonMessage message("2016020");
+    message.setSuccess(true);
+    message.writeUTF(kind);
+    message.writeUTF(notice);
+    message.pack();
+    GMExtensionResponse::getInstance()->onExtensionResponse(message);
+  };
+  serverMessage("2", "Bảo trì lúc 23h");
+  harness_->step();
+  EXPECT_EQ(lobby->getSystemMessage()->getLabel()->getString(), "Bảo trì lúc 23h");
+  serverMessage("-1", "");
+  harness_->step();
+  EXPECT_EQ(lobby->getSystemMessage()->getLabel()->getString(), text("sys_mess1"));
+  EXPECT_EQ(GMCommon::getInstance()->getServerMessageSlide(), text("sys_mess1"));
 }
 
 }  // namespace

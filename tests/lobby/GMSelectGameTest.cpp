@@ -11,6 +11,7 @@
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMLoginScene.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMClippingText.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogSystem.h"
 
@@ -113,7 +114,10 @@ class GMSelectGameTest : public SignedInFixture {
 
 TEST_F(GMSelectGameTest, BuiltInListShowsEveryGameComingSoon) {
   signIn();
+  GMCommon::getInstance()->setServerMessageSlide("Chào mừng");
   GMSelectGame* scene = runSelection();
+  ASSERT_NE(scene->getSystemMessage(), nullptr);
+  EXPECT_EQ(scene->getSystemMessage()->getLabel()->getString(), "Chào mừng");
   ASSERT_EQ(GMSelectGame::VecIDZone.size(), 12u);  // nothing saved: the built-in list
   EXPECT_EQ(shownIds(scene), (std::vector<int>{9, 14, 4, 15, 37, 5, 13, 11, 10, 16, 17, 17}));
 
