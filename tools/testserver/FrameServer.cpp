@@ -52,6 +52,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   std::vector<std::shared_ptr<Link>> links;
   bool stopped = false;
   bool echo = false;
+  std::map<std::string, Responder> responders;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -144,6 +145,13 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
           }
           self->changed.notify_all();
           if (!self->scenario.silent) {
+            auto responder = self->responders.find(message.cmd);
+            if (responder != self->responders.end() && responder->second) {
+              if (auto actions = responder->second(message)) {
+                for (const auto& action : *actions) self->run(link, action, false);
+                continue;
+              }
+            }
             auto reply = self->scenario.replies.find(message.cmd);
             if (reply != self->scenario.replies.end())
               for (const auto& action : reply->second) self->run(link, action, false);
@@ -311,6 +319,15 @@ void FrameServer::setReplies(const std::string& cmd, std::vector<Action> actions
   std::promise<void> done;
   state_->onNetwork([cmd, actions = std::move(actions), &done](State& s) {
     s.scenario.replies[cmd] = actions;
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
+void FrameServer::setResponder(const std::string& cmd, Responder responder) {
+  std::promise<void> done;
+  state_->onNetwork([cmd, responder = std::move(responder), &done](State& s) {
+    s.responders[cmd] = responder;
     done.set_value();
   });
   done.get_future().wait();

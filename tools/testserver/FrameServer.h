@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class FrameServer {
   void setRefuse(bool refuse);
   void setSilent(bool silent);
   void setReplies(const std::string& cmd, std::vector<Action> actions);
+  // Decides the reply to a command on the network thread: actions to run in place of the
+  // scenario's replies, or nothing to let the scenario answer.
+  using Responder = std::function<std::optional<std::vector<Action>>(const wire::Message&)>;
+  void setResponder(const std::string& cmd, Responder responder);
   // Prints a line per link and per message received (command id and field count only: fields
   // may hold credentials), for a person running the program.
   void setEcho(bool echo);

@@ -1,23 +1,30 @@
-// gm_testserver: the stand-in game server and mini-game server, run by hand or by scripts/run.
+// gm_testserver: the stand-in game server, mini-game server and HTTP sign-in service, run by hand
+// or by scripts/run.
 //   gm_testserver --scenario tools/testserver/scenarios/default.json [--game-port N] [--mini-port N]
-// Listens on 127.0.0.1 only, by default on 9933 (game) and 9934 (mini-game), until SIGINT/SIGTERM.
+//                 [--http-port N]
+// Listens on 127.0.0.1 only, by default on 9933 (game), 9934 (mini-game) and 8080 (sign-in), until
+// SIGINT/SIGTERM.
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
+#include "tools/testserver/HttpService.h"
 #include "tools/testserver/Scenario.h"
 
 namespace {
 
 constexpr int kGamePort = 9933;
 constexpr int kMiniPort = 9934;
+constexpr int kHttpPort = 8080;
 
 int usage() {
-  std::fprintf(stderr, "usage: gm_testserver --scenario FILE [--game-port N] [--mini-port N]\n");
+  std::fprintf(stderr, "usage: gm_testserver --scenario FILE [--game-port N] [--mini-port N] [--http-port N]\n");
   return 2;
 }
 
@@ -25,16 +32,18 @@ int usage() {
 
 int main(int argc, char** argv) {
   std::string scenarioPath;
-  int gamePort = -1, miniPort = -1;
+  int gamePort = -1, miniPort = -1, httpPort = -1;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
     if (arg == "--scenario") scenarioPath = argv[++i];
     else if (arg == "--game-port") gamePort = std::atoi(argv[++i]);
     else if (arg == "--mini-port") miniPort = std::atoi(argv[++i]);
+    else if (arg == "--http-port") httpPort = std::atoi(argv[++i]);
     else return usage();
   }
   testserver::Scenario scenario;
+  testserver::HttpScenario http;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -43,13 +52,26 @@ int main(int argc, char** argv) {
       return 1;
     }
     scenario = *loaded;
+    std::ifstream in(scenarioPath, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    auto httpLoaded = testserver::HttpScenario::parse(all.str(), error);
+    if (!httpLoaded) {
+      std::fprintf(stderr, "gm_testserver: http: %s\n", error.c_str());
+      return 1;
+    }
+    http = *httpLoaded;
   }
+  // The HTTP service is no frame server.
+  scenario.servers.erase("http");
   auto& game = scenario.servers["game"];
   auto& mini = scenario.servers["mini"];
   if (gamePort >= 0) game.port = gamePort;
   else if (game.port == 0) game.port = kGamePort;
   if (miniPort >= 0) mini.port = miniPort;
   else if (mini.port == 0) mini.port = kMiniPort;
+  if (httpPort >= 0) http.port = httpPort;
+  else if (http.port == 0) http.port = kHttpPort;
 
   // Signals wait for sigwait on this thread, never on the network thread.
   sigset_t signals;
@@ -62,10 +84,15 @@ int main(int argc, char** argv) {
     testserver::Host host;
     testserver::FrameServer gameServer(host, "game", game);
     testserver::FrameServer miniServer(host, "mini", mini);
+    testserver::HttpService signIn(host, http);
+    // The game server lets in only the tokens the sign-in service handed out.
+    gameServer.setResponder("1000", testserver::loginGate(signIn.tokens()));
     gameServer.setEcho(true);
     miniServer.setEcho(true);
-    std::printf("gm_testserver: game server on 127.0.0.1:%d, mini-game server on 127.0.0.1:%d\n",
-                gameServer.port(), miniServer.port());
+    signIn.setEcho(true);
+    std::printf("gm_testserver: game server on 127.0.0.1:%d, mini-game server on 127.0.0.1:%d, "
+                "sign-in service on http://127.0.0.1:%d/\n",
+                gameServer.port(), miniServer.port(), signIn.port());
     std::fflush(stdout);
     int signal = 0;
     sigwait(&signals, &signal);

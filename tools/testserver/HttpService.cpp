@@ -1,0 +1,516 @@
+#include "tools/testserver/HttpService.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <cctype>
+#include <condition_variable>
+#include <cstdio>
+#include <future>
+#include <thread>
+
+#include "tools/testserver/Wire.h"
+
+namespace testserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+// ---- tokens ----------------------------------------------------------------------------------
+
+std::string TokenBook::issue(const std::string& user) {
+  std::lock_guard lock(mutex_);
+  std::string token = "tk" + std::to_string(++counter_) + "-" + std::to_string(std::hash<std::string>{}(user) % 100000);
+  tokens_[user] = token;
+  return token;
+}
+
+bool TokenBook::valid(const std::string& user, const std::string& token) const {
+  std::lock_guard lock(mutex_);
+  auto it = tokens_.find(user);
+  return it != tokens_.end() && !token.empty() && it->second == token;
+}
+
+// ---- scramble --------------------------------------------------------------------------------
+
+namespace scramble {
+
+std::string decodeRequest(const std::string& key, const std::string& data, int offset) {
+  std::string out;
+  if (key.empty()) return out;
+  out.reserve(data.size());
+  for (size_t i = 0; i < data.size(); ++i) {
+    const int k = static_cast<uint8_t>(key[i % key.size()]);
+    const int t = static_cast<uint8_t>(data[i]) ^ k;
+    // The client added the offset, or added it and took 255 away when that passed 127.
+    const int c = (t >= offset && t <= 127) ? t - offset : (t + 255 - offset) & 0xFF;
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+std::string encodeReply(const std::string& key, const std::string& plain, int offset) {
+  std::string out;
+  if (key.empty()) return out;
+  out.reserve(plain.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    const int k = static_cast<uint8_t>(key[i % key.size()]);
+    out += static_cast<char>(((static_cast<uint8_t>(plain[i]) + offset) & 0xFF) ^ k);
+  }
+  return out;
+}
+
+}  // namespace scramble
+
+// ---- forms -----------------------------------------------------------------------------------
+
+std::string formDecode(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < text.size()) {
+      auto hex = [](char h) {
+        if (h >= '0' && h <= '9') return h - '0';
+        if (h >= 'a' && h <= 'f') return h - 'a' + 10;
+        if (h >= 'A' && h <= 'F') return h - 'A' + 10;
+        return -1;
+      };
+      const int a = hex(text[i + 1]), b = hex(text[i + 2]);
+      if (a < 0 || b < 0) {
+        out += c;
+        continue;
+      }
+      out += static_cast<char>(a * 16 + b);
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::map<std::string, std::string> parseForm(const std::string& text) {
+  std::map<std::string, std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('&', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string piece = text.substr(start, end - start);
+    if (!piece.empty()) {
+      const size_t eq = piece.find('=');
+      if (eq == std::string::npos) out[formDecode(piece)] = "";
+      else out[formDecode(piece.substr(0, eq))] = formDecode(piece.substr(eq + 1));
+    }
+    start = end + 1;
+  }
+  return out;
+}
+
+// ---- scenario --------------------------------------------------------------------------------
+
+std::optional<HttpScenario> HttpScenario::parse(const std::string& json, std::string& error) {
+  rapidjson::Document d;
+  d.Parse(json.data(), json.size());
+  if (d.HasParseError() || !d.IsObject()) {
+    error = "the scenario is not a JSON object";
+    return std::nullopt;
+  }
+  HttpScenario s;
+  if (!d.HasMember("http")) return s;
+  const auto& h = d["http"];
+  if (!h.IsObject()) {
+    error = "\"http\" must be an object";
+    return std::nullopt;
+  }
+  if (h.HasMember("port") && h["port"].IsInt()) s.port = h["port"].GetInt();
+  if (h.HasMember("offset") && h["offset"].IsInt()) s.offset = h["offset"].GetInt();
+  if (s.offset < 1 || s.offset > 127) {
+    error = "\"offset\" must be 1 to 127";
+    return std::nullopt;
+  }
+  if (h.HasMember("mode") && h["mode"].IsString()) {
+    const std::string mode = h["mode"].GetString();
+    if (mode == "answer") s.mode = Mode::Answer;
+    else if (mode == "refuse") s.mode = Mode::Refuse;
+    else if (mode == "error500") s.mode = Mode::Error500;
+    else if (mode == "notjson") s.mode = Mode::NotJson;
+    else {
+      error = "unknown \"mode\" " + mode;
+      return std::nullopt;
+    }
+  }
+  if (h.HasMember("accounts") && h["accounts"].IsArray()) {
+    for (const auto& a : h["accounts"].GetArray()) {
+      if (a.IsObject() && a.HasMember("user") && a["user"].IsString() && a.HasMember("password") &&
+          a["password"].IsString())
+        s.accounts.emplace_back(a["user"].GetString(), a["password"].GetString());
+    }
+  }
+  if (h.HasMember("deviceLimit") && h["deviceLimit"].IsInt()) s.deviceLimit = h["deviceLimit"].GetInt();
+  if (h.HasMember("registerGift") && h["registerGift"].IsInt()) s.registerGift = h["registerGift"].GetInt();
+  if (h.HasMember("smsNumber") && h["smsNumber"].IsString()) s.smsNumber = h["smsNumber"].GetString();
+  if (h.HasMember("reply") && h["reply"].IsObject()) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    h["reply"].Accept(writer);
+    std::string text = buffer.GetString();
+    // Without the braces: the members are spliced into each reply.
+    s.replyMembers = text.size() > 2 ? text.substr(1, text.size() - 2) : "";
+  }
+  return s;
+}
+
+// ---- the service -----------------------------------------------------------------------------
+
+namespace {
+
+std::string jsonString(const std::string& text) {
+  rapidjson::StringBuffer buffer;
+  rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+  writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
+  return buffer.GetString();
+}
+
+bool allowedName(const std::string& user) {
+  if (user.size() < 6 || user.size() > 25) return false;
+  for (unsigned char c : user)
+    if (!std::isalnum(c) && c != '_' && c != '.') return false;
+  return true;
+}
+
+}  // namespace
+
+struct HttpService::State : std::enable_shared_from_this<State> {
+  State(asio::io_context& io, HttpScenario scenario, std::shared_ptr<TokenBook> tokens)
+      : io(io), acceptor(io), holder(io), scenario(std::move(scenario)), tokens(std::move(tokens)) {
+    for (const auto& [user, password] : this->scenario.accounts) accounts[user] = {password, ""};
+  }
+
+  asio::io_context& io;
+  tcp::acceptor acceptor;
+  tcp::acceptor holder;  // keeps the port while refusing
+  int port = 0;
+  bool stopped = false;
+  bool echo = false;
+
+  struct Account {
+    std::string password;
+    std::string device;
+  };
+
+  // Shared with the test thread.
+  mutable std::mutex mutex;
+  mutable std::condition_variable changed;
+  HttpScenario scenario;
+  std::map<std::string, Account> accounts;
+  std::vector<Received> received;
+  std::shared_ptr<TokenBook> tokens;
+
+  bool listen(int wanted) {
+    boost::system::error_code ec;
+    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(wanted));
+    acceptor.open(endpoint.protocol(), ec);
+    if (ec) return false;
+    acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+      acceptor.close(ec);
+      return false;
+    }
+    port = acceptor.local_endpoint().port();
+    return true;
+  }
+
+  void applyMode(HttpScenario::Mode mode) {
+    boost::system::error_code ec;
+    {
+      std::lock_guard lock(mutex);
+      scenario.mode = mode;
+    }
+    if (mode == HttpScenario::Mode::Refuse) {
+      if (!acceptor.is_open()) return;
+      acceptor.close(ec);
+      tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+      holder.open(endpoint.protocol(), ec);
+      holder.set_option(tcp::acceptor::reuse_address(true), ec);
+      holder.bind(endpoint, ec);
+    } else if (!acceptor.is_open()) {
+      holder.close(ec);
+      if (listen(port)) accept();
+    }
+  }
+
+  struct Session {
+    explicit Session(asio::io_context& io) : socket(io) {}
+    tcp::socket socket;
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    http::response<http::string_body> response;
+  };
+
+  void accept() {
+    if (!acceptor.is_open() || stopped) return;
+    auto self = shared_from_this();
+    auto session = std::make_shared<Session>(io);
+    acceptor.async_accept(session->socket, [self, session](const boost::system::error_code& ec) {
+      if (ec || self->stopped) return;
+      self->read(session);
+      self->accept();
+    });
+  }
+
+  void read(const std::shared_ptr<Session>& session) {
+    auto self = shared_from_this();
+    http::async_read(session->socket, session->buffer, session->request,
+                     [self, session](const boost::system::error_code& ec, size_t) {
+                       if (ec) return;
+                       session->response = self->handle(session->request);
+                       http::async_write(session->socket, session->response,
+                                         [session](const boost::system::error_code&, size_t) {
+                                           boost::system::error_code ignored;
+                                           session->socket.shutdown(tcp::socket::shutdown_both, ignored);
+                                         });
+                     });
+  }
+
+  http::response<http::string_body> reply(const http::request<http::string_body>& request, http::status status,
+                                          std::string body) {
+    http::response<http::string_body> response{status, request.version()};
+    response.set(http::field::content_type, "application/octet-stream");
+    response.keep_alive(false);
+    response.body() = std::move(body);
+    response.prepare_payload();
+    return response;
+  }
+
+  http::response<http::string_body> handle(const http::request<http::string_body>& request) {
+    const std::string target(request.target());
+    const size_t mark = target.find('?');
+    Received r;
+    r.path = target.substr(0, mark);
+    if (mark != std::string::npos) r.query = parseForm(target.substr(mark + 1));
+    const std::string key = r.query["key"];
+    HttpScenario::Mode mode;
+    int offset;
+    {
+      std::lock_guard lock(mutex);
+      mode = scenario.mode;
+      offset = scenario.offset;
+    }
+    r.plainBody = scramble::decodeRequest(key, request.body(), offset);
+    r.form = parseForm(r.plainBody);
+    r.sizeMatches = r.query.count("size") && r.query["size"] == std::to_string(request.body().size());
+
+    std::string outcome;
+    http::response<http::string_body> response;
+    if (mode == HttpScenario::Mode::Error500) {
+      outcome = "500";
+      response = reply(request, http::status::internal_server_error, "busy");
+    } else if (mode == HttpScenario::Mode::NotJson) {
+      outcome = "not JSON";
+      response = reply(request, http::status::ok, scramble::encodeReply(key, "<html>maintenance</html>", offset));
+    } else if (request.method() != http::verb::post || key.size() != 10 || !r.sizeMatches) {
+      outcome = "bad request";
+      response = reply(request, http::status::bad_request, "");
+    } else if (r.path == "/login") {
+      response = login(request, r, key, offset, outcome);
+    } else if (r.path == "/loginsocial") {
+      response = loginSocial(request, r, key, offset, outcome);
+    } else if (r.path == "/register") {
+      response = registration(request, r, outcome);
+    } else {
+      outcome = "not found";
+      response = reply(request, http::status::not_found, "");
+    }
+    if (echo) {
+      std::printf("[http] %s -> %s\n", r.path.c_str(), outcome.c_str());
+      std::fflush(stdout);
+    }
+    {
+      std::lock_guard lock(mutex);
+      received.push_back(std::move(r));
+    }
+    changed.notify_all();
+    return response;
+  }
+
+  std::string signedIn(const std::string& user) {
+    std::string members;
+    {
+      std::lock_guard lock(mutex);
+      members = scenario.replyMembers;
+    }
+    std::string json = "{\"result\":1,\"token\":" + jsonString(tokens->issue(user));
+    if (!members.empty()) json += "," + members;
+    return json + "}";
+  }
+
+  http::response<http::string_body> login(const http::request<http::string_body>& request, const Received& r,
+                                          const std::string& key, int offset, std::string& outcome) {
+    const auto user = r.form.find("username");
+    const auto password = r.form.find("password");
+    bool ok = false;
+    if (user != r.form.end() && password != r.form.end()) {
+      std::lock_guard lock(mutex);
+      auto account = accounts.find(user->second);
+      ok = account != accounts.end() && account->second.password == password->second;
+    }
+    std::string json;
+    if (ok) {
+      outcome = "signed in";
+      json = signedIn(user->second);
+    } else {
+      outcome = "refused";
+      json = "{\"result\":0,\"message\":\"LOGIN_FAIL\"}";
+    }
+    return reply(request, http::status::ok, scramble::encodeReply(key, json, offset));
+  }
+
+  http::response<http::string_body> loginSocial(const http::request<http::string_body>& request,
+                                                const Received& r, const std::string& key, int offset,
+                                                std::string& outcome) {
+    const auto id = r.form.find("idSocial");
+    std::string json;
+    if (id != r.form.end() && id->second.rfind("zv_", 0) == 0 && id->second.size() > 3) {
+      outcome = "signed in (social)";
+      json = signedIn(id->second);
+    } else {
+      outcome = "refused";
+      json = "{\"result\":0,\"message\":\"LOGIN_FAIL\"}";
+    }
+    return reply(request, http::status::ok, scramble::encodeReply(key, json, offset));
+  }
+
+  http::response<http::string_body> registration(const http::request<http::string_body>& request,
+                                                 const Received& r, std::string& outcome) {
+    auto field = [&](const char* name) {
+      auto it = r.form.find(name);
+      return it == r.form.end() ? std::string() : it->second;
+    };
+    const std::string user = field("username");
+    const std::string pass = field("pass");
+    const std::string device = field("imeidevice");
+    std::string code;
+    std::string message;
+    {
+      std::lock_guard lock(mutex);
+      int onDevice = 0;
+      for (const auto& [name, account] : accounts)
+        if (!device.empty() && account.device == device) ++onDevice;
+      if (!allowedName(user)) code = "USER_INVALID";
+      else if (accounts.count(user)) code = "USER_EXIST";
+      else if (pass.size() < 6) code = "PASS_INVALID";
+      else if (onDevice >= scenario.deviceLimit) code = "DEVICE_LIMIT";
+      if (code.empty()) {
+        accounts[user] = {pass, device};
+        // The activation SMS: "&"-joined id, gift, number and text.
+        message = "1&" + std::to_string(scenario.registerGift) + "&" + scenario.smsNumber + "&ZV KH " + user;
+      }
+    }
+    std::string json;
+    if (code.empty()) {
+      outcome = "registered";
+      json = "{\"result\":1,\"message\":" + jsonString(message) + "}";
+    } else {
+      outcome = code;
+      json = "{\"result\":0,\"message\":" + jsonString(code) + "}";
+    }
+    return reply(request, http::status::ok, json);
+  }
+
+  void stop() {
+    stopped = true;
+    boost::system::error_code ec;
+    acceptor.close(ec);
+    holder.close(ec);
+  }
+
+  template <typename F>
+  void onNetwork(F f) {
+    asio::post(io, [self = shared_from_this(), f = std::move(f)]() mutable { f(*self); });
+  }
+  template <typename F>
+  void onNetworkWait(F f) {
+    std::promise<void> done;
+    onNetwork([&](State& s) {
+      f(s);
+      done.set_value();
+    });
+    done.get_future().wait();
+  }
+};
+
+HttpService::HttpService(Host& host, HttpScenario scenario, std::shared_ptr<TokenBook> tokens)
+    : tokens_(tokens ? std::move(tokens) : std::make_shared<TokenBook>()) {
+  const int wanted = scenario.port;
+  const HttpScenario::Mode mode = scenario.mode;
+  state_ = std::make_shared<State>(host.io(), std::move(scenario), tokens_);
+  if (!state_->listen(wanted))
+    throw std::runtime_error("http: cannot listen on 127.0.0.1:" + std::to_string(wanted));
+  port_ = state_->port;
+  state_->onNetworkWait([mode](State& s) {
+    if (mode == HttpScenario::Mode::Refuse) s.applyMode(mode);
+    else s.accept();
+  });
+}
+
+HttpService::~HttpService() {
+  state_->onNetworkWait([](State& s) { s.stop(); });
+}
+
+void HttpService::setMode(HttpScenario::Mode mode) {
+  state_->onNetworkWait([mode](State& s) { s.applyMode(mode); });
+}
+
+void HttpService::setReplyMembers(const std::string& members) {
+  std::lock_guard lock(state_->mutex);
+  state_->scenario.replyMembers = members;
+}
+
+void HttpService::setEcho(bool echo) {
+  state_->onNetworkWait([echo](State& s) { s.echo = echo; });
+}
+
+std::vector<HttpService::Received> HttpService::received() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->received;
+}
+
+size_t HttpService::requestCount() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->received.size();
+}
+
+bool HttpService::waitForRequests(size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(state_->mutex);
+  return state_->changed.wait_for(lock, limit, [&] { return state_->received.size() >= count; });
+}
+
+bool HttpService::hasAccount(const std::string& user) const {
+  std::lock_guard lock(state_->mutex);
+  return state_->accounts.count(user) != 0;
+}
+
+// ---- the game server's login gate --------------------------------------------------------------
+
+FrameServer::Responder loginGate(std::shared_ptr<TokenBook> tokens) {
+  return [tokens](const wire::Message& message) -> std::optional<std::vector<Action>> {
+    const std::string user = message.fields.size() > 0 ? message.fields[0] : "";
+    const std::string token = message.fields.size() > 1 ? message.fields[1] : "";
+    if (tokens->valid(user, token)) return std::nullopt;
+    Action refuse;
+    refuse.values.push_back(wire::value("1000", 0, {"Phiên đăng nhập không hợp lệ, vui lòng đăng nhập lại."}));
+    return std::vector<Action>{refuse};
+  };
+}
+
+}  // namespace testserver

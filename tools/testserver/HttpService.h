@@ -1,0 +1,104 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/testserver/FrameServer.h"
+#include "tools/testserver/Host.h"
+
+namespace testserver {
+
+// The tokens the sign-in service handed out, shared with the game server, which lets a socket
+// login ("1000") in only with a token issued to that user name. Thread-safe.
+class TokenBook {
+ public:
+  std::string issue(const std::string& user);
+  bool valid(const std::string& user, const std::string& token) const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::string, std::string> tokens_;  // user -> last token
+  unsigned counter_ = 0;
+};
+
+// How the sign-in service behaves. In a scenario file, the member "http":
+//   {"port": 8080, "offset": 23, "mode": "answer" | "refuse" | "error500" | "notjson",
+//    "accounts": [{"user": "tester", "password": "matkhau1"}], "deviceLimit": 3,
+//    "reply": {members added to every successful login reply}, "registerGift": 50000,
+//    "smsNumber": "8079"}
+struct HttpScenario {
+  enum class Mode { Answer, Refuse, Error500, NotJson };
+  int port = 0;  // 0: any free port
+  int offset = 23;
+  Mode mode = Mode::Answer;
+  std::vector<std::pair<std::string, std::string>> accounts;
+  int deviceLimit = 3;
+  std::string replyMembers;  // JSON members without the braces: "\"apk\":2,\"mustup\":1"
+  int registerGift = 50000;
+  std::string smsNumber = "8079";
+
+  // The "http" member of a whole scenario file (defaults when it has none).
+  static std::optional<HttpScenario> parse(const std::string& scenarioJson, std::string& error);
+};
+
+// The login service's side of the body scramble: it reads what the client's writeKey made and
+// scrambles its replies so that the client's readKey restores them.
+namespace scramble {
+std::string decodeRequest(const std::string& key, const std::string& data, int offset);
+std::string encodeReply(const std::string& key, const std::string& plain, int offset);
+}  // namespace scramble
+
+// A stand-in for the operator's HTTP sign-in service on 127.0.0.1: "login", "loginsocial" and
+// "register" with scrambled bodies as the client sends them. Runs on the host's thread; tests
+// read what it received from their own.
+class HttpService {
+ public:
+  HttpService(Host& host, HttpScenario scenario, std::shared_ptr<TokenBook> tokens = nullptr);
+  ~HttpService();
+  HttpService(const HttpService&) = delete;
+  HttpService& operator=(const HttpService&) = delete;
+
+  int port() const { return port_; }
+  std::shared_ptr<TokenBook> tokens() const { return tokens_; }
+
+  void setMode(HttpScenario::Mode mode);
+  void setReplyMembers(const std::string& members);
+  // One line per request (path and outcome only: bodies hold credentials).
+  void setEcho(bool echo);
+
+  // A request as the service understood it, for tests.
+  struct Received {
+    std::string path;                          // "/login"
+    std::map<std::string, std::string> query;  // decoded
+    std::string plainBody;                     // unscrambled, still form-encoded
+    std::map<std::string, std::string> form;   // decoded body fields
+    bool sizeMatches = false;                  // "size" equals the body length
+  };
+  std::vector<Received> received() const;
+  size_t requestCount() const;
+  bool waitForRequests(size_t count, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) const;
+  // Registered and built-in accounts.
+  bool hasAccount(const std::string& user) const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+  std::shared_ptr<TokenBook> tokens_;
+  int port_ = 0;
+};
+
+// Percent-decoding of one form or query value ("+" is a blank).
+std::string formDecode(const std::string& text);
+// "a=1&b=2" split into decoded names and values.
+std::map<std::string, std::string> parseForm(const std::string& text);
+
+// The game server's answer to a socket login: a login whose user name and token the service
+// issued goes on to the scenario's own reply; any other is refused with a failure message.
+FrameServer::Responder loginGate(std::shared_ptr<TokenBook> tokens);
+
+}  // namespace testserver
