@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "SignedInFixture.h"
+#include "lobby/LobbyFixture.h"
 #include "engine/ui/ListView.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMGroup2Game.h"
@@ -232,6 +233,54 @@ TEST_F(GMSelectGameTest, BackAsksToSignOutAndConfirmingLeadsToLogin) {
   harness_->step();
   EXPECT_NE(dynamic_cast<GMLoginScene*>(harness_->runningScene()), nullptr);
   EXPECT_FALSE(SFSConnection::getInstance()->isConnected());
+}
+
+// The whole road: HTTP sign-in at the local sign-in service, whose reply names Tien Len's own
+// server, then the game selection, the reconnect there and the lobby's table list.
+class SignInToLobby : public LobbyFixture {};
+
+TEST_F(SignInToLobby, SignedInOverHttpThePlayerReachesTheLobbyOnTheGamesOwnServer) {
+  GMSelectGame::VecIDZone.clear();
+  startServices();
+  std::string error;
+  auto scenario = testserver::Scenario::load(lobbyScenarioPath(), error);
+  ASSERT_TRUE(scenario) << error;
+  testserver::ServerScenario ownScenario = scenario->servers.at("game");
+  ownScenario.port = 0;
+  testserver::FrameServer own(serviceHost_, "own", ownScenario);
+  own.setResponder("1000", testserver::loginGate(tokens_));
+  for (auto& host : hosts_)
+    host->setReplyMembers("\"servergame\":\"127.0.0.1\",\"port\":" + std::to_string(game_->port()) +
+                          ",\"apk\":1,\"listgame\":[{\"address\":\"localhost\",\"port\":" + std::to_string(own.port()) +
+                          ",\"idGame\":5},{\"address\":\"127.0.0.1\",\"port\":6996,\"idGame\":37}]");
+
+  GMLoginScene* login = runLogin();
+  login->getUserBox()->setText("tester");
+  login->getPasswordBox()->setText("matkhau1");
+  login->doLogin();
+  ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMSelectGame*>(harness_->runningScene()) != nullptr; }));
+  auto* selection = static_cast<GMSelectGame*>(harness_->runningScene());
+  ASSERT_EQ(GMSelectGame::VecIDZone.size(), 2u);
+
+  // Sam's server is not open yet; Tien Len's is.
+  selection->callbackGoGame(GMSelectGame::getIndexOfZone(37));
+  EXPECT_EQ(toastText(selection), text("game_comingsoon"));
+  selection->callbackGoGame(GMSelectGame::getIndexOfZone(5));
+  ASSERT_TRUE(stepUntil([&] {
+    auto* lobby = dynamic_cast<GMLobbyScene*>(harness_->runningScene());
+    return lobby && !lobby->getTiles().empty();
+  }));
+  std::vector<std::vector<std::string>> logins, zones;
+  for (const auto& r : own.received()) {
+    if (r.message.cmd == "1000") logins.push_back(r.message.fields);
+    if (r.message.cmd == "110701") zones.push_back(r.message.fields);
+  }
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_TRUE(tokens_->valid("tester", logins[0][1]));
+  ASSERT_EQ(zones.size(), 1u);
+  EXPECT_EQ(zones[0], (std::vector<std::string>{"5", "1", "0"}));
+  EXPECT_EQ(static_cast<GMLobbyScene*>(harness_->runningScene())->getTiles().size(), 6u);
+  SFSConnection::getInstance()->disconnectToServer();
 }
 
 }  // namespace

@@ -36,6 +36,11 @@
 #include "tools/testserver/Scenario.h"
 #include "ui/GMToast.h"
 
+// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json.
+inline std::string lobbyScenarioPath() {
+  return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
+}
+
 class SignedInFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -76,7 +81,7 @@ class SignedInFixture : public ::testing::Test {
     common->meData = me;
 
     std::string error;
-    auto scenario = testserver::Scenario::load(scenarioPath(), error);
+    auto scenario = testserver::Scenario::load(lobbyScenarioPath(), error);
     ASSERT_TRUE(scenario) << error;
     scenario_ = scenario->servers.at("game");
     scenario_.port = 0;
@@ -94,11 +99,6 @@ class SignedInFixture : public ::testing::Test {
     engine::UserDefault::destroyInstance();
     engine::FileUtils::getInstance()->reset();
     std::filesystem::remove_all(root_);
-  }
-
-  // Beside the sources: tools/testserver/scenarios/lobby.json.
-  static std::string scenarioPath() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
   }
 
   void loadSheet(const std::string& plist, const std::string& key) {
