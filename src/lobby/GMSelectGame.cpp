@@ -245,16 +245,15 @@ void GMSelectGame::callbackGoGame(int index) {
   if (index < 0 || index >= kSizeZone) return;
   auto* running = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
   const GMZoneInfo& row = kListZone[index];
-  GMBaseScene* lobby = row.lobbyCreator ? row.lobbyCreator() : nullptr;
   const GMSerVerLoginHttp server = serverOfGame(row.id);
   // The not-open mark is read only on an entry of the server list: the sign-in's own game
   // server, which plays the games the list leaves out, may well be local.
   const bool listed = std::any_of(VecIDZone.begin(), VecIDZone.end(),
                                   [&](const GMSerVerLoginHttp& s) { return s.idGame == row.id; });
   const bool notOpen = listed && server.host.find(kLoopback) != std::string::npos;
-  const bool reachable = lobby && !server.host.empty() && !notOpen;
-
-  if (!reachable || !running) {
+  GMBaseScene* lobby = nullptr;
+  if (running && row.lobbyCreator && !server.host.empty() && !notOpen) lobby = row.lobbyCreator();
+  if (!lobby) {
     if (running) {
       showGMToast(common()->getStringforKey("game_comingsoon"));
       setCallBackLoginSuccess(nullptr);
