@@ -215,6 +215,7 @@ void GMLobbyScene::onGMEventEnterLobbyZone(GMJsonMessage message) {
     room.roomType = head.readInt();
     room.bet = head.readDouble();
     for (size_t i = 1; i < elements.size(); ++i) {
+      if (elements[i].empty()) continue;  // a stray separator is neither a table nor a game id
       GMJsonMessageData fields(elements[i]);
       if (i + 1 == elements.size() && fields.size() == 1) {
         common()->meData.gameId = fields.readInt();

@@ -311,4 +311,16 @@ TEST_F(GMLobbySceneTest, TheSystemMessageSlidesAlongTheBottomBar) {
   EXPECT_EQ(GMCommon::getInstance()->getServerMessageSlide(), text("sys_mess1"));
 }
 
+// Stray separators and short tables from the server: dropped or read as zeros, never a crash.
+TEST_F(GMLobbySceneTest, AMalformedListIsReadWithoutHarm) {
+  GMLobbyScene* lobby = openLobby();
+  GMJsonMessage reply("110701");
+  reply.setSuccess(true);
+  reply.writeUTF("\x03" "1\x01" "2000\x02\x02" "9\x01" "1\x01" "0\x01" "8009\x02");
+  reply.pack();
+  lobby->onGMEventEnterLobbyZone(reply);
+  EXPECT_EQ(GMCommon::getInstance()->meData.gameId, 5);  // no stray game id
+  EXPECT_EQ(shownTables(lobby), (std::vector<std::pair<int, double>>{{9, 2000}, {0, 2000}}));
+}
+
 }  // namespace
