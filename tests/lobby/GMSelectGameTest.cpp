@@ -122,9 +122,12 @@ TEST_F(GMSelectGameTest, BuiltInListShowsEveryGameComingSoon) {
   ASSERT_EQ(GMSelectGame::VecIDZone.size(), 12u);  // nothing saved: the built-in list
   EXPECT_EQ(shownIds(scene), (std::vector<int>{9, 14, 4, 15, 37, 5, 13, 11, 10, 16, 17, 17}));
 
-  // A real tap on the first tile.
-  tapOn(columns(scene)[0]->getTopButton());
-  EXPECT_EQ(toastText(), text("game_comingsoon"));
+  // Real taps on both tiles of the first column.
+  for (GMButtonFrame* tile : {columns(scene)[0]->getTopButton(), columns(scene)[0]->getBottomButton()}) {
+    scene->removeChildByName("gm_toast");
+    tapOn(tile);
+    EXPECT_EQ(toastText(), text("game_comingsoon"));
+  }
   for (int id : {5, 37, 17}) {
     choose(scene, id);
     EXPECT_EQ(toastText(), text("game_comingsoon"));
