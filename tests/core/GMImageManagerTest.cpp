@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GMConstants.h"
 #include "engine/action/Animation.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
@@ -243,6 +244,21 @@ TEST_F(GMImageManagerTest, UnloadDropsTheKeysFramesAndSheetAndAllowsAReload) {
   images->load_plist("mini.plist", "mini", [&](const std::string&, const std::string&) { loaded = true; });
   ASSERT_TRUE(waitFor([&] { return loaded; }));
   EXPECT_NE(images->spriteFrame("mini::a.png"), nullptr);
+}
+
+TEST_F(GMImageManagerTest, TheFifteenShippedSheetsLoadInTheLoadingOrder) {
+  engine::FileUtils::getInstance()->setResourceRoot(GM_TEST_RESOURCES);
+  const std::vector<std::pair<std::string, std::string>> sheets = {
+      {kPathCards, kKeyCards}, {kPathLobby, kKeyLobby}, {kPathSysDialog, kKeySysDialog},
+      {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathSelectGame, kKeySelectGame}, {kPathRes, kKeyRes},
+      {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathBinh, kKeyBinh}, {kPathPoker, kKeyPoker},
+      {kPathMiniGame, kKeyMiniGame}, {kPathSam, kKeySam}, {kPathLieng, kKeyLieng}, {kPathXocDia, kKeyXocDia},
+      {kPathBaccarat, kKeyBaccarat}};
+  loadChain(sheets);
+  EXPECT_EQ(callbacks_, sheets);
+  for (const auto& [plist, key] : sheets) EXPECT_TRUE(GMImageManager::getInstance()->plistLoaded(plist)) << plist;
+  EXPECT_NE(GMImageManager::getInstance()->spriteFrame(kKeyRes, "toast.png"), nullptr);
+  EXPECT_NE(GMImageManager::getInstance()->spriteFrame(kKeyPhom, "phom_user_bg.png"), nullptr);
 }
 
 }  // namespace
