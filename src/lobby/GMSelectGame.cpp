@@ -1,22 +1,71 @@
 #include "lobby/GMSelectGame.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
+
 #include "core/GMCommon.h"
+#include "core/GMConstants.h"
+#include "core/GMImageManager.h"
+#include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/ListView.h"
+#include "lobby/GMDialogWaitLogin.h"
+#include "lobby/GMGroup2Game.h"
+#include "lobby/GMLobbyScene.h"
+#include "lobby/GMLoginScene.h"
+#include "mini/MiniGameManager.h"
+#include "net/GMCommandID.h"
+#include "net/GMDialogWaitReconnect.h"
+#include "net/GMJsonMessageData.h"
+#include "net/GMSendData.h"
+#include "net/SFSConnection.h"
+#include "net/SFSConnectionMiniGame.h"
+#include "ui/GMClippingText.h"
+#include "ui/GMDialog.h"
+#include "ui/GMDialogSystem.h"
+
+namespace {
+
+template <class Scene>
+GMBaseScene* newScene() {
+  return Scene::create();
+}
+
+// Saved per-game servers, in the saved form of the login reply's "listgame".
+const std::string kKeyListGameSaved = "kKeyListGame_new";
+// A host holding this text marks a game that is not open yet.
+const std::string kLoopback = "127.0.0.1";
+constexpr int kDefaultListPort = 6996;
+// The money and activation rule of the two sign-in dialogs.
+constexpr double kActivationMoney = 200000;
+// A display name this short (in bytes) asks the player for a better one.
+constexpr size_t kShortDisplayName = 5;
+const engine::Vec2 kMiniGamePlace(1119.56f, 745);
+
+GMCommon* common() { return GMCommon::getInstance(); }
+
+}  // namespace
 
 // Filled once before the first scene, in this order. The last two rows have icons but no scenes.
 GMZoneInfo kListZone[kSizeZone] = {
-    {9, 9, 2, 999999, "sg_lieng.png", nullptr, nullptr, 0},
-    {14, 4, 10, 999999, "sg_maubinh.png", nullptr, nullptr, 50},
-    {4, 4, 10, 999999, "sg_phom.png", nullptr, nullptr, 20},
-    {15, 9, 25, 50, "sg_poker.png", nullptr, nullptr, 0},
-    {37, 4, 10, 999999, "sg_sam.png", nullptr, nullptr, 45},
-    {5, 4, 10, 999999, "sg_tienlenmn.png", nullptr, nullptr, 26},
-    {13, 5, 25, 50, "sg_xito.png", nullptr, nullptr, 0},
-    {11, 9, 1, 999999, "sg_bacay.png", nullptr, nullptr, 99999},
-    {10, 30, 1, 999999, "sg_xocdia.png", nullptr, nullptr, 140},
-    {16, 6, 1, 999999, "sg_baccarat.png", nullptr, nullptr, 100},
+    {9, 9, 2, 999999, "sg_lieng.png", newScene<GMLobbyScene>, nullptr, 0},
+    {14, 4, 10, 999999, "sg_maubinh.png", newScene<GMLobbyScene>, nullptr, 50},
+    {4, 4, 10, 999999, "sg_phom.png", newScene<GMLobbyScene>, nullptr, 20},
+    {15, 9, 25, 50, "sg_poker.png", newScene<GMLobbyScene>, nullptr, 0},
+    {37, 4, 10, 999999, "sg_sam.png", newScene<GMLobbyScene>, nullptr, 45},
+    {5, 4, 10, 999999, "sg_tienlenmn.png", newScene<GMLobbyScene>, nullptr, 26},
+    {13, 5, 25, 50, "sg_xito.png", newScene<GMLobbyScene>, nullptr, 0},
+    {11, 9, 1, 999999, "sg_bacay.png", newScene<GMLobbyScene>, nullptr, 99999},
+    {10, 30, 1, 999999, "sg_xocdia.png", newScene<GMLobbyScene>, nullptr, 140},
+    {16, 6, 1, 999999, "sg_baccarat.png", newScene<GMLobbyScene>, nullptr, 100},
     {99, 6, 1, 999999, "sg_sexy_dj.png", nullptr, nullptr, 99999},
     {17, 6, 1, 999999, "sg_blackjack.png", nullptr, nullptr, 99999},
 };
+
+// ---- the game table -----------------------------------------------------------------------------
 
 int GMSelectGame::getIndexOfZone(int id) {
   for (int i = 0; i < kSizeZone; ++i) {
@@ -49,6 +98,267 @@ int GMSelectGame::GetkSizeZoneByID(int id) {
 int GMSelectGame::GetNumberZone() { return kSizeZone; }
 
 int GMSelectGame::GetkLockCurrentZone() {
-  const int index = getIndexOfZone(GMCommon::getInstance()->meData.gameId);
+  const int index = getIndexOfZone(common()->meData.gameId);
   return index < 0 ? 99999 : kListZone[index].lock;
+}
+
+// ---- the per-game servers -----------------------------------------------------------------------
+
+std::vector<GMSerVerLoginHttp> GMSelectGame::parseListGame(const std::string& text) {
+  std::vector<GMSerVerLoginHttp> servers;
+  const std::vector<std::string> items = GMCommon::splitString(text, "$");
+  if (items.size() < 2) return servers;
+  for (const std::string& item : items) {
+    const std::vector<std::string> parts = GMCommon::splitString(item, "#");
+    if (parts.size() < 3) continue;
+    servers.push_back({parts[1], GMCommon::strToInt(parts[2]), GMCommon::strToInt(parts[0])});
+  }
+  return servers;
+}
+
+std::string GMSelectGame::defaultListGame() {
+  static const int ids[] = {9, 14, 4, 15, 37, 5, 13, 11, 10, 16, 17, 17};
+  std::string text;
+  for (int id : ids) {
+    if (!text.empty()) text += "$";
+    text += std::to_string(id) + "#" + kLoopback + "#" + std::to_string(kDefaultListPort);
+  }
+  return text;
+}
+
+std::vector<int> GMSelectGame::gameSlots() {
+  std::vector<int> slots;
+  std::vector<int> listed;
+  for (const GMSerVerLoginHttp& server : VecIDZone) {
+    if (static_cast<int>(slots.size()) == kSizeZone) break;
+    slots.push_back(getIndexOfZone(server.idGame));
+    listed.push_back(server.idGame);
+  }
+  // A short list must not cost the player the games it leaves out.
+  for (int i = 0; i < kSizeZone && static_cast<int>(slots.size()) < kSizeZone; ++i) {
+    if (!kListZone[i].lobbyCreator) continue;
+    if (std::find(listed.begin(), listed.end(), kListZone[i].id) != listed.end()) continue;
+    slots.push_back(i);
+  }
+  if (slots.size() % 2) slots.push_back(-1);
+  return slots;
+}
+
+GMSerVerLoginHttp GMSelectGame::serverOfGame(int id) {
+  for (const GMSerVerLoginHttp& server : VecIDZone) {
+    if (server.idGame == id) return server;
+  }
+  GMSerVerLoginHttp home = signInServer_;
+  home.idGame = id;
+  return home;
+}
+
+// ---- the scene ----------------------------------------------------------------------------------
+
+GMSelectGame* GMSelectGame::create() {
+  auto* scene = new (std::nothrow) GMSelectGame();
+  return engine::autoreleaseOrDelete(scene, scene && scene->init());
+}
+
+bool GMSelectGame::init() {
+  if (!GMBaseScene::init()) return false;
+  common()->meData.moneyBlock = 0;
+  const engine::Size& visible = getVisibleSize();
+  const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+  if (engine::Sprite* background = GMImageManager::getInstance()->sprite("loading/load_background.png")) {
+    background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
+    addChild(background);
+  }
+  addMiniGame(common()->getEnableChangeKakalot() ? engine::Vec2(0, 0) : kMiniGamePlace);
+  return true;
+}
+
+void GMSelectGame::onEnter() {
+  GMBaseScene::onEnter();
+  GM_ME_Data& me = common()->meData;
+  if (me.token != signInToken_) {
+    // First showing for this sign-in: the main connection is still on the sign-in's game server.
+    signInToken_ = me.token;
+    signInServer_ = {common()->serverHost, common()->serverPort, 0};
+  }
+  if (VecIDZone.empty()) {
+    std::string saved = engine::UserDefault::getInstance()->getStringForKey(kKeyListGameSaved, "");
+    if (saved.empty()) saved = defaultListGame();
+    VecIDZone = parseListGame(saved);
+  }
+  if (built_) return;  // entered again (a scene moved back): the screen is already there
+  built_ = true;
+
+  // The header bar (z 10) comes with the account screens.
+
+  listGame_ = engine::ui::ListView::create();
+  if (listGame_) {
+    listGame_->setDirection(engine::ui::ScrollView::Direction::HORIZONTAL);
+    listGame_->setBounceEnabled(true);
+    listGame_->setContentSize({1280, 700});
+    listGame_->setPosition({0, 0});
+    addChild(listGame_);
+    const std::vector<int> slots = gameSlots();
+    for (size_t i = 0; i + 1 < slots.size(); i += 2) add2Game(slots[i], slots[i + 1]);
+  }
+
+  // The display-name editor for short names comes with the profile screens.
+
+  if (me.money <= kActivationMoney || me.isActivated) {
+    if (!MiniGameManager::getInstance()->getTaiXiuEventID().empty() && !dialogEventTaixiuShow) {
+      dialogEventTaixiuShow = true;
+      showDialogEventTaiXiu();
+    }
+  } else if (!dialogActiveShow) {
+    dialogActiveShow = true;
+    showDialogWarningActive();
+  }
+
+  if (engine::Sprite* bar = GMImageManager::getInstance()->sprite(kKeySelectGame, "sg_bg_thongbao.png")) {
+    bar->setPosition(640, 37.5f);
+    addChild(bar);
+    systemMessage_ = GMClippingText::create();
+    if (systemMessage_) {
+      systemMessage_->initWithSpriteBG(GMImageManager::getInstance()->sprite(kKeyLobby, "lobby_sys_mess.png"));
+      systemMessage_->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
+      bar->addChild(systemMessage_);
+    }
+  }
+  disPlaySystemMessage(common()->getServerMessageSlide());
+}
+
+void GMSelectGame::registerGMEvent() {
+  GMBaseScene::registerGMEvent();
+  addGMEvent(cmdAdvertisement, [this](GMJsonMessage m) { onGMEventAdvertiment(m); });
+}
+
+void GMSelectGame::add2Game(int indexTop, int indexBottom) {
+  GMGroup2Game* group = GMGroup2Game::create();
+  if (!group || !listGame_) return;
+  group->initWith2Game(indexTop, indexBottom);
+  group->setCallbackGoGame([this](int index) { callbackGoGame(index); });
+  common()->autoScaleNode(group);
+  listGame_->pushBackCustomItem(group);
+}
+
+void GMSelectGame::callbackGoGame(int index) {
+  if (index < 0 || index >= kSizeZone) return;
+  auto* running = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
+  const GMZoneInfo& row = kListZone[index];
+  const GMSerVerLoginHttp server = serverOfGame(row.id);
+  // The not-open mark is read only on an entry of the server list: the sign-in's own game
+  // server, which plays the games the list leaves out, may well be local.
+  const bool listed = std::any_of(VecIDZone.begin(), VecIDZone.end(),
+                                  [&](const GMSerVerLoginHttp& s) { return s.idGame == row.id; });
+  const bool notOpen = listed && server.host.find(kLoopback) != std::string::npos;
+  GMBaseScene* lobby = nullptr;
+  if (running && row.lobbyCreator && !server.host.empty() && !notOpen) lobby = row.lobbyCreator();
+  if (!lobby) {
+    if (running) {
+      showGMToast(common()->getStringforKey("game_comingsoon"));
+      setCallBackLoginSuccess(nullptr);
+    }
+    return;
+  }
+
+  // Held until the game's server accepts the login; dropped with the callback otherwise.
+  lobby->retain();
+  std::shared_ptr<GMBaseScene> held(lobby, [](GMBaseScene* scene) { scene->release(); });
+  const int gameId = row.id;
+  setCallBackLoginSuccess([running, held, gameId] {
+    common()->meData.gameId = gameId;
+    common()->replaceScene(running, held.get());
+    GMSendData::getInstance()->enterZone(gameId, 0);
+  });
+
+  SFSConnection* connection = SFSConnection::getInstance();
+  if (server.host == common()->serverHost && server.port == common()->serverPort) {
+    if (connection->isConnected()) {
+      std::function<void()> enter = getCallBackLoginSuccess();
+      enter();
+      return;
+    }
+    connection->connectToServer(server.host.c_str(), server.port);
+  } else {
+    connection->disconnectToServer();
+    connection->connectToServer(server.host.c_str(), server.port);
+    common()->serverHost = server.host;
+    common()->serverPort = server.port;
+  }
+  if (GMDialogWaitLogin* wait = getWaitLoginLayer()) wait->Show();
+}
+
+void GMSelectGame::disPlaySystemMessage(const std::string& text) {
+  if (systemMessage_) systemMessage_->runWithText(text);
+}
+
+void GMSelectGame::runServerMess_Slide(const std::string& text) {
+  if (!text.empty()) {
+    disPlaySystemMessage(text);
+    return;
+  }
+  const std::string welcome = common()->getStringforKey("sys_mess1");
+  common()->setServerMessageSlide(welcome);
+  disPlaySystemMessage(welcome);
+}
+
+void GMSelectGame::showDialogWarningActive() {
+  std::string content = common()->getStringforKey("desc_warning_active");
+  GMCommon::replaceString(content, "#1", GMCommon::convertMoney(kActivationMoney));
+  GMDialogSystem* dialog = GMDialogSystem::create(this, content);
+  if (!dialog) return;
+  dialog->setEnableConfirm(true);
+  dialog->setcbConfirm([this] {
+    showDialogWaiting();
+    GMSendData::getInstance()->requestDecsSMSActiveAccount();
+  });
+  addChild(dialog, kZoderShadowExtend + 2);
+}
+
+void GMSelectGame::showDialogEventTaiXiu() {
+  const bool activated = common()->meData.isActivated;
+  GMDialogSystem* dialog =
+      GMDialogSystem::create(this, common()->getStringforKey(activated ? "taixiu_event01_yes" : "taixiu_event01_no"));
+  if (!dialog) return;
+  dialog->setEnableConfirm(true);
+  dialog->setcbConfirm([this, activated] {
+    if (activated) {
+      // The Tai Xiu window opens from the mini-game launcher, which comes with the mini-games.
+      engine::log("GMSelectGame::showDialogEventTaiXiu: no Tai Xiu window in this client yet");
+      return;
+    }
+    showDialogWaiting();
+    GMSendData::getInstance()->requestDecsSMSActiveAccount();
+  });
+  addChild(dialog, kZoderShadowExtend + 2);
+}
+
+void GMSelectGame::onGMEventAdvertiment(GMJsonMessage message) {
+  if (!message.getSuccess()) return;
+  const std::vector<std::string> parts = GMCommon::splitString(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  GMJsonMessageData data(parts.empty() ? std::string() : parts[0]);
+  data.readInt();
+  const std::string text = data.readUTF();
+  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+}
+
+void GMSelectGame::onBackButtonKey() {
+  if (IsDisPlayingDialog()) return;
+  if (GMDialogWaitReconnect* reconnect = getReconnectLayer(); reconnect && reconnect->isVisible()) return;
+  GMDialog* dialog = GMDialog::create(this);
+  if (!dialog) return;
+  addChild(dialog, kZoderShadow + 1);
+  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
+  dialog->setGMTitle(common()->getStringforKey("logout_title"));
+  dialog->setGMContent(common()->getStringforKey("logout_content1") + "\"" + common()->meData.userName + "\"" +
+                       common()->getStringforKey("logout_content2"));
+  dialog->setGMConfirm(common()->getStringforKey("ok"));
+  dialog->setEnableCloseButton(true);
+  dialog->setCallBackOnConfirm([this] {
+    MiniGameManager::getInstance()->ClearAllMiniWithUnsubscribe();
+    common()->replaceScene(this, GMLoginScene::create());
+    SFSConnection::getInstance()->disconnectToServer();
+    SFSConnectionMiniGame::getInstance()->disconnectToServer();
+  });
+  dialog->show();
 }

@@ -1,16 +1,23 @@
 #pragma once
 
 // The game selection screen and the process-wide game table: per game id its seat count, money
-// rules, icon, lobby and table-scene creators and money-lock multiplier.
+// rules, icon, lobby and table-scene creators and money-lock multiplier; and the per-game server
+// list the sign-in service hands out.
 //
-// Built so far: the game table and its lookups (the scene base switches to a table through them).
-// The table-scene and lobby creators stay empty until those scenes exist, so every game reads as
-// having no table yet; the screen itself comes with the lobby work.
+// The table scenes of the games come with their own work: until a game's scene exists its
+// creator is empty and GetGameByID gives null.
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "lobby/GMSerVerLoginHttp.h"
 #include "ui/GMBaseScene.h"
+
+namespace engine::ui {
+class ListView;
+}
+class GMClippingText;
 
 // One row of the game table.
 struct GMZoneInfo {
@@ -29,6 +36,26 @@ extern GMZoneInfo kListZone[kSizeZone];
 
 class GMSelectGame : public GMBaseScene {
  public:
+  static GMSelectGame* create();
+  bool init() override;
+  void onEnter() override;
+  void onBackButtonKey() override;
+  void runServerMess_Slide(const std::string& text) override;
+  void onGMEventInviteMe(GMJsonMessage) override {}  // no invitations on this screen
+  void registerGMEvent() override;
+
+  void add2Game(int indexTop, int indexBottom);
+  // Goes to the game of the row: to its lobby on the game's own server, or the coming-soon toast.
+  void callbackGoGame(int index);
+  void disPlaySystemMessage(const std::string& text);
+  void showDialogWarningActive();
+  void showDialogEventTaiXiu();
+  void onGMEventAdvertiment(GMJsonMessage message);
+
+  engine::ui::ListView* getListGame() const { return listGame_; }
+  GMClippingText* getSystemMessage() const { return systemMessage_; }
+
+  // ---- the game table ---------------------------------------------------------------------------
   // A new table scene of the game, or null when the id is unknown or the game has no table scene.
   static GMBaseScene* GetGameByID(int id);
   static int GetkMinZoneByID(int id);
@@ -39,7 +66,35 @@ class GMSelectGame : public GMBaseScene {
   // The lock of the signed-in user's current game; 99999 when it is not in the table.
   static int GetkLockCurrentZone();
 
+  // ---- the per-game servers ---------------------------------------------------------------------
+  // In the order the sign-in service gave them; survives scene changes and sign-outs.
+  static inline std::vector<GMSerVerLoginHttp> VecIDZone;
+  // The saved form ("id#host#port" items joined by "$"); fewer than two items give nothing, and
+  // an item of fewer than three parts is skipped.
+  static std::vector<GMSerVerLoginHttp> parseListGame(const std::string& text);
+  // The built-in list: every game on the loopback address, i.e. none open yet.
+  static std::string defaultListGame();
+  // The rows of the game table in the order the columns show them, two a column (-1: an empty
+  // slot). The server list decides; a list shorter than the table is followed by the games it
+  // does not name, which are played on the sign-in's game server.
+  static std::vector<int> gameSlots();
+  // Where a game is played: its entry of the server list, else the sign-in's game server.
+  static GMSerVerLoginHttp serverOfGame(int id);
+
   // Shown-once flags of one sign-in (cleared by the login scene).
   static inline bool dialogEventTaixiuShow = false;
   static inline bool dialogActiveShow = false;
+
+ protected:
+  GMSelectGame() = default;
+
+ private:
+  bool built_ = false;
+  engine::ui::ListView* listGame_ = nullptr;
+  GMClippingText* systemMessage_ = nullptr;
+
+  // The game server of the current sign-in, taken the first time the selection shows for a
+  // token; games the server list does not name are played there.
+  static inline std::string signInToken_;
+  static inline GMSerVerLoginHttp signInServer_;
 };

@@ -1,0 +1,54 @@
+#include "lobby/GMGroup2Game.h"
+
+#include <new>
+
+#include "core/GMConstants.h"
+#include "lobby/GMSelectGame.h"
+#include "ui/GMButtonFrame.h"
+
+namespace {
+
+// Heights of the two tiles' centres from the column's middle.
+constexpr float kTopY = 160;
+constexpr float kBottomY = -120;
+constexpr float kTouchedScale = 1.2f;
+
+}  // namespace
+
+GMGroup2Game* GMGroup2Game::create() {
+  auto* group = new (std::nothrow) GMGroup2Game();
+  return engine::autoreleaseOrDelete(group, group && group->init());
+}
+
+bool GMGroup2Game::initWith2Game(int indexTop, int indexBottom) {
+  loadFrameTexture(kKeySelectGame, "sg2game.png");
+  top_ = addGame(indexTop, kTopY);
+  bottom_ = addGame(indexBottom, kBottomY);
+  return true;
+}
+
+GMButtonFrame* GMGroup2Game::addGame(int index, float y) {
+  if (index < 0 || index >= kSizeZone) return nullptr;
+  const std::string& icon = kListZone[index].icon;
+  GMButtonFrame* button = GMButtonFrame::create(kKeySelectGame, icon, kKeySelectGame, icon);
+  if (!button) return nullptr;
+  button->setPosition(getContentSize().width / 2, getContentSize().height / 2 + y);
+  button->setTag(index);
+  button->addTouchEventListener([this, button, index](engine::Ref*, GMButtonFrame::TouchEventType type) {
+    switch (type) {
+      case GMButtonFrame::TouchEventType::BEGAN: button->setScale(kTouchedScale); break;
+      case GMButtonFrame::TouchEventType::CANCELED: button->setScale(1.0f); break;
+      case GMButtonFrame::TouchEventType::ENDED:
+        button->setScale(1.0f);
+        if (callbackGoGame_) {
+          // A copy: going to a game may replace the scene that holds this column.
+          std::function<void(int)> go = callbackGoGame_;
+          go(index);
+        }
+        break;
+      default: break;
+    }
+  });
+  addChild(button);
+  return button;
+}

@@ -1,0 +1,326 @@
+#include "lobby/GMLobbyScene.h"
+
+#include <gtest/gtest.h>
+
+#include "SignedInFixture.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/ui/ListView.h"
+#include "lobby/GMItemTable.h"
+#include "ui/GMCheckBoxFrame.h"
+#include "ui/GMClippingText.h"
+#include "ui/GMDialogWait.h"
+
+namespace {
+
+class GMLobbySceneTest : public SignedInFixture {
+ protected:
+  void TearDown() override {
+    for (int index : probed_) kListZone[index].tableSceneCreator = nullptr;
+    SignedInFixture::TearDown();
+  }
+
+  // Signed in on the home server, the lobby of Tien Len opened as game selection opens it, and
+  // the server's list arrived.
+  GMLobbyScene* openLobby(int gameId = 5) {
+    signIn();
+    GMCommon::getInstance()->meData.gameId = gameId;
+    GMLobbyScene* lobby = GMLobbyScene::create();
+    EXPECT_NE(lobby, nullptr);
+    harness_->runScene(lobby);
+    GMSendData::getInstance()->enterZone(gameId, 0);
+    EXPECT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
+    harness_->advance(0.3);  // the dimming behind the waiting dialog fades out
+    home_->clearReceived();
+    return lobby;
+  }
+
+  // Gives the game a table scene for the test (the real ones come with the games).
+  void giveTableScene(int gameId) {
+    const int index = GMSelectGame::getIndexOfZone(gameId);
+    ASSERT_GE(index, 0);
+    probed_.push_back(index);
+    kListZone[index].tableSceneCreator = [] { return GMBaseScene::create(); };
+  }
+
+  static std::vector<GMItemTable*> shownTiles(GMLobbyScene* lobby) {
+    std::vector<GMItemTable*> out;
+    for (engine::ui::Widget* item : lobby->getListView()->getItems())
+      if (auto* tile = dynamic_cast<GMItemTable*>(item)) out.push_back(tile);
+    return out;
+  }
+  // Table numbers of the shown tiles (0 for a new-table tile), with its bet.
+  static std::vector<std::pair<int, double>> shownTables(GMLobbyScene* lobby) {
+    std::vector<std::pair<int, double>> out;
+    for (GMItemTable* tile : shownTiles(lobby)) out.push_back({tile->getTableData().number, tile->getTableData().bet});
+    return out;
+  }
+  static GMItemTable* tileOf(GMLobbyScene* lobby, int number, double bet) {
+    for (GMItemTable* tile : lobby->getTiles())
+      if (tile->getTableData().number == number && tile->getTableData().bet == bet) return tile;
+    return nullptr;
+  }
+
+  // What reached the server after the action, up to a marker sent behind it.
+  std::vector<testserver::FrameServer::Received> sentAfterAction() {
+    GMSendData::getInstance()->ping();
+    EXPECT_TRUE(home_->waitForMessage("1"));
+    std::vector<testserver::FrameServer::Received> out;
+    for (const auto& r : home_->received()) {
+      if (r.message.cmd == "1") break;
+      out.push_back(r);
+    }
+    home_->clearReceived();
+    return out;
+  }
+
+  std::vector<int> probed_;
+};
+
+TEST_F(GMLobbySceneTest, ListsTheServersTablesSortedByStakeAndFullness) {
+  GMLobbyScene* lobby = openLobby();
+  // Bet 500: table 6 (2 of 4), the new-table tile; bet 1000: the full table 3, then 3 of 4
+  // players, then 1 of 4, then the new-table tile. The empty table and the one without an id
+  // are not listed.
+  EXPECT_EQ(shownTables(lobby), (std::vector<std::pair<int, double>>{
+                                    {6, 500}, {0, 500}, {3, 1000}, {1, 1000}, {2, 1000}, {0, 1000}}));
+  const std::vector<GMItemTable*> tiles = shownTiles(lobby);
+  for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->getOpacity(), i % 2 ? 255 : 150) << i;
+
+  GMItemTable* table6 = tileOf(lobby, 6, 500);
+  ASSERT_NE(table6, nullptr);
+  EXPECT_EQ(table6->getTableData().seats, 4);  // sent without seats: the game's
+  EXPECT_EQ(table6->getTableData().roomType, 2);
+  EXPECT_EQ(table6->getTableData().min, 10);
+  EXPECT_EQ(table6->getNameLabel()->getString(), text("name_room") + " 6");
+  EXPECT_EQ(table6->getPlayersLabel()->getString(), "2/4");
+  EXPECT_FLOAT_EQ(table6->getPlayersBar()->getPercentage(), 50);
+  EXPECT_EQ(table6->getStatusLabel()->getString(), text("stt_not_playing"));
+  GMItemTable* table1 = tileOf(lobby, 1, 1000);
+  ASSERT_NE(table1, nullptr);  // its bet 0 took the room's
+  EXPECT_EQ(table1->getStatusLabel()->getString(), text("stt_playing"));
+  EXPECT_EQ(tileOf(lobby, 2, 1000)->getTableData().text, "góc");
+  EXPECT_EQ(tileOf(lobby, 0, 1000)->getNameLabel()->getString(), text("name_room_0"));
+  EXPECT_EQ(tileOf(lobby, 0, 1000)->getPlayersLabel()->getString(), "0/4");
+
+  // The reply closed the waiting dialog.
+  EXPECT_TRUE(harness_->findAllIf([](engine::Node* n) { return dynamic_cast<GMDialogWait*>(n); }).empty());
+}
+
+TEST_F(GMLobbySceneTest, HidingFullTablesIsSavedAndCountsOnlyTheShownTiles) {
+  GMLobbyScene* lobby = openLobby();
+  GMCheckBoxFrame* box = lobby->getHideFullCheckBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->isSelected());
+  tapOn(box);
+  EXPECT_TRUE(box->isSelected());
+  EXPECT_EQ(shownTables(lobby), (std::vector<std::pair<int, double>>{{6, 500}, {0, 500}, {1, 1000}, {2, 1000}, {0, 1000}}));
+  const std::vector<GMItemTable*> tiles = shownTiles(lobby);
+  for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->getOpacity(), i % 2 ? 255 : 150) << i;
+  EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("setIsDisPlayFull", true));
+
+  tapOn(box);  // shown again
+  EXPECT_EQ(shownTiles(lobby).size(), 6u);
+  EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("setIsDisPlayFull", false));
+  tapOn(box);
+
+  // A later lobby starts with full tables hidden.
+  GMLobbyScene* next = GMLobbyScene::create();
+  harness_->runScene(next);
+  EXPECT_TRUE(next->getHideFullCheckBox()->isSelected());
+  EXPECT_FALSE(next->getIsDisPlayFull());
+}
+
+TEST_F(GMLobbySceneTest, JoiningSendsTheRequestOfTheGameAndTile) {
+  struct Case {
+    int gameId;
+    int number;
+    double bet;
+    std::string cmd;  // empty: nothing is sent
+    std::vector<std::string> fields;
+  };
+  const Case cases[] = {
+      {5, 1, 1000, "121007", {"7001"}},          // an occupied table is entered
+      {10, 1, 1000, "1105", {"7001"}},           // Xoc Dia sits down, without money
+      {16, 6, 500, "1105", {"7006"}},            // and so does Baccarat
+      {5, 0, 1000, "1100", {"0", "0", "1000", "1"}},  // a new table: number 0, bet, room type
+      {37, 0, 500, "1100", {"0", "0", "500", "2"}},
+      {15, 0, 1000, "", {}},                     // Poker opens it after its buy-in
+      {9, 0, 500, "", {}},
+  };
+  GMLobbyScene* lobby = openLobby();
+  lobby->retain();  // brought back after each table scene took over
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gameId) + " table " + std::to_string(c.number));
+    giveTableScene(c.gameId);
+    GMCommon::getInstance()->meData.gameId = c.gameId;
+    GMCommon::getInstance()->meData.tableValue = 0;
+    GMItemTable* tile = tileOf(lobby, c.number, c.bet);
+    ASSERT_NE(tile, nullptr);
+    tile->getCallBackEnterTable()(tile);
+    const auto sent = sentAfterAction();
+    if (c.cmd.empty()) {
+      EXPECT_TRUE(sent.empty());
+      EXPECT_EQ(GMCommon::getInstance()->meData.tableValue, tile->getTableData().roomType);
+    } else {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].message.cmd, c.cmd);
+      EXPECT_EQ(sent[0].message.fields, c.fields);
+    }
+    harness_->step();
+    EXPECT_NE(harness_->runningScene(), lobby);  // the table scene took over
+    harness_->runScene(lobby);
+  }
+  lobby->release();
+}
+
+TEST_F(GMLobbySceneTest, TappingATileJoinsIt) {
+  giveTableScene(5);
+  GMLobbyScene* lobby = openLobby();
+  tapOn(lobby->getHideFullCheckBox());  // the list is laid out again
+  tapOn(shownTiles(lobby)[0]);  // table 6
+  const auto sent = sentAfterAction();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].message.cmd, "121007");
+  EXPECT_EQ(sent[0].message.fields, std::vector<std::string>{"7006"});
+}
+
+// A join request used to go out even when the client had no scene for the table.
+TEST_F(GMLobbySceneTest, AGameWithoutTableSceneStaysInTheLobbyAndSendsNothing) {
+  GMLobbyScene* lobby = openLobby();
+  for (GMItemTable* tile : {tileOf(lobby, 1, 1000), tileOf(lobby, 0, 1000)}) {
+    tile->getCallBackEnterTable()(tile);
+    EXPECT_EQ(toastText(), text("game_comingsoon"));
+  }
+  lobby->doQuickPlay();
+  EXPECT_EQ(toastText(), text("game_comingsoon"));
+  EXPECT_TRUE(sentAfterAction().empty());
+  harness_->step();
+  EXPECT_EQ(harness_->runningScene(), lobby);
+}
+
+TEST_F(GMLobbySceneTest, NewTablesAndQuickPlayNeedTheBalanceOfTheCurrencyInUse) {
+  giveTableScene(5);
+  GMLobbyScene* lobby = openLobby();
+  GM_ME_Data& me = GMCommon::getInstance()->meData;
+  me.isRealMoney = false;  // the free currency counts
+  me.money = 1e9;
+  me.moneyFree = 9999;      // Tien Len (min 10) at bet 1000 needs 10000
+  GMItemTable* fresh = tileOf(lobby, 0, 1000);
+  fresh->getCallBackEnterTable()(fresh);
+  std::string expected = text("enter_table_err");
+  GMCommon::replaceString(expected, "#", "10");
+  EXPECT_EQ(toastText(), expected);
+
+  me.moneyFree = 499;  // quick play needs 10 x 50
+  lobby->doQuickPlay();
+  expected = text("quick_play_err");
+  GMCommon::replaceString(expected, "#1", text("money_free"));
+  GMCommon::replaceString(expected, "#2", text("name_zone_5"));
+  EXPECT_EQ(toastText(), expected);
+  EXPECT_TRUE(sentAfterAction().empty());
+
+  me.moneyFree = 500;
+  lobby->doQuickPlay();
+  const auto sent = sentAfterAction();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].message.cmd, "1246");
+  EXPECT_EQ(sent[0].message.fields, std::vector<std::string>{"5"});
+}
+
+TEST_F(GMLobbySceneTest, SortKeyNeverDividesByZeroSeats) {
+  GMItemTableData record;
+  record.bet = 1000;
+  record.seats = 4;
+  const std::pair<int, float> cases[] = {{3, 100002.5f}, {1, 100007.5f}, {0, 100010.f}, {4, 100000.f}};
+  for (const auto& [players, key] : cases) {
+    record.players = players;
+    EXPECT_FLOAT_EQ(GMLobbyScene::sortKey(record), key) << players;
+  }
+  record.seats = 0;
+  record.players = 2;
+  EXPECT_FLOAT_EQ(GMLobbyScene::sortKey(record), 100000.f);
+}
+
+// A game the table does not know has no seat count to fall back on.
+TEST_F(GMLobbySceneTest, TablesOfAnUnknownGameSentWithoutSeatsStillList) {
+  GMLobbyScene* lobby = openLobby();
+  GMCommon::getInstance()->meData.gameId = 77;
+  GMItemTableData sent;
+  sent.number = 4;
+  sent.players = 2;
+  sent.tableId = 9004;
+  GMItemRoomData room{3, 2000, {sent}};
+  lobby->onReceiverListRoomInfo({room});
+  const std::vector<GMItemTable*> tiles = shownTiles(lobby);
+  ASSERT_EQ(tiles.size(), 2u);
+  EXPECT_EQ(tiles[0]->getTableData().seats, 0);
+  EXPECT_FLOAT_EQ(tiles[0]->getPlayersBar()->getPercentage(), 0);
+  EXPECT_EQ(tiles[0]->getPlayersLabel()->getString(), "0/0");
+}
+
+TEST_F(GMLobbySceneTest, RefreshAsksAgainAndAFailedReplyChangesNothing) {
+  GMLobbyScene* lobby = openLobby();
+  home_->setReplies("110701", {});
+  tapOn(harness_->findByName("btn_refresh"));
+  ASSERT_TRUE(home_->waitForMessage("110701"));
+  EXPECT_EQ(fieldsOf(*home_, "110701")[0], (std::vector<std::string>{"5", "1", "0"}));
+  EXPECT_EQ(harness_->findAllIf([](engine::Node* n) { return dynamic_cast<GMDialogWait*>(n); }).size(), 1u);
+
+  GMJsonMessage refused("110701");
+  refused.setSuccess(false);
+  refused.writeUTF("");
+  refused.pack();
+  GMExtensionResponse::getInstance()->onExtensionResponse(refused);
+  harness_->step();
+  EXPECT_EQ(lobby->getTiles().size(), 6u);
+  EXPECT_EQ(harness_->findAllIf([](engine::Node* n) { return dynamic_cast<GMDialogWait*>(n); }).size(), 1u);
+}
+
+TEST_F(GMLobbySceneTest, BackReturnsToGameSelectionOnTheSameServer) {
+  openLobby();
+  harness_->pressBack();
+  harness_->step();
+  EXPECT_NE(dynamic_cast<GMSelectGame*>(harness_->runningScene()), nullptr);
+  EXPECT_TRUE(SFSConnection::getInstance()->isConnected());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GMLobbySceneTest, TheSystemMessageSlidesAlongTheBottomBar) {
+  GMCommon::getInstance()->setServerMessageSlide("Chào mừng");
+  GMLobbyScene* lobby = openLobby();
+  ASSERT_NE(lobby->getSystemMessage(), nullptr);
+  EXPECT_EQ(lobby->getSystemMessage()->getLabel()->getString(), "Chào mừng");
+
+  auto serverMessage = [](const std::string& kind, const std::string& notice) {
+    GMJsonMessage message("2016020");
+    message.setSuccess(true);
+    message.writeUTF(kind);
+    message.writeUTF(notice);
+    message.pack();
+    GMExtensionResponse::getInstance()->onExtensionResponse(message);
+  };
+  serverMessage("2", "Bảo trì lúc 23h");
+  harness_->step();
+  EXPECT_EQ(lobby->getSystemMessage()->getLabel()->getString(), "Bảo trì lúc 23h");
+  serverMessage("-1", "");
+  harness_->step();
+  EXPECT_EQ(lobby->getSystemMessage()->getLabel()->getString(), text("sys_mess1"));
+  EXPECT_EQ(GMCommon::getInstance()->getServerMessageSlide(), text("sys_mess1"));
+}
+
+// Stray separators and short tables from the server: dropped or read as zeros, never a crash.
+TEST_F(GMLobbySceneTest, AMalformedListIsReadWithoutHarm) {
+  GMLobbyScene* lobby = openLobby();
+  GMJsonMessage reply("110701");
+  reply.setSuccess(true);
+  reply.writeUTF("\x03" "1\x01" "2000\x02\x02" "9\x01" "1\x01" "0\x01" "8009\x02");
+  reply.pack();
+  lobby->onGMEventEnterLobbyZone(reply);
+  EXPECT_EQ(GMCommon::getInstance()->meData.gameId, 5);  // no stray game id
+  EXPECT_EQ(shownTables(lobby), (std::vector<std::pair<int, double>>{{9, 2000}, {0, 2000}}));
+}
+
+}  // namespace
