@@ -16,6 +16,7 @@
 #include "engine/storage/UserDefault.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"
+#include "lobby/GMSelectGame.h"
 #include "mini/MiniGameManager.h"
 
 namespace {
@@ -321,9 +322,11 @@ void GMLoginScene::readServerConfigResponse(const std::string& replyText) {
 
   if (reply.HasMember("listgame") && reply["listgame"].IsArray() && !reply["listgame"].Empty()) {
     std::string text;
+    GMSelectGame::VecIDZone.clear();
     for (const auto& game : reply["listgame"].GetArray()) {
       // An element without its three members cannot name a server: skipped.
       if (!game.IsObject() || !isString(game, "address") || !isInt(game, "port") || !isInt(game, "idGame")) continue;
+      GMSelectGame::VecIDZone.push_back({game["address"].GetString(), game["port"].GetInt(), game["idGame"].GetInt()});
       if (!text.empty()) text += "$";
       text += std::to_string(game["idGame"].GetInt()) + "#" + game["address"].GetString() + "#" +
               std::to_string(game["port"].GetInt());

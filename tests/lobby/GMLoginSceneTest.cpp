@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMPopupUpdateClient.h"
+#include "lobby/GMSelectGame.h"
 #include "lobby/LobbyFixture.h"
 #include "mini/MiniGameManager.h"
 #include "platform/sdk/FakeSocialLoginKit.h"
@@ -235,6 +236,11 @@ TEST_F(LoginFlow, LoginReplyConfigurationIsAppliedAndSaved) {
   ASSERT_TRUE(leftLogin(scene));
   engine::UserDefault* saved = engine::UserDefault::getInstance();
   EXPECT_EQ(saved->getStringForKey("kKeyListGame_new"), "5#g1#1$37#g2#2");
+  // The process-wide list is replaced by the reply, not only saved for the next run.
+  ASSERT_EQ(GMSelectGame::VecIDZone.size(), 2u);
+  EXPECT_EQ(GMSelectGame::VecIDZone[1].host, "g2");
+  EXPECT_EQ(GMSelectGame::VecIDZone[1].port, 2);
+  EXPECT_EQ(GMSelectGame::VecIDZone[1].idGame, 37);
   EXPECT_EQ(saved->getIntegerForKey("VerListGame"), 9);
   EXPECT_EQ(saved->getStringForKey("saveHostHttp"), "h1#81$h2#82");
   EXPECT_EQ(saved->getIntegerForKey("VerListLogin"), 4);
