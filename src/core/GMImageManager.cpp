@@ -75,17 +75,43 @@ void GMImageManager::reset() {
   for (auto& [plist, sheet] : sheets_) sheet.texture->release();
   sheets_.clear();
   reserved_.clear();
+  waiting_.clear();
+  loading_ = false;
   cache_.setCallBackOnLoadFinish(nullptr);
   cache_.removeSpriteFrames();
 }
 
 void GMImageManager::load_plist(const std::string& plist, const std::string& key, LoadCallback callback) {
   if (plistLoaded(plist)) return;
+  PendingLoad load{plist, key, std::move(callback)};
+  if (loading_) {
+    waiting_.push_back(std::move(load));
+    return;
+  }
+  startLoad(std::move(load));
+}
+
+void GMImageManager::startLoad(PendingLoad load) {
+  loading_ = true;
   cache_.resetLoadedFiles();
-  cache_.setCallBackOnLoadFinish([this, plist, key, callback = std::move(callback)] {
+  cache_.setCallBackOnLoadFinish([this, plist = load.plist, key = load.key, callback = std::move(load.callback)] {
+    loading_ = false;
     onLoadFinished(plist, key, callback);
+    // The callback may have started the next load itself.
+    if (!loading_) startNextLoad();
   });
-  cache_.addAsyncImageWithFile(plist);
+  cache_.addAsyncImageWithFile(load.plist);
+}
+
+void GMImageManager::startNextLoad() {
+  while (!waiting_.empty()) {
+    PendingLoad next = std::move(waiting_.front());
+    waiting_.pop_front();
+    // A sheet that an earlier load brought in meanwhile is not read twice and calls back no more.
+    if (plistLoaded(next.plist)) continue;
+    startLoad(std::move(next));
+    return;
+  }
 }
 
 void GMImageManager::onLoadFinished(const std::string& plist, const std::string& key, const LoadCallback& callback) {

@@ -10,6 +10,7 @@
 // of loads never stalls; inside the callback `plistLoaded(plist)` says whether it worked.
 // Loading a sheet already loaded does nothing and calls nothing back.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -100,6 +101,13 @@ class GMImageManager : public Singleton<GMImageManager> {
   GMImageManager() = default;
   ~GMImageManager() override;
 
+  struct PendingLoad {
+    std::string plist;
+    std::string key;
+    LoadCallback callback;
+  };
+  void startLoad(PendingLoad load);
+  void startNextLoad();
   void onLoadFinished(const std::string& plist, const std::string& key, const LoadCallback& callback);
   engine::Animate* animation(const std::string& key, const std::string& prefix, const char* numberFormat,
                              int first, int last, float duration, bool restore) const;
@@ -113,4 +121,8 @@ class GMImageManager : public Singleton<GMImageManager> {
   std::map<std::string, Sheet> sheets_;                 // plist -> its picture
   std::set<std::string> reserved_;
   __SpriteFrameCache2 cache_;
+  // The loader reads one sheet at a time; loads asked for meanwhile wait here, so every started
+  // load still calls back once.
+  bool loading_ = false;
+  std::deque<PendingLoad> waiting_;
 };

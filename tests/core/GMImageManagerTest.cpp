@@ -262,3 +262,21 @@ TEST_F(GMImageManagerTest, TheFifteenShippedSheetsLoadInTheLoadingOrder) {
 }
 
 }  // namespace
+
+TEST_F(GMImageManagerTest, LoadsAskedForWhileOneIsUnderWayEachCallBackInTurn) {
+  writeSheet("cards", {{"c.png", 0}});
+  writeSheet("sam", {{"s.png", 8}});
+  GMImageManager* images = GMImageManager::getInstance();
+  std::vector<std::string> order;
+  auto record = [&](const std::string& plist, const std::string&) { order.push_back(plist); };
+  // Two windows opening together: neither load may lose its callback; the same sheet asked for
+  // twice is read once and answers once.
+  images->load_plist("cards.plist", "cards", record);
+  images->load_plist("sam.plist", "sam", record);
+  images->load_plist("cards.plist", "cards", record);
+  ASSERT_TRUE(waitFor([&] { return order.size() == 2; }));
+  harness_->advance(0.5);
+  EXPECT_EQ(order, (std::vector<std::string>{"cards.plist", "sam.plist"}));
+  EXPECT_NE(images->spriteFrame("cards::c.png"), nullptr);
+  EXPECT_NE(images->spriteFrame("sam::s.png"), nullptr);
+}
