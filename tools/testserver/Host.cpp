@@ -27,4 +27,14 @@ int listenOnLoopback(boost::asio::ip::tcp::acceptor& acceptor, int wanted) {
   return acceptor.local_endpoint().port();
 }
 
+void holdLoopbackPort(boost::asio::ip::tcp::acceptor& holder, int port) {
+  namespace asio = boost::asio;
+  using tcp = asio::ip::tcp;
+  boost::system::error_code ec;
+  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+  holder.open(endpoint.protocol(), ec);
+  holder.set_option(tcp::acceptor::reuse_address(true), ec);
+  holder.bind(endpoint, ec);
+}
+
 }  // namespace testserver

@@ -28,5 +28,8 @@ class Host {
 // Opens the acceptor listening on 127.0.0.1 at the wanted port (0: any free one). Returns the port
 // it got, or 0 with the acceptor closed when the port cannot be had.
 int listenOnLoopback(boost::asio::ip::tcp::acceptor& acceptor, int wanted);
+// Binds the holder to the port on 127.0.0.1 without listening: connects are refused and nothing
+// else takes the port meanwhile.
+void holdLoopbackPort(boost::asio::ip::tcp::acceptor& holder, int port);
 
 }  // namespace testserver

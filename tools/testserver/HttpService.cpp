@@ -230,10 +230,7 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     if (mode == HttpScenario::Mode::Refuse) {
       if (!acceptor.is_open()) return;
       acceptor.close(ec);
-      tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
-      holder.open(endpoint.protocol(), ec);
-      holder.set_option(tcp::acceptor::reuse_address(true), ec);
-      holder.bind(endpoint, ec);
+      holdLoopbackPort(holder, port);
     } else if (!acceptor.is_open()) {
       holder.close(ec);
       if (listen(port)) accept();
