@@ -13,6 +13,7 @@
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
+#include "ui/GMScreenShade.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ GMDialogForgotPass* GMDialogForgotPass::create(GMBaseScene* scene) {
 bool GMDialogForgotPass::init(GMBaseScene* scene) {
   if (!engine::ui::Layout::init()) return false;
   scene_ = scene;
-  setAnchorPoint({0, 0});
-  setContentSize({1280, 800});
-  setBackGroundColorType(BackGroundColorType::SOLID);
-  setBackGroundColor(engine::Color3B(0, 0, 0));
-  setBackGroundColorOpacity(200);
-  setTouchEnabled(true);
+  shadeScreen(this);
 
   engine::Sprite* frame = GMImageManager::getInstance()->sprite(kKeySysDialog, "sys_dialog2.png");
   if (!frame) frame = engine::Sprite::create();

@@ -10,6 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "net/SFSConnection.h"
+#include "ui/GMScreenShade.h"
 
 GMDialogWaitLogin* GMDialogWaitLogin::create(GMBaseScene* scene) {
   auto* layer = new (std::nothrow) GMDialogWaitLogin();
@@ -18,14 +19,8 @@ GMDialogWaitLogin* GMDialogWaitLogin::create(GMBaseScene* scene) {
 
 bool GMDialogWaitLogin::init(GMBaseScene*) {
   if (!engine::ui::Layout::init()) return false;
-  setAnchorPoint({0, 0});
-  setContentSize({1280, 800});
-  setBackGroundColorType(BackGroundColorType::SOLID);
-  setBackGroundColor(engine::Color3B(0, 0, 0));
-  setBackGroundColorOpacity(200);
+  shadeScreen(this);
   setPosition(0, 0);
-  // Takes every touch while visible, so nothing below reacts.
-  setTouchEnabled(true);
 
   engine::Node* holder = engine::Node::create();
   holder->setPosition(640, 400);

@@ -13,6 +13,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ListView.h"
 #include "lobby/GMSelectGame.h"
+#include "lobby/GMSystemMessage.h"
 #include "net/GMCommandID.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "net/GMJsonMessageData.h"
@@ -111,12 +112,7 @@ void GMLobbyScene::buildScreen() {
   bar->setPosition(640, 37.5f);
   addChild(bar);
   const float barMiddle = bar->getContentSize().height / 2;
-  systemMessage_ = GMClippingText::create();
-  if (systemMessage_) {
-    systemMessage_->initWithSpriteBG(GMImageManager::getInstance()->sprite(kKeyLobby, "lobby_sys_mess.png"));
-    systemMessage_->setPosition(800, barMiddle);
-    bar->addChild(systemMessage_);
-  }
+  systemMessage_ = addSystemMessageStrip(bar, 800);
   disPlaySystemMessage(common()->getServerMessageSlide());
 
   engine::Node* header = pictureOr(kKeyLobby, "lobby_item_top.png", {1240, 64});
@@ -367,15 +363,7 @@ void GMLobbyScene::disPlaySystemMessage(const std::string& text) {
   if (systemMessage_) systemMessage_->runWithText(text);
 }
 
-void GMLobbyScene::runServerMess_Slide(const std::string& text) {
-  if (!text.empty()) {
-    disPlaySystemMessage(text);
-    return;
-  }
-  const std::string welcome = common()->getStringforKey("sys_mess1");
-  common()->setServerMessageSlide(welcome);
-  disPlaySystemMessage(welcome);
-}
+void GMLobbyScene::runServerMess_Slide(const std::string& text) { runServerMessage(systemMessage_, text); }
 
 void GMLobbyScene::onBackButtonKey() {
   if (IsDisPlayingDialog()) return;

@@ -385,37 +385,23 @@ void GMLoginScene::showPopupUpdate() {
 
 // ---- dialogs ------------------------------------------------------------------------------------
 
-void GMLoginScene::showLoginDialog(const std::string& title, const std::string& content,
-                                   std::function<void()> onConfirm) {
-  GMDialog* dialog = GMDialog::create(this);
-  if (!dialog) return;
-  addChild(dialog, kZoderShadow + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->setEnableCloseButton(false);
-  dialog->setGMTitle(title);
-  dialog->setGMContent(content);
-  dialog->setGMConfirm(text("ok"));
-  dialog->setCallBackOnConfirm(std::move(onConfirm));
-  dialog->show();
-}
-
 void GMLoginScene::showDialogLoginError(bool userEmpty, bool passwordEmpty) {
   if (getWaitLoginLayer()) getWaitLoginLayer()->Close();
   std::string content = "login_fail_content";
   if (userEmpty && passwordEmpty) content = "login_fail_user_pass";
   else if (userEmpty) content = "login_fail_user";
   else if (passwordEmpty) content = "login_fail_pass";
-  showLoginDialog(text("login_fail_title"), text(content), nullptr);
+  showServerStyleDialog(text("login_fail_title"), text(content), nullptr);
 }
 
 void GMLoginScene::showDialogServerOff() {
   if (getWaitLoginLayer()) getWaitLoginLayer()->Close();
-  showLoginDialog(text("server_off_title"), text("server_off_content"), nullptr);
+  showServerStyleDialog(text("server_off_title"), text("server_off_content"), nullptr);
 }
 
 void GMLoginScene::showDialogNotConnectInternet() {
   if (GMEngine::getInstance()->tryIsInternetConnection()) return;
-  showLoginDialog(text("not_connect_internet_title"), text("not_connect_internet_content"),
+  showServerStyleDialog(text("not_connect_internet_title"), text("not_connect_internet_content"),
                   [this] { showDialogNotConnectInternet(); });
 }
 

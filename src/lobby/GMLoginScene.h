@@ -127,8 +127,6 @@ class GMLoginScene : public GMBaseScene, public engine::ui::EditBoxDelegate {
   void onRegisterReply(const engine::HttpResponse& response, uint32_t attempt, const std::string& user,
                        const std::string& password);
   void applyRememberPassword(const std::string& user, const std::string& password);
-  // A GMDialog at 1000 in the centre, "ok", no close button.
-  void showLoginDialog(const std::string& title, const std::string& content, std::function<void()> onConfirm);
   void sendPost(const std::string& url, std::vector<char> body,
                 std::function<void(const engine::HttpResponse&)> onReply);
 

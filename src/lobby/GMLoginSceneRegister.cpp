@@ -62,7 +62,7 @@ void GMLoginScene::cbRegister(const std::string& user, const std::string& passwo
     httpRegister(user, password);
     return;
   }
-  showLoginDialog(text("register_fail_title"), text(error), nullptr);
+  showServerStyleDialog(text("register_fail_title"), text(error), nullptr);
 }
 
 void GMLoginScene::onRegisterReply(const engine::HttpResponse& response, uint32_t attempt, const std::string& user,
@@ -100,7 +100,7 @@ void GMLoginScene::onRegisterReply(const engine::HttpResponse& response, uint32_
 
 void GMLoginScene::showDialogRegisterError() {
   forceCloseAllDialog();
-  showLoginDialog(text("register_fail_title"), text("connect_fail_content"), nullptr);
+  showServerStyleDialog(text("register_fail_title"), text("connect_fail_content"), nullptr);
 }
 
 void GMLoginScene::showdialogRegisterSerVer(bool success, const std::string& message) {

@@ -16,6 +16,7 @@
 #include "lobby/GMGroup2Game.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMLoginScene.h"
+#include "lobby/GMSystemMessage.h"
 #include "mini/MiniGameManager.h"
 #include "net/GMCommandID.h"
 #include "net/GMDialogWaitReconnect.h"
@@ -217,12 +218,7 @@ void GMSelectGame::onEnter() {
   if (engine::Sprite* bar = GMImageManager::getInstance()->sprite(kKeySelectGame, "sg_bg_thongbao.png")) {
     bar->setPosition(640, 37.5f);
     addChild(bar);
-    systemMessage_ = GMClippingText::create();
-    if (systemMessage_) {
-      systemMessage_->initWithSpriteBG(GMImageManager::getInstance()->sprite(kKeyLobby, "lobby_sys_mess.png"));
-      systemMessage_->setPosition(bar->getContentSize().width / 2, bar->getContentSize().height / 2);
-      bar->addChild(systemMessage_);
-    }
+    systemMessage_ = addSystemMessageStrip(bar, bar->getContentSize().width / 2);
   }
   disPlaySystemMessage(common()->getServerMessageSlide());
 }
@@ -292,15 +288,7 @@ void GMSelectGame::disPlaySystemMessage(const std::string& text) {
   if (systemMessage_) systemMessage_->runWithText(text);
 }
 
-void GMSelectGame::runServerMess_Slide(const std::string& text) {
-  if (!text.empty()) {
-    disPlaySystemMessage(text);
-    return;
-  }
-  const std::string welcome = common()->getStringforKey("sys_mess1");
-  common()->setServerMessageSlide(welcome);
-  disPlaySystemMessage(welcome);
-}
+void GMSelectGame::runServerMess_Slide(const std::string& text) { runServerMessage(systemMessage_, text); }
 
 void GMSelectGame::showDialogWarningActive() {
   std::string content = common()->getStringforKey("desc_warning_active");

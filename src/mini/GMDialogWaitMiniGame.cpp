@@ -10,6 +10,7 @@
 #include "engine/ui/Layout.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "ui/GMBaseScene.h"
+#include "ui/GMScreenShade.h"
 
 GMDialogWaitMiniGame* GMDialogWaitMiniGame::create(GMBaseScene* scene) {
   auto* wait = new (std::nothrow) GMDialogWaitMiniGame();
@@ -23,13 +24,8 @@ bool GMDialogWaitMiniGame::init(GMBaseScene* scene) {
     // A connect can take long: nothing else may be tapped meanwhile. The dialog sits at the
     // screen's centre, so the layer starts half a screen down and left.
     engine::ui::Layout* block = engine::ui::Layout::create();
-    block->setAnchorPoint({0, 0});
-    block->setContentSize({1280, 800});
-    block->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-    block->setBackGroundColor(engine::Color3B(0, 0, 0));
-    block->setBackGroundColorOpacity(200);
+    shadeScreen(block);
     block->setPosition(-640, -400);
-    block->setTouchEnabled(true);
     block->setName("wait_mini_block");
     addChild(block);
   }

@@ -1,20 +1,16 @@
 #include "net/GMDialogWaitReconnect.h"
 
 #include "core/GMCommon.h"
-#include "core/GMConstants.h"
-#include "core/GMImageManager.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/render/Label.h"
-#include "engine/render/Scale9Sprite.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "net/GMReconnectBase.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "ui/GMBaseScene.h"
+#include "ui/GMWaitingMessage.h"
 
 GMDialogWaitReconnect* GMDialogWaitReconnect::create() {
   auto* layer = new GMDialogWaitReconnect();
@@ -35,34 +31,14 @@ bool GMDialogWaitReconnect::init() {
   addChild(center);
 
   // A missing picture leaves an empty node turning: the layer still paces the attempts.
-  GMImageManager* images = GMImageManager::getInstance();
-  engine::Sprite* picture = images->sprite(kKeyRes, "waiting.png");
-  spinner = picture ? static_cast<engine::Node*>(picture) : engine::Node::create();
-  center->addChild(spinner);
-
-  auto* label = engine::Label::createWithTTF(GMCommon::getInstance()->getStringforKey("reconnect_base_mess"),
-                                             kFontSystem2Medium, 34, engine::Size::ZERO, engine::TextHAlignment::CENTER);
-  if (engine::SpriteFrame* frame = images->spriteFrame(kKeyRes, "toast.png")) {
-    if (auto* panel = engine::Scale9Sprite::createWithSpriteFrame(frame)) {
-      panel->setPosition(0, -150);
-      panel->setOpacity(220);
-      if (label) panel->setPreferredSize(label->getContentSize() + engine::Size(60, 30));
-      center->addChild(panel);
-    }
-  }
-  if (label) {
-    label->setPosition(0, -150);
-    label->setName("reconnect_message");
-    center->addChild(label);
-  }
+  spinner = addWaitingMessage(center, GMCommon::getInstance()->getStringforKey("reconnect_base_mess"), "reconnect_message");
   GMCommon::getInstance()->autoScaleNode(center);
   return true;
 }
 
 void GMDialogWaitReconnect::Show() {
   setVisible(true);
-  spinner->stopAllActions();
-  spinner->runAction(engine::RepeatForever::create(engine::RotateBy::create(1.f, 180.f)));
+  spinWaiting(spinner);
   stopAllActions();
   runAction(engine::Sequence::create(
       engine::DelayTime::create(kStepSeconds), engine::CallFunc::create([this] { callNewConnect(); }),

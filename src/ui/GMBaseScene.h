@@ -128,6 +128,10 @@ class GMBaseScene : public engine::Scene {
 
   // Replaces this scene with a new login scene (the end of every sign-in failure dialog).
   void goToLogin();
+  // The server dialogs (and the login scene's own): a GMDialog at 1000 in the centre, confirm
+  // only, caption "ok".
+  void showServerStyleDialog(const std::string& title, const std::string& content,
+                             std::function<void()> onConfirm);
 
  private:
   void onGMEventPING(GMJsonMessage message);
@@ -136,9 +140,6 @@ class GMBaseScene : public engine::Scene {
   void onGMEventUpdateMoneyFromServer(GMJsonMessage message);
   void onGMEventPaySMSSuccess(GMJsonMessage message);
   void onGMEventServerMessage(GMJsonMessage message);
-  // The server dialogs: a GMDialog at 1000 in the centre, confirm only, caption "ok".
-  void showServerStyleDialog(const std::string& title, const std::string& content,
-                             std::function<void()> onConfirm);
   void showServerNotice(const std::string& text);
 
   // Removes every open ordinary dialog but `keep`.

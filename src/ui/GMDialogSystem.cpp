@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMImageViewFrame.h"
+#include "ui/GMScreenShade.h"
 
 namespace {
 const engine::Color4B kOutline(0, 0, 0, 255);
@@ -20,14 +21,8 @@ GMDialogSystem* GMDialogSystem::create(GMBaseScene* scene, const std::string& co
 bool GMDialogSystem::init(GMBaseScene* scene, const std::string& content) {
   if (!engine::ui::Layout::init()) return false;
   scene_ = scene;
-  setAnchorPoint({0, 0});
-  setContentSize({1280, 800});
-  setBackGroundColorType(BackGroundColorType::SOLID);
-  setBackGroundColor(engine::Color3B(0, 0, 0));
-  setBackGroundColorOpacity(200);
+  shadeScreen(this);
   setPosition(0, 0);
-  // Takes every touch while visible, so nothing below reacts.
-  setTouchEnabled(true);
 
   GMCommon* common = GMCommon::getInstance();
   frame_ = GMImageViewFrame::create(kKeySysDialog, "sys_dialog2.png");

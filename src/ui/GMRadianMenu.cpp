@@ -60,6 +60,22 @@ void GMRadianMenu::fitAnchor(engine::Node* item, float angle, bool fitAnchors) {
   item->setAnchorPoint(angle <= static_cast<float>(M_PI) ? engine::Vec2(0.2f, 0.5f) : engine::Vec2(0.8f, 0.5f));
 }
 
+void GMRadianMenu::flyItem(int i, float t, const engine::BezierConfig& path, engine::FiniteTimeAction* tint) {
+  engine::Node* item = getChildren()[static_cast<size_t>(i)];
+  item->stopAllActions();
+  item->setRotation(0);
+  engine::ui::MenuItem* menuItem = itemAt(i);
+  if (menuItem) menuItem->setEnabled(false);
+  item->setColor(kTintDim);
+  item->runAction(engine::Spawn::create(
+      engine::BezierTo::create(t, path),
+      engine::Sequence::create(engine::DelayTime::create(t),
+                               engine::CallFuncN::create([this, menuItem](engine::Node* node) {
+                                 animEndedCallback(node, menuItem);
+                               })),
+      tint));
+}
+
 void GMRadianMenu::swirlItemsRadially(float t, bool fitAnchors) {
   if (swirlItemsRadially_) return;
   if (backGroundMenu_) {
@@ -74,22 +90,11 @@ void GMRadianMenu::swirlItemsRadially(float t, bool fitAnchors) {
     const float a = angleOf(i);
     item->setVisible(true);
     fitAnchor(item, a, fitAnchors);
-    item->stopAllActions();
     engine::BezierConfig path;
     path.controlPoint_1 = {radius_ * std::sin(a - 0.785f), radius_ * std::cos(a - 0.785f)};
     path.controlPoint_2 = {radius_ * kSqrt2 * std::sin(a - 0.3925f), radius_ * kSqrt2 * std::cos(a - 0.3925f)};
     path.endPosition = placeOf(i);
-    item->setRotation(0);
-    engine::ui::MenuItem* menuItem = itemAt(i);
-    if (menuItem) menuItem->setEnabled(false);
-    item->setColor(kTintDim);
-    item->runAction(engine::Spawn::create(
-        engine::BezierTo::create(t, path),
-        engine::Sequence::create(engine::DelayTime::create(t),
-                                 engine::CallFuncN::create([this, menuItem](engine::Node* node) {
-                                   animEndedCallback(node, menuItem);
-                                 })),
-        engine::TintTo::create(t, 255, 255, 255)));
+    flyItem(i, t, path, engine::TintTo::create(t, 255, 255, 255));
   }
 }
 
@@ -103,22 +108,11 @@ void GMRadianMenu::close(float t, bool fitAnchors) {
     engine::Node* item = getChildren()[static_cast<size_t>(i)];
     const float a = angleOf(i);
     fitAnchor(item, a, fitAnchors);
-    item->stopAllActions();
     engine::BezierConfig path;
     path.controlPoint_1 = placeOf(i);
     path.controlPoint_2 = {radius_ * kSqrt2 * std::sin(a - 0.3925f), radius_ * kSqrt2 * std::cos(a - 0.3925f)};
     path.endPosition = engine::Vec2::ZERO;
-    item->setRotation(0);
-    engine::ui::MenuItem* menuItem = itemAt(i);
-    if (menuItem) menuItem->setEnabled(false);
-    item->setColor(kTintDim);
-    item->runAction(engine::Spawn::create(
-        engine::BezierTo::create(t, path),
-        engine::Sequence::create(engine::DelayTime::create(t),
-                                 engine::CallFuncN::create([this, menuItem](engine::Node* node) {
-                                   animEndedCallback(node, menuItem);
-                                 })),
-        engine::Sequence::create(engine::TintTo::create(t, 255, 255, 255), engine::Hide::create())));
+    flyItem(i, t, path, engine::Sequence::create(engine::TintTo::create(t, 255, 255, 255), engine::Hide::create()));
   }
 }
 

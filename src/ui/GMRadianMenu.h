@@ -11,7 +11,9 @@
 #include "engine/ui/MenuItem.h"
 
 namespace engine {
+class FiniteTimeAction;
 class Sprite;
+struct BezierConfig;
 }
 
 class GMRadianMenu : public engine::ui::Menu {
@@ -51,6 +53,8 @@ class GMRadianMenu : public engine::ui::Menu {
   int itemCount() const { return static_cast<int>(getChildrenCount()); }
   engine::ui::MenuItem* itemAt(int i) const;
   static void fitAnchor(engine::Node* item, float angle, bool fitAnchors);
+  // Flies item i along the path over t, dimmed and disabled on the way; tint restores its colour.
+  void flyItem(int i, float t, const engine::BezierConfig& path, engine::FiniteTimeAction* tint);
 
   float radius_ = 0;
   bool swirlItemsRadially_ = false;

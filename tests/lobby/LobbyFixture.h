@@ -32,27 +32,16 @@
 #include "net/SFSConnection.h"
 #include "platform/bridge/RecordingBridge.h"
 #include "platform/credentials/MemoryCredentialStore.h"
+#include "tests/ui/CleanClientFixture.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/HttpService.h"
 #include "ui/GMDialog.h"
 
-class LobbyFixture : public ::testing::Test {
+class LobbyFixture : public CleanClientFixture {
  protected:
   void SetUp() override {
-    engine::setLogEcho(false);
-    harness_ = std::make_unique<engine::Harness>();
-    root_ = std::filesystem::temp_directory_path() /
-            ("gm_lobby_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    engine::FileUtils::getInstance()->setResourceRoot(GM_TEST_RESOURCES);
-    engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
-    engine::UserDefault::destroyInstance();
+    setUpClient("gm_lobby_", GM_TEST_RESOURCES);
     bridge_.online = true;
-    platform::Bridge::setInstance(&bridge_);
-    platform::CredentialStore::setInstance(&credentials_);
-    drainQueue();
     GMImageManager::getInstance()->reset();
     GMCommon::getInstance()->loadConfiguration();
     GMCommon::getInstance()->meData = GM_ME_Data();
@@ -67,18 +56,7 @@ class LobbyFixture : public ::testing::Test {
     engine::MainThread::clear();
     game_.reset();
     for (auto& host : hosts_) host.reset();
-    drainQueue();
-    platform::Bridge::setInstance(nullptr);
-    platform::CredentialStore::setInstance(nullptr);
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::getInstance()->reset();
-    std::filesystem::remove_all(root_);
-  }
-
-  static void drainQueue() {
-    GMJsonMessage message;
-    while (GMExtensionResponse::getInstance()->takeFront(message)) {
-    }
+    tearDownClient();
   }
 
   // Three login hosts (the first the built-in one, the other two saved from an earlier reply)
@@ -119,14 +97,6 @@ class LobbyFixture : public ::testing::Test {
     }
     return false;
   }
-  // Steps for a while of real time, for things that must not happen.
-  void stepFor(int millis) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
-    while (std::chrono::steady_clock::now() < end) {
-      harness_->step(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
 
   GMLoginScene* runLogin() {
     GMLoginScene* scene = GMLoginScene::create();
@@ -152,12 +122,6 @@ class LobbyFixture : public ::testing::Test {
     return labels.empty() ? "" : static_cast<engine::Label*>(labels.front())->getString();
   }
 
-  static std::string text(const std::string& key) { return GMCommon::getInstance()->getStringforKey(key); }
-
-  std::unique_ptr<engine::Harness> harness_;
-  std::filesystem::path root_;
-  platform::RecordingBridge bridge_;
-  platform::MemoryCredentialStore credentials_;
   testserver::Host serviceHost_;
   std::shared_ptr<testserver::TokenBook> tokens_;
   std::unique_ptr<testserver::HttpService> hosts_[3];

@@ -32,6 +32,7 @@
 #include "net/SFSConnection.h"
 #include "platform/bridge/RecordingBridge.h"
 #include "platform/credentials/MemoryCredentialStore.h"
+#include "tests/ui/CleanClientFixture.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Scenario.h"
 #include "ui/GMToast.h"
@@ -41,22 +42,10 @@ inline std::string lobbyScenarioPath() {
   return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
 }
 
-class SignedInFixture : public ::testing::Test {
+class SignedInFixture : public CleanClientFixture {
  protected:
   void SetUp() override {
-    engine::setLogEcho(false);
-    harness_ = std::make_unique<engine::Harness>();
-    root_ = std::filesystem::temp_directory_path() /
-            ("gm_lobby_signed_in_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
-    engine::FileUtils::getInstance()->setResourceRoot(GM_TEST_RESOURCES);
-    engine::FileUtils::getInstance()->setWritablePath(root_.string() + "/");
-    engine::UserDefault::destroyInstance();
-    platform::Bridge::setInstance(&bridge_);
-    platform::CredentialStore::setInstance(&credentials_);
-    drainQueue();
+    setUpClient("gm_lobby_signed_in_", GM_TEST_RESOURCES);
     GMImageManager::getInstance()->reset();
     loadSheet("select_game.plist", "select_game");
     loadSheet("lobby.plist", "lobby");
@@ -92,13 +81,8 @@ class SignedInFixture : public ::testing::Test {
     harness_.reset();
     own_.reset();
     home_.reset();
-    drainQueue();
     GMSelectGame::VecIDZone.clear();
-    platform::Bridge::setInstance(nullptr);
-    platform::CredentialStore::setInstance(nullptr);
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::getInstance()->reset();
-    std::filesystem::remove_all(root_);
+    tearDownClient();
   }
 
   void loadSheet(const std::string& plist, const std::string& key) {
@@ -137,14 +121,6 @@ class SignedInFixture : public ::testing::Test {
     }
     return false;
   }
-  // Steps frames for a while of real time, for things that must not happen.
-  void stepFor(int millis) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(millis);
-    while (std::chrono::steady_clock::now() < end) {
-      harness_->step(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
 
   static bool queuedCommand(const std::string& cmd) {
     bool found = false;
@@ -156,11 +132,6 @@ class SignedInFixture : public ::testing::Test {
     }
     for (const GMJsonMessage& m : kept) GMExtensionResponse::getInstance()->onExtensionResponse(m);
     return found;
-  }
-  static void drainQueue() {
-    GMJsonMessage message;
-    while (GMExtensionResponse::getInstance()->takeFront(message)) {
-    }
   }
 
   static std::vector<std::vector<std::string>> fieldsOf(const testserver::FrameServer& server, const std::string& cmd) {
@@ -190,12 +161,6 @@ class SignedInFixture : public ::testing::Test {
     return toast && toast->getLabel() ? toast->getLabel()->getString() : "";
   }
 
-  static std::string text(const std::string& key) { return GMCommon::getInstance()->getStringforKey(key); }
-
-  std::unique_ptr<engine::Harness> harness_;
-  std::filesystem::path root_;
-  platform::RecordingBridge bridge_;
-  platform::MemoryCredentialStore credentials_;
   testserver::Host host_;
   testserver::ServerScenario scenario_;
   std::unique_ptr<testserver::FrameServer> home_;

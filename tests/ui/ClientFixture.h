@@ -25,26 +25,15 @@
 #include "net/GMJsonMessage.h"
 #include "platform/bridge/RecordingBridge.h"
 #include "platform/credentials/MemoryCredentialStore.h"
+#include "tests/ui/CleanClientFixture.h"
 #include "ui/GMBaseScene.h"
 
-class ClientFixture : public ::testing::Test {
+class ClientFixture : public CleanClientFixture {
  protected:
   void SetUp() override {
-    engine::setLogEcho(false);
-    harness_ = std::make_unique<engine::Harness>();
-    root_ = std::filesystem::temp_directory_path() /
-            ("gm_client_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root_);
+    setUpClient("gm_client_", "", "writable");
     std::filesystem::create_directories(root_ / "lang");
-    std::filesystem::create_directories(root_ / "writable");
     writeLanguage();
-    engine::FileUtils::getInstance()->setResourceRoot(root_.string());
-    engine::FileUtils::getInstance()->setWritablePath((root_ / "writable").string() + "/");
-    engine::UserDefault::destroyInstance();
-    platform::Bridge::setInstance(&bridge_);
-    platform::CredentialStore::setInstance(&credentials_);
-    drainQueue();
     GMCommon::getInstance()->loadConfiguration();
     GMCommon::getInstance()->meData = GM_ME_Data();
     GMBaseScene::mBlockAllInvite = false;
@@ -52,12 +41,7 @@ class ClientFixture : public ::testing::Test {
 
   void TearDown() override {
     harness_.reset();
-    drainQueue();
-    platform::Bridge::setInstance(nullptr);
-    platform::CredentialStore::setInstance(nullptr);
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::getInstance()->reset();
-    std::filesystem::remove_all(root_);
+    tearDownClient();
   }
 
   // The texts are the fixture's own, so the tests do not depend on the shipped wording.
@@ -92,12 +76,6 @@ class ClientFixture : public ::testing::Test {
     out << "</dict></plist>\n";
   }
 
-  static void drainQueue() {
-    GMJsonMessage message;
-    while (GMExtensionResponse::getInstance()->takeFront(message)) {
-    }
-  }
-
   // Queues a message as if it had come from the server.
   static void receive(const std::string& cmd, bool success, const std::vector<std::string>& fields) {
     GMJsonMessage message(cmd);
@@ -122,12 +100,6 @@ class ClientFixture : public ::testing::Test {
     return found;
   }
 
-  static std::string text(const std::string& key) { return GMCommon::getInstance()->getStringforKey(key); }
-
   engine::Harness& harness() { return *harness_; }
 
-  std::unique_ptr<engine::Harness> harness_;
-  std::filesystem::path root_;
-  platform::RecordingBridge bridge_;
-  platform::MemoryCredentialStore credentials_;
 };

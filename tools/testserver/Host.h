@@ -3,6 +3,7 @@
 #include <utility>  // before Asio: Boost 1.74's coroutine header uses std::exchange unincluded
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <thread>
 
 namespace testserver {
@@ -23,5 +24,12 @@ class Host {
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
   std::thread thread_;
 };
+
+// Opens the acceptor listening on 127.0.0.1 at the wanted port (0: any free one). Returns the port
+// it got, or 0 with the acceptor closed when the port cannot be had.
+int listenOnLoopback(boost::asio::ip::tcp::acceptor& acceptor, int wanted);
+// Binds the holder to the port on 127.0.0.1 without listening: connects are refused and nothing
+// else takes the port meanwhile.
+void holdLoopbackPort(boost::asio::ip::tcp::acceptor& holder, int port);
 
 }  // namespace testserver

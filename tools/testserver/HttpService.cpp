@@ -215,18 +215,9 @@ struct HttpService::State : std::enable_shared_from_this<State> {
   std::shared_ptr<TokenBook> tokens;
 
   bool listen(int wanted) {
-    boost::system::error_code ec;
-    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(wanted));
-    acceptor.open(endpoint.protocol(), ec);
-    if (ec) return false;
-    acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
-    acceptor.bind(endpoint, ec);
-    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
-    if (ec) {
-      acceptor.close(ec);
-      return false;
-    }
-    port = acceptor.local_endpoint().port();
+    const int got = listenOnLoopback(acceptor, wanted);
+    if (got == 0) return false;
+    port = got;
     return true;
   }
 
@@ -239,10 +230,7 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     if (mode == HttpScenario::Mode::Refuse) {
       if (!acceptor.is_open()) return;
       acceptor.close(ec);
-      tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
-      holder.open(endpoint.protocol(), ec);
-      holder.set_option(tcp::acceptor::reuse_address(true), ec);
-      holder.bind(endpoint, ec);
+      holdLoopbackPort(holder, port);
     } else if (!acceptor.is_open()) {
       holder.close(ec);
       if (listen(port)) accept();
