@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "CardDiagram.h"
 #include "RuleBook.h"
 #include "games/tienlen_sam/GMSamCardValue.h"
 
@@ -51,6 +54,22 @@ inline bool shortSameNumberGroup(const std::vector<int>& proposal, int tapped, c
   return sameNumberTable && proposal.size() < tableSize && holds(proposal, tapped) &&
          std::all_of(proposal.begin(), proposal.end(),
                      [&](int id) { return rulebook::numberOf(id) == rulebook::numberOf(tapped); });
+}
+
+// A tap (cards are dimmed only on my turn, so any card may be tapped) proposes nothing, a legal
+// play holding the card, or, against a pair or triple, what the hand holds of the tapped number
+// when that is too few. `propose(i)` is the engine's answer to a tap on hand card i; `beats` is the
+// rule book's verdict on a proposal against the table.
+template <typename Propose, typename Beats>
+void expectTapsProposeLegalPlays(const std::vector<int>& hand, const rulebook::Play& table, size_t tableSize,
+                                 Propose propose, Beats beats) {
+  for (size_t i = 0; i < hand.size(); ++i) {
+    std::vector<int> proposal = propose(i);
+    if (proposal.empty()) continue;
+    bool legal = holds(proposal, hand[i]) && within(proposal, hand) && beats(proposal);
+    bool shortGroup = shortSameNumberGroup(proposal, hand[i], table, tableSize);
+    EXPECT_TRUE(legal || shortGroup) << "tap " << diagram::name(hand[i]) << " proposes " << diagram::showSet(proposal);
+  }
 }
 
 inline int powerOf(int id) { return rulebook::kCards.power[id]; }

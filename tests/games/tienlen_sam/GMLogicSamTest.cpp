@@ -404,17 +404,12 @@ TEST(GMLogicSamTest, PropertyEngineAgreesWithTheRuleBook) {
     std::vector<int> undimmed = idsOf(engine().canFight(table, hand));
     EXPECT_EQ(diagram::showSet(undimmed), diagram::showSet(subset(d.hand, legalCards)));
 
-    // A tap (cards are dimmed only on my turn, so any card may be tapped) proposes nothing, a
-    // legal play holding the card, or, against a pair or triple, what the hand holds of the
-    // tapped number when that is too few.
-    for (size_t i = 0; i < d.hand.size(); ++i) {
-      std::vector<int> proposal = idsOf(engine().findFightCard(hand[i], hand, table));
-      if (proposal.empty()) continue;
-      bool legal = holds(proposal, d.hand[i]) && within(proposal, d.hand) &&
-                   rulebook::beatsSam(rulebook::classifySam(proposal), tablePlayed);
-      bool shortGroup = deal::shortSameNumberGroup(proposal, d.hand[i], tablePlayed, d.table.size());
-      EXPECT_TRUE(legal || shortGroup) << "tap " << diagram::name(d.hand[i]) << " proposes " << diagram::showSet(proposal);
-    }
+    deal::expectTapsProposeLegalPlays(
+        d.hand, tablePlayed, d.table.size(),
+        [&](size_t i) { return idsOf(engine().findFightCard(hand[i], hand, table)); },
+        [&](const std::vector<int>& proposal) {
+          return rulebook::beatsSam(rulebook::classifySam(proposal), tablePlayed);
+        });
   }
 }
 
