@@ -123,7 +123,7 @@ std::string GMDialogForgotPass::nameError(const std::string& name) {
 }
 
 std::string GMDialogForgotPass::recoveryNumber() {
-  return engine::FileUtils::getInstance()->getValueMapFromFile("lang/host_config.plist").at("password_sms_number").asString();
+  return GMCommon::getInstance()->hostConfig().passwordSmsNumber;
 }
 
 void GMDialogForgotPass::callBackYes() {

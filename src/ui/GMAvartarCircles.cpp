@@ -76,8 +76,7 @@ void GMAvartarCircles::downloadAvartar(const std::string& url) {
 
 void GMAvartarCircles::downloadAvartarWith_fbID(const std::string& socialId) {
   // The picture host is a deployment setting beside the other hosts.
-  const std::string host =
-      engine::FileUtils::getInstance()->getValueMapFromFile("lang/host_config.plist").at("graph_host").asString();
+  const std::string host = GMCommon::getInstance()->hostConfig().graphHost;
   if (host.empty()) {
     engine::log("GMAvartarCircles: no graph host configured");
     return;

@@ -332,6 +332,36 @@ TEST_F(LoginFlow, RegistrationWithoutReplyShowsConnectFailureAfterTenSeconds) {
   EXPECT_EQ(dialogContent(scene), text("connect_fail_content"));
 }
 
+// A build whose host configuration lacks the scramble offset sends no sign-in body at all: the
+// service could not read one scrambled with a made-up offset.
+TEST_F(LoginFlow, NoScrambleOffsetSendsNothingAndReportsTheServerUnreachable) {
+  std::ifstream shipped(std::string(GM_TEST_RESOURCES) + "/lang/host_config.plist");
+  std::stringstream all;
+  all << shipped.rdbuf();
+  std::string config = all.str();
+  const size_t key = config.find("<key>login_scramble_offset</key>");
+  ASSERT_NE(key, std::string::npos);
+  config.erase(key, config.find("</integer>", key) + std::string("</integer>").size() - key);
+  std::filesystem::create_directories(root_ / "override/lang");
+  std::ofstream(root_ / "override/lang/host_config.plist") << config;
+  engine::FileUtils::getInstance()->addSearchPath((root_ / "override").string() + "/", true);
+  GMCommon::getInstance()->loadConfiguration();
+  ASSERT_EQ(GMLoginScene::scrambleOffset(), 0);
+  startServices();
+
+  GMLoginScene* scene = signIn("tester", "matkhau1");
+  ASSERT_TRUE(stepUntil([&] { return openDialog(scene) != nullptr; }));
+  EXPECT_EQ(dialogContent(scene), text("server_off_content"));
+  EXPECT_FALSE(scene->getWaitLoginLayer()->isVisible());
+
+  scene->removeChild(openDialog(scene));
+  scene->cbRegister("newbie1", "secret1", "secret1");
+  EXPECT_EQ(dialogContent(scene), text("connect_fail_content"));
+  stepFor(100);
+  harness_->advance(11);  // nor does the register guard fire later
+  for (auto& host : hosts_) EXPECT_EQ(host->requestCount(), 0u);
+}
+
 TEST_F(LoginFlow, SocialLoginOnTheDesktopReportsNotAvailable) {
   bridge_.kitEnabled = true;
   GMLoginScene* scene = runLogin();
