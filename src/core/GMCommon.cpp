@@ -14,6 +14,7 @@
 
 #include "core/GMAudio.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -258,14 +259,13 @@ float GMCommon::smoothlyMoveTime(const engine::Vec2& a, const engine::Vec2& b, f
 
 void GMCommon::API_Minigame(const std::string& url, std::function<void(const std::string&)> callback,
                             engine::Node* owner) {
-  // The owner outlives its request: retained here, released when the reply has been handled.
-  if (owner) owner->retain();
+  // The owner outlives its request: held until the reply has been handled.
   auto request = engine::HttpRequest::create();
   request->setRequestType(engine::HttpRequest::Type::GET);
   request->setUrl(url);
-  request->setResponseCallback([callback = std::move(callback), owner](const engine::HttpResponse& response) {
+  request->setResponseCallback([callback = std::move(callback), hold = GMKeepAlive<engine::Node>(owner)](
+                                   const engine::HttpResponse& response) {
     if (response.succeed && callback) callback(response.dataAsString());
-    if (owner) owner->release();
   });
   engine::HttpClient::getInstance()->send(request);
 }

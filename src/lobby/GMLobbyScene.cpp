@@ -21,6 +21,7 @@
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMClippingText.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -53,18 +54,8 @@ engine::Node* pictureOr(const std::string& key, const std::string& frame, const 
   return node;
 }
 
-// A pressed button grows a little and acts when released over it.
 void onRelease(GMButtonFrame* button, std::function<void()> action) {
-  button->addTouchEventListener([button, action](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: button->setScale(kPressedScale); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        button->setScale(1.0f);
-        action();
-        break;
-      default: button->setScale(1.0f); break;
-    }
-  });
+  GMPressScale::attach(button, 1.0f, kPressedScale, std::move(action));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMEngine.h"
+#include "core/GMKeepAlive.h"
 #include "core/GMSupport.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
@@ -187,11 +188,8 @@ void GMLoginScene::sendPost(const std::string& url, std::vector<char> body,
   request->setHeaders({"Content-Type: application/json; charset=utf-8"});
   request->setRequestData(body.data(), body.size());
   // The reply handler holds the scene until it has run, even when the scene was replaced.
-  retain();
-  request->setResponseCallback([this, onReply = std::move(onReply)](const engine::HttpResponse& response) {
-    onReply(response);
-    release();
-  });
+  request->setResponseCallback([onReply = std::move(onReply), hold = GMKeepAlive<GMLoginScene>(this)](
+                                   const engine::HttpResponse& response) { onReply(response); });
   engine::HttpClient::getInstance()->send(request);
 }
 

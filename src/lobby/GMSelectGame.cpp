@@ -7,6 +7,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -258,8 +259,7 @@ void GMSelectGame::callbackGoGame(int index) {
   }
 
   // Held until the game's server accepts the login; dropped with the callback otherwise.
-  lobby->retain();
-  std::shared_ptr<GMBaseScene> held(lobby, [](GMBaseScene* scene) { scene->release(); });
+  GMKeepAlive<GMBaseScene> held(lobby);
   const int gameId = row.id;
   setCallBackLoginSuccess([running, held, gameId] {
     common()->meData.gameId = gameId;

@@ -6,6 +6,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Image.h"
@@ -56,11 +57,11 @@ engine::SpriteFrame* GMAvartarCircles::getAvartarFrame() const {
 }
 
 void GMAvartarCircles::downloadAvartar(const std::string& url) {
-  retain();  // until the reply, whatever it is
   auto request = engine::HttpRequest::create();
   request->setRequestType(engine::HttpRequest::Type::GET);
   request->setUrl(url);
-  request->setResponseCallback([this](const engine::HttpResponse& response) {
+  // Held until the reply, whatever it is.
+  request->setResponseCallback([this, hold = GMKeepAlive<GMAvartarCircles>(this)](const engine::HttpResponse& response) {
     if (response.succeed) {
       engine::Image image;
       if (image.initWithImageData(response.data)) {
@@ -69,7 +70,6 @@ void GMAvartarCircles::downloadAvartar(const std::string& url) {
         }
       }
     }
-    release();
   });
   engine::HttpClient::getInstance()->send(request);
 }

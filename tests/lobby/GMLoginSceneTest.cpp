@@ -391,6 +391,24 @@ TEST_F(LoginFlow, SocialSignInUsesTheZvIdentity) {
   EXPECT_EQ(credentials_.size(), 0u);  // a social sign-in remembers nothing
 }
 
+// A refused e-mail permission never answers the social login: the scene it held must be let go.
+TEST_F(LoginFlow, RefusedSocialPermissionReleasesTheScene) {
+  platform::FakeSocialLoginKit kit;
+  kit.refusedPermissions = {"email"};
+  platform::SocialLoginKit::setInstance(&kit);
+  GMLoginScene* scene = runLogin();
+  harness_->step();  // the frame's pool lets go of the new scene
+  const unsigned before = scene->getReferenceCount();
+  scene->doLoginFB();
+  EXPECT_GT(scene->getReferenceCount(), before);  // held while the kit works
+  stepFor(100);
+  const unsigned after = scene->getReferenceCount();
+  const std::vector<std::string> calls = kit.calls();
+  platform::SocialLoginKit::setInstance(nullptr);
+  EXPECT_EQ(calls.back(), "requestReadPermissions public_profile,email");
+  EXPECT_EQ(after, before);
+}
+
 TEST_F(LoginFlow, BackKeyAsksToQuitUnlessBusy) {
   GMLoginScene* scene = runLogin();
   scene->getWaitLoginLayer()->Show();
