@@ -323,11 +323,15 @@ void GMSelectGame::showDialogEventTaiXiu() {
 
 void GMSelectGame::onGMEventAdvertiment(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  const std::vector<std::string> parts = GMCommon::splitString(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  const std::string text = parseAdvertisement(message.readDataReceiver());
+  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+}
+
+std::string GMSelectGame::parseAdvertisement(const std::string& body) {
+  const std::vector<std::string> parts = GMCommon::splitString(body, SEPERATOR_DIFF_ARRAY);
   GMJsonMessageData data(parts.empty() ? std::string() : parts[0]);
   data.readInt();
-  const std::string text = data.readUTF();
-  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+  return data.readUTF();
 }
 
 void GMSelectGame::onBackButtonKey() {
