@@ -7,7 +7,6 @@
 #include "core/GMImageManager.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/FileUtils.h"
 #include "lobby/GMLoginScene.h"
 #include "core/GMEngine.h"
 #include "ui/GMBaseScene.h"

@@ -13,7 +13,6 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"

@@ -13,7 +13,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/FileUtils.h"
 
 bool GMAvartarCircles::init() {
   if (!engine::ClippingNode::init()) return false;
