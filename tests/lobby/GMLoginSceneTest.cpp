@@ -73,13 +73,16 @@ TEST_F(LoginFlow, RefusedThen500ThenAnsweringHostSignsIn) {
   EXPECT_NE(seen[0].query.at("key"), hosts_[1]->received()[0].query.at("key"));
 }
 
-TEST_F(LoginFlow, PasswordWithFormCharactersStaysOneField) {
+// The service reads the body raw: an escaped "@" would be another password.
+TEST_F(LoginFlow, PasswordGoesOutUnescaped) {
   testserver::HttpScenario scenario;
-  scenario.accounts = {{"tester", "a&password=b"}};
+  scenario.accounts = {{"tester", "abc@123"}};
   startServices(scenario);
-  GMLoginScene* scene = signIn("tester", "a&password=b");
+  GMLoginScene* scene = signIn("tester", "abc@123");
   ASSERT_TRUE(leftLogin(scene));
-  EXPECT_EQ(hosts_[0]->received()[0].form.at("password"), "a&password=b");
+  const auto seen = hosts_[0]->received().at(0);
+  EXPECT_EQ(seen.plainBody, "username=tester&password=abc@123");
+  EXPECT_TRUE(seen.sizeMatches);
 }
 
 TEST_F(LoginFlow, LastHostFailingShowsServerOffWithoutToast) {
@@ -345,7 +348,7 @@ TEST_F(LoginFlow, SocialLoginOnTheDesktopReportsNotAvailable) {
 TEST_F(LoginFlow, SocialSignInUsesTheZvIdentity) {
   startServices();
   platform::FakeSocialLoginKit kit;
-  kit.graphAnswers["me"] = "{\"id\":\"12345\",\"name\":\"An\"}";  // a profile without e-mail
+  kit.graphAnswers["me"] = "{\"id\":\"12345\",\"name\":\"An\",\"email\":\"an@mail.vn\"}";
   platform::SocialLoginKit::setInstance(&kit);
   GMLoginScene* scene = runLogin();
   scene->doLoginFB();
@@ -354,9 +357,10 @@ TEST_F(LoginFlow, SocialSignInUsesTheZvIdentity) {
   ASSERT_TRUE(left);
   const auto seen = hosts_[0]->received().at(0);
   EXPECT_EQ(seen.path, "/loginsocial");
-  EXPECT_EQ(seen.form.at("idSocial"), "zv_12345");
+  // Raw, so the token the service issued is for the very name the socket login carries.
+  EXPECT_EQ(seen.plainBody, "idSocial=zv_an@mail.vn");
   EXPECT_EQ(seen.query.at("avatarid"), "fb12345");
-  EXPECT_EQ(socketLogins().at(0).at(0), "zv_12345");
+  EXPECT_EQ(socketLogins().at(0).at(0), "zv_an@mail.vn");
   EXPECT_FALSE(GMCommon::getInstance()->meData.passwordLogin);
   EXPECT_EQ(credentials_.size(), 0u);  // a social sign-in remembers nothing
 }
