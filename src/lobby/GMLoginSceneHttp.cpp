@@ -18,6 +18,7 @@
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/MiniGameManager.h"
+#include "net/GMExtensionResponse.h"
 
 namespace {
 
@@ -240,8 +241,7 @@ void GMLoginScene::onLoginReply(const engine::HttpResponse& response, uint32_t a
     return;
   }
   rapidjson::Document reply;
-  reply.Parse(text.data(), text.size());
-  if (reply.HasParseError() || !reply.IsObject() || !isInt(reply, "result") || reply["result"].GetInt() != 1 ||
+  if (!GMExtensionResponse::parseJson(text, reply) || !reply.IsObject() || !isInt(reply, "result") || reply["result"].GetInt() != 1 ||
       !isString(reply, "token")) {
     showDialogLoginError(false, false);
     return;
@@ -265,8 +265,7 @@ void GMLoginScene::onLoginReply(const engine::HttpResponse& response, uint32_t a
 
 void GMLoginScene::readServerConfigResponse(const std::string& replyText) {
   rapidjson::Document reply;
-  reply.Parse(replyText.data(), replyText.size());
-  if (reply.HasParseError() || !reply.IsObject()) return;
+  if (!GMExtensionResponse::parseJson(replyText, reply) || !reply.IsObject()) return;
   GMCommon* c = common();
   engine::UserDefault* saved = settings();
 

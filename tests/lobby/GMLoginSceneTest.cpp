@@ -110,6 +110,15 @@ TEST_F(LoginFlow, NonJsonReplyGivesLoginErrorAndNoFurtherHost) {
   EXPECT_FALSE(scene->getWaitLoginLayer()->isVisible());
 }
 
+// A reply nested 200,000 levels deep used to exhaust the stack in the parse.
+TEST_F(LoginFlow, DeeplyNestedReplyStillSignsIn) {
+  startServices();
+  hosts_[0]->setReplyMembers("\"deep\":" + std::string(200000, '[') + std::string(200000, ']'));
+  GMLoginScene* scene = signIn("tester", "matkhau1");
+  ASSERT_TRUE(leftLogin(scene));
+  EXPECT_EQ(socketLogins().at(0).at(0), "tester");
+}
+
 TEST_F(LoginFlow, WrongPasswordIsAFailedLoginAndNothingIsSaved) {
   startServices();
   hosts_[0]->setReplyMembers("\"listlogin\":[]");
