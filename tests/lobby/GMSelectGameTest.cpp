@@ -122,8 +122,19 @@ TEST_F(GMSelectGameTest, BuiltInListShowsEveryGameComingSoon) {
   ASSERT_EQ(GMSelectGame::VecIDZone.size(), 12u);  // nothing saved: the built-in list
   EXPECT_EQ(shownIds(scene), (std::vector<int>{9, 14, 4, 15, 37, 5, 13, 11, 10, 16, 17, 17}));
 
+  // Both tiles of a column stand at their places on the thin column picture, wholly between the
+  // system-message bar (75 high) and the header bar (150 high), so both show and take taps.
+  GMGroup2Game* first = columns(scene)[0];
+  const float half = first->getContentSize().width / 2;
+  EXPECT_EQ(first->getTopButton()->getPosition(), engine::Vec2(half, 160));
+  EXPECT_EQ(first->getBottomButton()->getPosition(), engine::Vec2(half, -120));
+  for (GMButtonFrame* tile : {first->getTopButton(), first->getBottomButton()}) {
+    const engine::Size size = tile->getContentSize();
+    EXPECT_GE(tile->convertToWorldSpace({0, 0}).y, 75);
+    EXPECT_LE(tile->convertToWorldSpace({0, size.height}).y, 650);
+  }
   // Real taps on both tiles of the first column.
-  for (GMButtonFrame* tile : {columns(scene)[0]->getTopButton(), columns(scene)[0]->getBottomButton()}) {
+  for (GMButtonFrame* tile : {first->getTopButton(), first->getBottomButton()}) {
     scene->removeChildByName("gm_toast");
     tapOn(tile);
     EXPECT_EQ(toastText(), text("game_comingsoon"));
