@@ -163,6 +163,8 @@ TEST_F(GMReconnectBaseTest, ALossLongAfterTheLastPingIsExpiredAcrossTheWrapToo) 
       // The signed 32-bit reading jumps from its largest value to its smallest.
       {"500 s across the sign change", (uint64_t{7} << 32) + (uint64_t{1} << 31) - 200'000, 500, true},
       {"100 s across the sign change", (uint64_t{7} << 32) + (uint64_t{1} << 31) - 50'000, 100, false},
+      {"the clock set back by a second", engine::Harness::kWallClockStart, -1, false},
+      {"the clock set back by a second across the wrap", uint64_t{7} << 32, -1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +177,7 @@ TEST_F(GMReconnectBaseTest, ALossLongAfterTheLastPingIsExpiredAcrossTheWrapToo) 
     SFSConnection::getInstance()->updateEvent(41);  // the ping, at wallStart
     SFSConnection::getInstance()->updateEvent(0);
     // No more activity: after the silence the link drops and the server is gone.
-    harness->setWallClock(c.wallStart + static_cast<uint64_t>(c.silence * 1000));
+    harness->setWallClock(c.wallStart + static_cast<uint64_t>(static_cast<int64_t>(c.silence * 1000)));
     game->setRefuse(true);
     engine::LogCapture capture;
     game->dropAll();
