@@ -426,7 +426,8 @@ void GMBaseScene::onGMEventPaySMSSuccess(GMJsonMessage message) {
 }
 
 void GMBaseScene::onGMEventServerMessage(GMJsonMessage message) {
-  if (!message.getSuccess()) return;
+  // Once the sign-in has ended the server has nothing more to tell, the scrolling notice included.
+  if (!message.getSuccess() || SocketEXPIRE) return;
   GMJsonMessageData data(message.readDataReceiver());
   const int kind = data.readInt();
   const std::string notice = data.readUTF();

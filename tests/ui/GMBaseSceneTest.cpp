@@ -219,10 +219,12 @@ TEST_F(GMBaseSceneTest, AfterExpiryNoNoticeAndNoInvitation) {
   for (GMDialog* dialog : childrenOf<GMDialog>(scene())) dialog->forceClose();
   pastInviteQuietTime();
 
-  receive("2016020", true, {"1", "Bảo trì"});
+  GMCommon::getInstance()->setServerMessageSlide("trước");
+  for (const char* kind : {"0", "1", "2", "-1"}) receive("2016020", true, {kind, "Bảo trì"});
   receive("1101", true, invitation("nguyenvana", 77));
-  harness().advance(0.1);
+  harness().advance(0.2);
   EXPECT_TRUE(childrenOf<GMDialogSystem>(scene()).empty());
+  EXPECT_EQ(GMCommon::getInstance()->getServerMessageSlide(), "trước");
   EXPECT_TRUE(childrenOf<GMInviteMe>(scene()).empty());
   scene()->showDialogServer("late", nullptr);
   EXPECT_TRUE(childrenOf<GMDialog>(scene()).empty());
