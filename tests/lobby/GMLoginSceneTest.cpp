@@ -430,6 +430,16 @@ TEST_F(LoginFlow, DefaultScenarioAccountsSignIn) {
   GMLoginScene* again = signIn("tester", "matkhau1");
   ASSERT_TRUE(leftLogin(again));
   EXPECT_EQ(socketLogins().at(1).at(0), "tester");
+  // The scenario's own game list (the services here reply with theirs): every game with a lobby
+  // is listed on a host that is not the loopback address, so each is open.
+  GMSelectGame::VecIDZone.clear();
+  runLogin()->readServerConfigResponse("{" + scenario->replyMembers + "}");
+  for (int i = 0; i < kSizeZone; ++i) {
+    if (!kListZone[i].lobbyCreator) continue;
+    const GMSerVerLoginHttp* server = GMSelectGame::serverOfGame(kListZone[i].id);
+    ASSERT_NE(server, nullptr) << kListZone[i].id;
+    EXPECT_EQ(server->host, "localhost");
+  }
 }
 
 }  // namespace
