@@ -345,9 +345,16 @@ TEST_F(LoginFlow, RegistrationWithoutReplyShowsConnectFailureAfterTenSeconds) {
 }
 
 TEST_F(LoginFlow, SocialLoginOnTheDesktopReportsNotAvailable) {
+  // Without the kit the button and the line that introduces it are hidden.
+  bridge_.kitEnabled = false;
+  GMLoginScene* bare = runLogin();
+  EXPECT_FALSE(bare->getLoginPanel()->getChildByName("btn_social")->isVisible());
+  EXPECT_FALSE(bare->getLoginPanel()->getChildByName("social_line")->isVisible());
+
   bridge_.kitEnabled = true;
   GMLoginScene* scene = runLogin();
   ASSERT_TRUE(scene->getLoginPanel()->getChildByName("btn_social")->isVisible());
+  EXPECT_TRUE(scene->getLoginPanel()->getChildByName("social_line")->isVisible());
   scene->doLoginFB();
   ASSERT_TRUE(stepUntil([&] { return !toastText(scene).empty(); }));
   EXPECT_EQ(toastText(scene), text("login_fb_fail"));
