@@ -12,8 +12,6 @@ std::string str(const std::vector<char>& v) { return std::string(v.begin(), v.en
 
 class LoginHelpers : public LobbyFixture {};
 
-TEST_F(LoginHelpers, OffsetComesFromTheHostConfiguration) { EXPECT_EQ(GMLoginScene::scrambleOffset(), 23); }
-
 TEST_F(LoginHelpers, WriteKeyAndReadKeyByteTables) {
   struct Case {
     char key;

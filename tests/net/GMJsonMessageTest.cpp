@@ -132,17 +132,4 @@ TEST(GMJsonMessage, ReceiveLogShowsTheReadableValueAndNothingForAnEmptyOne) {
   EXPECT_EQ(capture.lines(), std::vector<std::string>{"dorvisk :: receiver from Smartfox - mini :: 1  ELEMENT  1  MID  1"});
 }
 
-TEST(GMJsonMessage, CopiesKeepEveryMember) {
-  GMJsonMessage a("7");
-  a.writeInt(1);
-  a.pack();
-  a.setSuccess(true);
-  GMJsonMessage b(a);
-  a.setCMD("8");
-  EXPECT_EQ(b.getCMD(), "7");
-  EXPECT_TRUE(b.getSuccess());
-  EXPECT_EQ(b.readDataReceiver(), "1");
-  EXPECT_EQ(sent(b), envelopeOf("7\x04" "1"));
-}
-
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "NetFixture.h"
 #include "engine/testing/Harness.h"
+#include "lobby/GMSelectGame.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "net/GMSendData.h"
 #include "tools/testserver/Wire.h"
@@ -146,6 +147,27 @@ TEST_F(GMReconnectBaseTest, ASuccessfulReconnectResetsTheCount) {
   EXPECT_NEAR(seen[1].second - t1, 24, 0.05);
   EXPECT_EQ(seen[2].first, kDisconnect);
   EXPECT_NEAR(seen[2].second - t1, 36, 0.05);
+  GMSendData::getInstance()->setGMReconnect(false);
+}
+
+TEST_F(GMReconnectBaseTest, AReconnectWhoseLoginNamesATableRejoinsIt) {
+  const int index = GMSelectGame::getIndexOfZone(5);
+  ASSERT_GE(index, 0);
+  GMBaseScene* table = nullptr;
+  kListZone[index].tableSceneCreator = [&table] { return table = GMBaseScene::create(); };
+  testserver::Action reply;
+  reply.values = {value("1000", 1, {"1001", "5000", "0", "0", "0", "", "", "0", "100", "1", "An", "3", "1", "5", "57"})};
+  game->setReplies("1000", {reply});
+
+  engine::LogCapture capture;
+  dropAndWaitForTheFirstAttempt(capture);
+  const bool rejoined = stepUntil([&] { return game->waitForMessage("121007", 1, std::chrono::milliseconds(0)); });
+  kListZone[index].tableSceneCreator = nullptr;
+  ASSERT_TRUE(rejoined);
+  EXPECT_EQ(fieldsOf(*game, "1000").back().back(), "1");  // the login says it is a reconnection
+  EXPECT_EQ(fieldsOf(*game, "121007"), (std::vector<std::vector<std::string>>{{"57"}}));
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(stepUntil([&] { return harness->runningScene() == table; }));
   GMSendData::getInstance()->setGMReconnect(false);
 }
 

@@ -9,6 +9,7 @@
 #include "lobby/GMSelectGame.h"
 #include "mini/GMMenuMiniLayer.h"
 #include "net/GMJsonMessageData.h"
+#include "net/GMSendData.h"
 #include "table/GMInviteMe.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
@@ -438,6 +439,13 @@ TEST_F(GMBaseSceneTest, RejoinSwitchesToTheTableSceneOfTheGame) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(harness().runningScene(), table);
   EXPECT_EQ(logins, 0);
+  const GM_ME_Data& me = GMCommon::getInstance()->meData;
+  EXPECT_EQ(me.gameId, 5);
+  EXPECT_EQ(me.tableId, 57);
+  EXPECT_EQ(me.avatar, "3");
+  // Every later login of the process says it is a reconnection.
+  EXPECT_TRUE(GMSendData::getInstance()->getGMReconnect());
+  GMSendData::getInstance()->setGMReconnect(false);
 }
 
 TEST_F(GMBaseSceneTest, RefusedLoginShowsTheReasonAndLeadsToLogin) {
