@@ -146,13 +146,11 @@ std::vector<int> GMSelectGame::gameSlots() {
   return slots;
 }
 
-GMSerVerLoginHttp GMSelectGame::serverOfGame(int id) {
+const GMSerVerLoginHttp* GMSelectGame::serverOfGame(int id) {
   for (const GMSerVerLoginHttp& server : VecIDZone) {
-    if (server.idGame == id) return server;
+    if (server.idGame == id) return &server;
   }
-  GMSerVerLoginHttp home = signInServer_;
-  home.idGame = id;
-  return home;
+  return nullptr;
 }
 
 // ---- the scene ----------------------------------------------------------------------------------
@@ -177,12 +175,6 @@ bool GMSelectGame::init() {
 
 void GMSelectGame::onEnter() {
   GMBaseScene::onEnter();
-  GM_ME_Data& me = common()->meData;
-  if (me.token != signInToken_) {
-    // First showing for this sign-in: the main connection is still on the sign-in's game server.
-    signInToken_ = me.token;
-    signInServer_ = {common()->serverHost, common()->serverPort, 0};
-  }
   if (VecIDZone.empty()) {
     std::string saved = engine::UserDefault::getInstance()->getStringForKey(kKeyListGameSaved, "");
     if (saved.empty()) saved = defaultListGame();
@@ -206,6 +198,7 @@ void GMSelectGame::onEnter() {
 
   // The display-name editor for short names comes with the profile screens.
 
+  const GM_ME_Data& me = common()->meData;
   if (me.money <= kActivationMoney || me.isActivated) {
     if (!MiniGameManager::getInstance()->getTaiXiuEventID().empty() && !dialogEventTaixiuShow) {
       dialogEventTaixiuShow = true;
@@ -242,12 +235,11 @@ void GMSelectGame::callbackGoGame(int index) {
   if (index < 0 || index >= kSizeZone) return;
   auto* running = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
   const GMZoneInfo& row = kListZone[index];
-  const GMSerVerLoginHttp server = serverOfGame(row.id);
-  // The not-open mark is read only on an entry of the server list: the sign-in's own game
-  // server, which plays the games the list leaves out, may well be local.
-  const bool listed = std::any_of(VecIDZone.begin(), VecIDZone.end(),
-                                  [&](const GMSerVerLoginHttp& s) { return s.idGame == row.id; });
-  const bool notOpen = listed && server.host.find(kLoopback) != std::string::npos;
+  // A game the operator has not opened: no entry in the server list, or one on the loopback
+  // address.
+  const GMSerVerLoginHttp* listed = serverOfGame(row.id);
+  const GMSerVerLoginHttp server = listed ? *listed : GMSerVerLoginHttp{};
+  const bool notOpen = server.host.find(kLoopback) != std::string::npos;
   GMBaseScene* lobby = nullptr;
   if (running && row.lobbyCreator && !server.host.empty() && !notOpen) lobby = row.lobbyCreator();
   if (!lobby) {

@@ -421,7 +421,8 @@ void GMBaseScene::onGMEventPaySMSSuccess(GMJsonMessage message) {
 }
 
 void GMBaseScene::onGMEventServerMessage(GMJsonMessage message) {
-  if (!message.getSuccess()) return;
+  // Once the sign-in has ended the server has nothing more to tell, the scrolling notice included.
+  if (!message.getSuccess() || SocketEXPIRE) return;
   const GMBaseSceneParse::ServerMessage reply = GMBaseSceneParse::serverMessage(message.readDataReceiver());
   const std::string& notice = reply.notice;
   switch (reply.kind) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "SignedInFixture.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ListView.h"
@@ -104,6 +107,21 @@ TEST_F(GMLobbySceneTest, ListsTheServersTablesSortedByStakeAndFullness) {
 
   // The reply closed the waiting dialog.
   EXPECT_TRUE(harness_->findAllIf([](engine::Node* n) { return dynamic_cast<GMDialogWait*>(n); }).empty());
+}
+
+// A bet read from the wire may be any double: the tile shows it as every money text does.
+TEST_F(GMLobbySceneTest, TileBetBeyondALongShowsAsMoneyText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  GMItemTable* tile = GMItemTable::create();
+  ASSERT_NE(tile, nullptr);
+  for (double bet : {std::nan(""), inf, -inf, 1e30, -1e30, 1500.0}) {
+    GMItemTableData data;
+    data.bet = bet;
+    data.seats = 4;
+    tile->refreshWithData(data);
+    EXPECT_EQ(tile->getBetLabel()->getString(), GMCommon::convertMoney(bet)) << bet;
+  }
+  EXPECT_EQ(tile->getBetLabel()->getString(), "1.5K");
 }
 
 TEST_F(GMLobbySceneTest, HidingFullTablesIsSavedAndCountsOnlyTheShownTiles) {
