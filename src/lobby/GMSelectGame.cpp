@@ -74,24 +74,28 @@ const GMZoneInfo* GMSelectGame::zoneOf(int id) {
   return index < 0 ? nullptr : &kListZone[index];
 }
 
-bool GMSelectGame::setLobbyCreator(int gameId, std::function<GMBaseScene*()> creator) {
-  const int index = getIndexOfZone(gameId);
+namespace {
+
+// Puts the creator in the column of the game's row; false for a game not in the table.
+bool setCreator(int gameId, std::function<GMBaseScene*()> GMZoneInfo::*column, std::function<GMBaseScene*()> creator,
+                const char* caller) {
+  const int index = GMSelectGame::getIndexOfZone(gameId);
   if (index < 0) {
-    engine::log("GMSelectGame::setLobbyCreator: no game %d in the table", gameId);
+    engine::log("GMSelectGame::%s: no game %d in the table", caller, gameId);
     return false;
   }
-  kListZone[index].lobbyCreator = std::move(creator);
+  kListZone[index].*column = std::move(creator);
   return true;
 }
 
+}  // namespace
+
+bool GMSelectGame::setLobbyCreator(int gameId, std::function<GMBaseScene*()> creator) {
+  return setCreator(gameId, &GMZoneInfo::lobbyCreator, std::move(creator), "setLobbyCreator");
+}
+
 bool GMSelectGame::setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator) {
-  const int index = getIndexOfZone(gameId);
-  if (index < 0) {
-    engine::log("GMSelectGame::setTableSceneCreator: no game %d in the table", gameId);
-    return false;
-  }
-  kListZone[index].tableSceneCreator = std::move(creator);
-  return true;
+  return setCreator(gameId, &GMZoneInfo::tableSceneCreator, std::move(creator), "setTableSceneCreator");
 }
 
 GMBaseScene* GMSelectGame::GetGameByID(int id) {
