@@ -350,7 +350,6 @@ TEST_F(GMLobbySceneTest, ARegisteredTableSceneOpensOnEveryWayIntoATable) {
       message.writeUTF(field);
     message.pack();
     GMExtensionResponse::getInstance()->onExtensionResponse(message);
-    harness_->step();  // the lobby handles it on its frame
   };
   struct Way {
     const char* name;
@@ -369,9 +368,9 @@ TEST_F(GMLobbySceneTest, ARegisteredTableSceneOpensOnEveryWayIntoATable) {
     const size_t before = made.size();
     GMCommon::getInstance()->meData.gameId = 37;
     way.act();
-    harness_->step();
-    ASSERT_EQ(made.size(), before + 1);
-    EXPECT_EQ(harness_->runningScene(), made.back());
+    // The lobby reads a queued reply on one of its frames; the change lands on the next.
+    ASSERT_TRUE(stepUntil([&] { return made.size() > before && harness_->runningScene() == made.back(); }));
+    EXPECT_EQ(made.size(), before + 1);
     const auto sent = sentAfterAction();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].message.cmd, way.cmd);
