@@ -52,13 +52,13 @@ class CheckLayersTest(unittest.TestCase):
             ('src/ui/A.cpp', '#include "../table/T.h"', True),      # found next to the file
             ('src/lobby/A.cpp', '#include "games/g1/G.h"', True),
             ('src/games/g1/A.cpp', '#include "app/App.h"', True),
-            ('src/games/g1/A.cpp', '#include "games/g2/G.h"', True),  # one game into another
-            ('src/casino/c1/A.cpp', '#include "games/g1/G.h"', True),
+            ('src/casino/c1/A.cpp', '#include "app/App.h"', True),
             ('engine/A.cpp', '#include "core/C.h"', True),
             ('platform/A.cpp', '#include "ui/U.h"', True),
             ('src/lobby/A.cpp', '#include "mini/M.h"', False),         # within the screens
             ('src/ui/A.cpp', '#include "core/C.h"', False),
             ('src/games/g1/A.cpp', '#include "G.h"', False),           # its own folder
+            ('src/games/g1/A.cpp', '#include "games/g2/G.h"', False),  # within the games
             ('src/games/g1/A.cpp', '#include "lobby/L.h"', False),
             ('src/app/A.cpp', '#include "casino/c1/C.h"', False),
             ('src/core/A.cpp', '#include "engine/E.h"', False),

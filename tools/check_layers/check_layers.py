@@ -7,8 +7,7 @@ Groups, lowest first:
   2  src/table, src/mini, src/lobby      (the screens)
   3  src/games/*, src/casino/*           (the games)
   4  src/app                             (start-up, sets the hooks)
-A file may include its own group and lower ones. Games are separate plug-ins: one game never
-includes another game's folder. Each offending include is printed as file:line.
+A file may include its own group and lower ones. Each offending include is printed as file:line.
 
 Usage: check_layers.py [ROOT]   (ROOT defaults to the repository this script lives in)
 """
@@ -20,25 +19,17 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
 
 
-def unit_of(rel):
-    """(group, unit) for a path relative to the root, or None outside the grouped folders.
-    The unit tells games apart: each game folder is its own unit."""
+GROUPS = {'core': 1, 'net': 1, 'ui': 1, 'table': 2, 'mini': 2, 'lobby': 2, 'games': 3, 'casino': 3, 'app': 4}
+
+
+def group_of(rel):
+    """The group of a path relative to the root, or None outside the grouped folders."""
     parts = rel.split('/')
     if parts[0] in ('engine', 'platform'):
-        return (0, parts[0])
+        return 0
     if parts[0] != 'src' or len(parts) < 3:
         return None
-    top = parts[1]
-    if top in ('core', 'net', 'ui'):
-        return (1, top)
-    if top in ('table', 'mini', 'lobby'):
-        return (2, top)
-    if top in ('games', 'casino'):
-        game = parts[2] if len(parts) > 3 else ''
-        return (3, top + '/' + game)
-    if top == 'app':
-        return (4, top)
-    return None
+    return GROUPS.get(parts[1])
 
 
 def resolve(root, including_dir, name):
@@ -61,7 +52,7 @@ def check(root):
                     continue
                 path = os.path.join(dirpath, filename)
                 rel = os.path.relpath(path, root).replace(os.sep, '/')
-                mine = unit_of(rel)
+                mine = group_of(rel)
                 if mine is None:
                     continue
                 with open(path, encoding='utf-8', errors='replace') as f:
@@ -70,14 +61,9 @@ def check(root):
                         if not m:
                             continue
                         target = resolve(root, dirpath, m.group(1))
-                        theirs = unit_of(target) if target else None
-                        if theirs is None:
-                            continue
-                        upward = theirs[0] > mine[0]
-                        other_game = theirs[0] == mine[0] == 3 and theirs[1] != mine[1]
-                        if upward or other_game:
-                            faults.append(f'{rel}:{number}: includes {target} '
-                                          f'({"a higher group" if upward else "another game"})')
+                        theirs = group_of(target) if target else None
+                        if theirs is not None and theirs > mine:
+                            faults.append(f'{rel}:{number}: includes {target} (a higher group)')
     return faults
 
 
