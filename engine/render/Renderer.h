@@ -114,6 +114,7 @@ class Renderer {
   Renderer() = default;
   struct Clip;
   bool copyUpright(Texture* texture, const Vertex corners[4]);
+  bool drawTurnedInPlace(Texture* texture, const Vertex corners[4]);
   SdlRect currentScissor() const;
   void applyScissor();
   SDL_Texture* scratch(size_t depth);
@@ -123,7 +124,7 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   void* surface_ = nullptr;  // SDL_Surface of the offscreen renderer
-  SDL_Texture* canvas_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;  // null offscreen: the memory surface is the canvas
   std::vector<SDL_Texture*> scratch_;
   SDL_Texture* target_ = nullptr;  // where drawing goes now
   std::vector<std::unique_ptr<Clip>> clips_;

@@ -104,6 +104,12 @@ void Texture::pixelAt(int x, int y, uint8_t rgba[4]) const {
   for (int k = 0; k < 4; ++k) rgba[k] = row[x * 4 + k];
 }
 
+const uint8_t* Texture::rgbaPixels() const {
+  return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
+}
+
+int Texture::rowBytes() const { return surface_ ? surface_->pitch : 0; }
+
 SDL_Texture* Texture::uploadTo(Renderer* renderer) {
   if (!renderer || !surface_) return nullptr;
   if (uploaded_ && uploadedFor_ == renderer->generation()) return uploaded_;

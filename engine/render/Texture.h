@@ -40,6 +40,9 @@ class Texture : public Ref {
 
   // RGBA of one pixel (x right, y down from the top), transparent black outside.
   void pixelAt(int x, int y, uint8_t rgba[4]) const;
+  // The kept pixels, RGBA bytes row by row (rowBytes apart), for software drawing; null when none.
+  const uint8_t* rgbaPixels() const;
+  int rowBytes() const;
 
   // The renderer's texture, uploaded on first use and again after the renderer changed.
   SDL_Texture* uploadTo(Renderer* renderer);
