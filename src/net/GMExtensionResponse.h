@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "core/Singleton.h"
 #include "net/GMJsonMessage.h"
@@ -13,10 +14,10 @@
 class GMExtensionResponse : public Singleton<GMExtensionResponse> {
  public:
   // True if the text holds {"r":[{"v" anywhere.
-  static bool checkJson(const std::string& json);
+  static bool checkJson(std::string_view json);
 
   // Parses a received envelope (strict JSON) and appends one message per object of "r".
-  void onExtensionResponse(const std::string& json, const std::string& tag);
+  void onExtensionResponse(std::string_view json, const std::string& tag);
   // Appends a copy (client-made events, HTTP replies).
   void onExtensionResponse(const GMJsonMessage& message);
 
