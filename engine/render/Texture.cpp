@@ -41,8 +41,12 @@ Texture* Texture::createWithFile(const std::string& file) {
 
 Texture* Texture::createWithSurface(SDL_Surface* surface) {
   if (!surface) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
+  SDL_Surface* rgba = surface;
+  // A surface already in the kept format is taken as it is: no second copy of the pixels.
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(surface)) {
+    rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+  }
   if (!rgba) {
     log("Texture: cannot convert pixels: %s", SDL_GetError());
     return nullptr;
@@ -77,9 +81,8 @@ bool Texture::initWithImage(const Image& image) {
 }
 
 bool Texture::initWithData(const uint8_t* data, size_t size) {
-  Image image;
-  if (!image.initWithImageData(data, size)) return false;
-  return initWithImage(image);
+  // Decoded straight into the kept surface: no Image copy in between.
+  return adoptSurface(Image::decodeToSurface(data, size));
 }
 
 bool Texture::initWithFile(const std::string& file) {
