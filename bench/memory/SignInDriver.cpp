@@ -6,6 +6,7 @@
 // The password is read from the first line of standard input (never from the command line).
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -56,6 +57,13 @@ int main(int argc, char** argv) {
         }
         if (dynamic_cast<GMSelectGame*>(scene) && ++selectionFrames == framesAfter) {
           std::fprintf(stderr, "signed in: game selection after %ld frames\n", frames);
+          // Resident now (beside GNU time's peak, which loading may set).
+          if (FILE* status = std::fopen("/proc/self/status", "r")) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status))
+              if (std::strncmp(line, "VmRSS:", 6) == 0 || std::strncmp(line, "VmHWM:", 6) == 0) std::fputs(line, stderr);
+            std::fclose(status);
+          }
           result = 0;
           director->end();
         }

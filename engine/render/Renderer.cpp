@@ -102,6 +102,13 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options) {
     }
     SDL_SetTextureBlendMode(r->canvas_, SDL_BLENDMODE_NONE);
   }
+  if (r->surface_) {
+    // Streaming textures of the software renderer in the pictures' own format are plain memory.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r->renderer_, &info) == 0)
+      for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) r->lendsPixels_ = true;
+  }
   r->generation_ = ++g_generation;
   r->target_ = r->canvas_;
   SDL_SetRenderTarget(r->renderer_, r->canvas_);
@@ -117,6 +124,8 @@ Renderer::~Renderer() {
     director->setRenderer(nullptr);
     director->setDrawHandler(nullptr);
   }
+  // Pictures whose pixels only this renderer's textures hold take them back first.
+  while (!lenders_.empty()) (*lenders_.begin())->takeBackPixels();
   if (renderer_) {
     // Destroyed while drawing into a texture, SDL leaks the target's bookkeeping.
     SDL_SetRenderTarget(renderer_, nullptr);

@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -60,16 +62,47 @@ Texture* Texture::createWithSurface(SDL_Surface* surface) {
 bool Texture::adoptSurface(SDL_Surface* surface) {
   if (!surface) return false;
   if (surface_) SDL_FreeSurface(surface_);
-  if (uploaded_) {
-    Renderer* r = Renderer::current();
-    if (r && r->generation() == uploadedFor_) SDL_DestroyTexture(uploaded_);
-  }
+  dropUpload();
   surface_ = surface;
   width_ = surface->w;
   height_ = surface->h;
+  return true;
+}
+
+void Texture::dropUpload() {
+  if (lent_) {
+    lent_->lenders_.erase(this);
+    SDL_DestroyTexture(uploaded_);  // its renderer is alive while it holds the pixels
+  } else if (uploaded_) {
+    Renderer* r = Renderer::current();
+    if (r && r->generation() == uploadedFor_) SDL_DestroyTexture(uploaded_);
+  }
+  lent_ = nullptr;
+  lentPixels_ = nullptr;
+  lentPitch_ = 0;
   uploaded_ = nullptr;
   uploadedFor_ = 0;
-  return true;
+}
+
+void Texture::takeBackPixels() {
+  if (!lent_) return;
+  SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+  if (back) {
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(static_cast<uint8_t*>(back->pixels) + static_cast<size_t>(y) * back->pitch,
+                  lentPixels_ + static_cast<size_t>(y) * lentPitch_, static_cast<size_t>(width_) * 4);
+  } else {
+    log("Texture: cannot keep %dx%d pixels: %s", width_, height_, SDL_GetError());
+  }
+  surface_ = back;
+  lent_->lenders_.erase(this);
+  // Freed at once, so that taking every picture back costs one picture more at a time.
+  SDL_DestroyTexture(uploaded_);
+  lent_ = nullptr;
+  lentPixels_ = nullptr;
+  lentPitch_ = 0;
+  uploaded_ = nullptr;
+  uploadedFor_ = 0;
 }
 
 bool Texture::initWithImage(const Image& image) {
@@ -102,22 +135,50 @@ bool Texture::initWithFile(const std::string& file) {
 
 void Texture::pixelAt(int x, int y, uint8_t rgba[4]) const {
   rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
-  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const auto* row = static_cast<const uint8_t*>(surface_->pixels) + static_cast<size_t>(y) * surface_->pitch;
+  const uint8_t* pixels = rgbaPixels();
+  if (!pixels || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  const uint8_t* row = pixels + static_cast<size_t>(y) * rowBytes();
   for (int k = 0; k < 4; ++k) rgba[k] = row[x * 4 + k];
 }
 
 const uint8_t* Texture::rgbaPixels() const {
+  if (lent_) return lentPixels_;
   return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
 }
 
-int Texture::rowBytes() const { return surface_ ? surface_->pitch : 0; }
+int Texture::rowBytes() const {
+  if (lent_) return lentPitch_;
+  return surface_ ? surface_->pitch : 0;
+}
 
 SDL_Texture* Texture::uploadTo(Renderer* renderer) {
-  if (!renderer || !surface_) return nullptr;
+  if (!renderer) return nullptr;
   if (uploaded_ && uploadedFor_ == renderer->generation()) return uploaded_;
+  if (lent_) takeBackPixels();  // drawn by a second renderer while the first lives: rare
+  if (!surface_) return nullptr;
   // A texture of an earlier renderer died with it; only this renderer's upload is ever freed.
-  uploaded_ = SDL_CreateTextureFromSurface(renderer->sdl(), surface_);
+  uploaded_ = nullptr;
+  if (renderer->lendsPixels()) {
+    // The software renderer's streaming texture is plain memory that it draws from and that
+    // locking reaches directly: the pixels move there and the surface goes.
+    uploaded_ = SDL_CreateTexture(renderer->sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (uploaded_ && SDL_UpdateTexture(uploaded_, nullptr, surface_->pixels, surface_->pitch) == 0 &&
+        SDL_LockTexture(uploaded_, nullptr, &pixels, &pitch) == 0) {
+      SDL_UnlockTexture(uploaded_);
+      lent_ = renderer;
+      lentPixels_ = static_cast<const uint8_t*>(pixels);
+      lentPitch_ = pitch;
+      renderer->lenders_.insert(this);
+      SDL_FreeSurface(surface_);
+      surface_ = nullptr;
+    } else if (uploaded_) {
+      SDL_DestroyTexture(uploaded_);
+      uploaded_ = nullptr;
+    }
+  }
+  if (!uploaded_) uploaded_ = SDL_CreateTextureFromSurface(renderer->sdl(), surface_);
   uploadedFor_ = uploaded_ ? renderer->generation() : 0;
   if (uploaded_) {
     SDL_SetTextureBlendMode(uploaded_, SDL_BLENDMODE_BLEND);
@@ -128,10 +189,7 @@ SDL_Texture* Texture::uploadTo(Renderer* renderer) {
 }
 
 Texture::~Texture() {
-  if (uploaded_) {
-    Renderer* r = Renderer::current();
-    if (r && r->generation() == uploadedFor_) SDL_DestroyTexture(uploaded_);
-  }
+  dropUpload();
   if (surface_) SDL_FreeSurface(surface_);
 }
 

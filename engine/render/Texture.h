@@ -15,7 +15,9 @@ class Image;
 class Renderer;
 
 // A picture: its pixels (kept, so a new renderer can upload them again and tests can read them)
-// and the renderer's texture made from them on first draw. Decoding needs no renderer, so sizes
+// and the renderer's texture made from them on first draw. Drawn by the software renderer, the
+// pixels live on in its texture alone (no second copy of a sheet), and are copied back out
+// when that renderer goes. Decoding needs no renderer, so sizes
 // are known headless and loading can run on a worker thread.
 class Texture : public Ref {
  public:
@@ -33,7 +35,7 @@ class Texture : public Ref {
 
   int pixelsWide() const { return width_; }
   int pixelsHigh() const { return height_; }
-  bool hasPixels() const { return surface_ != nullptr; }
+  bool hasPixels() const { return surface_ != nullptr || lent_ != nullptr; }
   // The file it was loaded from (full path), empty for pictures from memory.
   const std::string& path() const { return path_; }
   void setPath(const std::string& path) { path_ = path; }
@@ -54,7 +56,11 @@ class Texture : public Ref {
 
  private:
   friend class TextureCache;
+  friend class Renderer;
   bool adoptSurface(SDL_Surface* surface);  // takes ownership (RGBA32)
+  void dropUpload();
+  // The renderer whose texture holds the pixels is going: they are copied back into a surface.
+  void takeBackPixels();
 
   SDL_Surface* surface_ = nullptr;
   int width_ = 0;
@@ -62,6 +68,9 @@ class Texture : public Ref {
   std::string path_;
   SDL_Texture* uploaded_ = nullptr;
   uint64_t uploadedFor_ = 0;  // renderer generation of uploaded_
+  Renderer* lent_ = nullptr;  // the software renderer whose texture alone holds the pixels
+  const uint8_t* lentPixels_ = nullptr;
+  int lentPitch_ = 0;
 };
 
 }  // namespace engine

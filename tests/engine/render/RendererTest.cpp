@@ -247,5 +247,27 @@ TEST_F(RendererTest, TurnedCardsMatchSdlTrianglesToAShade) {
   card->release();
 }
 
+// Offscreen, a drawn picture's pixels live in the renderer's texture alone; they are read from
+// there, and survive that renderer for the next one.
+TEST_F(RendererTest, DrawnPicturesKeepTheirPixelsAcrossRenderers) {
+  Texture* t = solidTexture(10, 200, 30, 255);
+  Renderer::Vertex v[4];
+  quad(v, 100, 100, 140, 140, 8, 8);
+  renderer->drawQuad(t, v);
+  EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{10, 200, 30, 255}));
+  uint8_t rgba[4];
+  t->pixelAt(3, 3, rgba);
+  EXPECT_EQ(rgba[1], 200);
+  renderer.reset();
+  t->pixelAt(3, 3, rgba);
+  EXPECT_EQ(rgba[1], 200);
+  renderer = Renderer::create({});
+  ASSERT_NE(renderer, nullptr);
+  renderer->beginFrame(0, 0, 0);
+  renderer->drawQuad(t, v);
+  EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{10, 200, 30, 255}));
+  t->release();
+}
+
 }  // namespace
 }  // namespace engine
