@@ -36,16 +36,8 @@ bool Image::initWithSurface(SDL_Surface* surface) {
 bool Image::initWithImageData(const uint8_t* data, size_t size) {
   width_ = height_ = 0;
   pixels_.clear();
-  if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) {
-    log("Image: no image data");
-    return false;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-  SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!surface) {
-    log("Image: cannot decode image data (%zu bytes): %s", size, IMG_GetError());
-    return false;
-  }
+  SDL_Surface* surface = decodeToSurface(data, size);
+  if (!surface) return false;
   bool ok = initWithSurface(surface);
   SDL_FreeSurface(surface);
   return ok;
