@@ -20,6 +20,25 @@
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 
+namespace {
+
+// Resident now and the peak so far (beside GNU time's peak over the whole run).
+void printResident(const char* when) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return;
+  char line[256];
+  std::string out;
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, "VmRSS:", 6) == 0 || std::strncmp(line, "VmHWM:", 6) == 0) {
+      line[std::strcspn(line, "\n")] = 0;
+      out += std::string(" ") + line;
+    }
+  std::fclose(status);
+  std::fprintf(stderr, "resident %s:%s\n", when, out.c_str());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   engine::Application::Options options;
   options.headless = true;
@@ -52,18 +71,13 @@ int main(int argc, char** argv) {
                                                                login->getPasswordBox()) {
           login->getUserBox()->setText(user);
           login->getPasswordBox()->setText(password);
+          printResident("on the login screen");
           login->doLogin();
           tapped = true;
         }
         if (dynamic_cast<GMSelectGame*>(scene) && ++selectionFrames == framesAfter) {
           std::fprintf(stderr, "signed in: game selection after %ld frames\n", frames);
-          // Resident now (beside GNU time's peak, which loading may set).
-          if (FILE* status = std::fopen("/proc/self/status", "r")) {
-            char line[256];
-            while (std::fgets(line, sizeof line, status))
-              if (std::strncmp(line, "VmRSS:", 6) == 0 || std::strncmp(line, "VmHWM:", 6) == 0) std::fputs(line, stderr);
-            std::fclose(status);
-          }
+          printResident("at the game selection");
           result = 0;
           director->end();
         }

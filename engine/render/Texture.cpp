@@ -66,6 +66,8 @@ bool Texture::adoptSurface(SDL_Surface* surface) {
   surface_ = surface;
   width_ = surface->w;
   height_ = surface->h;
+  fromFile_ = false;
+  reread_ = false;
   return true;
 }
 
@@ -86,6 +88,18 @@ void Texture::dropUpload() {
 
 void Texture::takeBackPixels() {
   if (!lent_) return;
+  if (fromFile_ && !path_.empty()) {
+    // Let go rather than copied: a renderer that goes at exit then costs nothing more.
+    lent_->lenders_.erase(this);
+    SDL_DestroyTexture(uploaded_);
+    lent_ = nullptr;
+    lentPixels_ = nullptr;
+    lentPitch_ = 0;
+    uploaded_ = nullptr;
+    uploadedFor_ = 0;
+    reread_ = true;
+    return;
+  }
   SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
   if (back) {
     for (int y = 0; y < height_; ++y)
@@ -130,7 +144,23 @@ bool Texture::initWithFile(const std::string& file) {
     return false;
   }
   path_ = fullPath;
+  fromFile_ = true;
   return true;
+}
+
+void Texture::rereadIfNeeded() const {
+  if (!reread_) return;
+  reread_ = false;
+  std::string full;
+  std::vector<uint8_t> bytes;
+  SDL_Surface* surface = nullptr;
+  if (ResourceFile::read(path_, &full, &bytes)) surface = Image::decodeToSurface(bytes.data(), bytes.size());
+  if (!surface) {
+    log("Texture: cannot read %s again", path_.c_str());
+    return;
+  }
+  auto* self = const_cast<Texture*>(this);  // the same pixels, only fetched again
+  self->surface_ = surface;
 }
 
 void Texture::pixelAt(int x, int y, uint8_t rgba[4]) const {
@@ -142,11 +172,13 @@ void Texture::pixelAt(int x, int y, uint8_t rgba[4]) const {
 }
 
 const uint8_t* Texture::rgbaPixels() const {
+  rereadIfNeeded();
   if (lent_) return lentPixels_;
   return surface_ ? static_cast<const uint8_t*>(surface_->pixels) : nullptr;
 }
 
 int Texture::rowBytes() const {
+  rereadIfNeeded();
   if (lent_) return lentPitch_;
   return surface_ ? surface_->pitch : 0;
 }
@@ -155,6 +187,7 @@ SDL_Texture* Texture::uploadTo(Renderer* renderer) {
   if (!renderer) return nullptr;
   if (uploaded_ && uploadedFor_ == renderer->generation()) return uploaded_;
   if (lent_) takeBackPixels();  // drawn by a second renderer while the first lives: rare
+  rereadIfNeeded();
   if (!surface_) return nullptr;
   // A texture of an earlier renderer died with it; only this renderer's upload is ever freed.
   uploaded_ = nullptr;

@@ -17,7 +17,8 @@ class Renderer;
 // A picture: its pixels (kept, so a new renderer can upload them again and tests can read them)
 // and the renderer's texture made from them on first draw. Drawn by the software renderer, the
 // pixels live on in its texture alone (no second copy of a sheet), and are copied back out
-// when that renderer goes. Decoding needs no renderer, so sizes
+// when that renderer goes (or, for a picture read from a file, read again from it when next
+// needed). Decoding needs no renderer, so sizes
 // are known headless and loading can run on a worker thread.
 class Texture : public Ref {
  public:
@@ -35,7 +36,7 @@ class Texture : public Ref {
 
   int pixelsWide() const { return width_; }
   int pixelsHigh() const { return height_; }
-  bool hasPixels() const { return surface_ != nullptr || lent_ != nullptr; }
+  bool hasPixels() const { return surface_ != nullptr || lent_ != nullptr || reread_; }
   // The file it was loaded from (full path), empty for pictures from memory.
   const std::string& path() const { return path_; }
   void setPath(const std::string& path) { path_ = path; }
@@ -61,6 +62,8 @@ class Texture : public Ref {
   void dropUpload();
   // The renderer whose texture holds the pixels is going: they are copied back into a surface.
   void takeBackPixels();
+  // A picture whose pixels were let go with a renderer reads its file again.
+  void rereadIfNeeded() const;
 
   SDL_Surface* surface_ = nullptr;
   int width_ = 0;
@@ -71,6 +74,8 @@ class Texture : public Ref {
   Renderer* lent_ = nullptr;  // the software renderer whose texture alone holds the pixels
   const uint8_t* lentPixels_ = nullptr;
   int lentPitch_ = 0;
+  bool fromFile_ = false;       // the pixels are path_'s, so they can be read again
+  mutable bool reread_ = false;  // let go: read path_ again on the next use
 };
 
 }  // namespace engine

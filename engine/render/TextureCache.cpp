@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ResourceFile.h"
 #include "engine/render/Texture.h"
 
@@ -115,6 +116,10 @@ void TextureCache::workerLoop() {
           texture = Texture::createWithSurface(decoded->release());
           if (texture) {
             texture->setPath(job.fullPath);
+            texture->fromFile_ = true;
+            // Offscreen, the pixels move into the renderer's texture now, while the load
+            // holds little else, rather than at the first draw of a busy screen.
+            if (Renderer* renderer = Renderer::current(); renderer && renderer->lendsPixels()) texture->uploadTo(renderer);
             texture->retain();
             textures_[job.fullPath] = texture;
           }

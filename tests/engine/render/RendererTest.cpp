@@ -267,6 +267,29 @@ TEST_F(RendererTest, DrawnPicturesKeepTheirPixelsAcrossRenderers) {
   renderer->drawQuad(t, v);
   EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{10, 200, 30, 255}));
   t->release();
+
+  // A picture read from a file is let go with its renderer and read again when next needed.
+  const std::string path = std::string(GM_BINARY_DIR) + "/renderer_test_picture.png";
+  std::vector<uint8_t> px(16 * 16 * 4);
+  for (size_t i = 0; i < px.size(); i += 4) px[i] = 40, px[i + 1] = 80, px[i + 2] = 160, px[i + 3] = 255;
+  Image image;
+  ASSERT_TRUE(image.initWithRawData(px.data(), 16, 16));
+  ASSERT_TRUE(image.saveToFile(path));
+  Texture* file = Texture::createWithFile(path);
+  ASSERT_NE(file, nullptr);
+  file->retain();
+  renderer->drawQuad(file, v);
+  renderer.reset();
+  EXPECT_TRUE(file->hasPixels());
+  file->pixelAt(5, 5, rgba);
+  EXPECT_EQ(rgba[2], 160);
+  renderer = Renderer::create({});
+  ASSERT_NE(renderer, nullptr);
+  renderer->beginFrame(0, 0, 0);
+  renderer->drawQuad(file, v);
+  EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{40, 80, 160, 255}));
+  file->release();
+  std::remove(path.c_str());
 }
 
 }  // namespace
