@@ -90,33 +90,21 @@ void Texture::takeBackPixels() {
   if (!lent_) return;
   if (fromFile_ && !path_.empty()) {
     // Let go rather than copied: a renderer that goes at exit then costs nothing more.
-    lent_->lenders_.erase(this);
-    SDL_DestroyTexture(uploaded_);
-    lent_ = nullptr;
-    lentPixels_ = nullptr;
-    lentPitch_ = 0;
-    uploaded_ = nullptr;
-    uploadedFor_ = 0;
     reread_ = true;
-    return;
-  }
-  SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (back) {
-    for (int y = 0; y < height_; ++y)
-      std::memcpy(static_cast<uint8_t*>(back->pixels) + static_cast<size_t>(y) * back->pitch,
-                  lentPixels_ + static_cast<size_t>(y) * lentPitch_, static_cast<size_t>(width_) * 4);
   } else {
-    log("Texture: cannot keep %dx%d pixels: %s", width_, height_, SDL_GetError());
+    SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (back) {
+      for (int y = 0; y < height_; ++y)
+        std::memcpy(static_cast<uint8_t*>(back->pixels) + static_cast<size_t>(y) * back->pitch,
+                    lentPixels_ + static_cast<size_t>(y) * lentPitch_, static_cast<size_t>(width_) * 4);
+    } else {
+      log("Texture: cannot keep %dx%d pixels: %s", width_, height_, SDL_GetError());
+    }
+    surface_ = back;
   }
-  surface_ = back;
-  lent_->lenders_.erase(this);
-  // Freed at once, so that taking every picture back costs one picture more at a time.
-  SDL_DestroyTexture(uploaded_);
-  lent_ = nullptr;
-  lentPixels_ = nullptr;
-  lentPitch_ = 0;
-  uploaded_ = nullptr;
-  uploadedFor_ = 0;
+  // The renderer's texture goes at once, so that taking every picture back costs one picture
+  // more at a time.
+  dropUpload();
 }
 
 bool Texture::initWithImage(const Image& image) {

@@ -253,19 +253,24 @@ TEST_F(RendererTest, DrawnPicturesKeepTheirPixelsAcrossRenderers) {
   Texture* t = solidTexture(10, 200, 30, 255);
   Renderer::Vertex v[4];
   quad(v, 100, 100, 140, 140, 8, 8);
-  renderer->drawQuad(t, v);
-  EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{10, 200, 30, 255}));
-  uint8_t rgba[4];
-  t->pixelAt(3, 3, rgba);
-  EXPECT_EQ(rgba[1], 200);
-  renderer.reset();
-  t->pixelAt(3, 3, rgba);
-  EXPECT_EQ(rgba[1], 200);
-  renderer = Renderer::create({});
-  ASSERT_NE(renderer, nullptr);
-  renderer->beginFrame(0, 0, 0);
-  renderer->drawQuad(t, v);
-  EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{10, 200, 30, 255}));
+  // Drawn by this renderer, read, then read and drawn again after it made way for a new one.
+  auto acrossRenderers = [&](Texture* picture, Pixel expected) {
+    renderer->drawQuad(picture, v);
+    EXPECT_EQ(renderer->readPixel(120, 120), expected);
+    uint8_t rgba[4];
+    picture->pixelAt(3, 3, rgba);
+    EXPECT_EQ((Pixel{rgba[0], rgba[1], rgba[2], rgba[3]}), expected);
+    renderer.reset();
+    EXPECT_TRUE(picture->hasPixels());
+    picture->pixelAt(3, 3, rgba);
+    EXPECT_EQ((Pixel{rgba[0], rgba[1], rgba[2], rgba[3]}), expected);
+    renderer = Renderer::create({});
+    ASSERT_NE(renderer, nullptr);
+    renderer->beginFrame(0, 0, 0);
+    renderer->drawQuad(picture, v);
+    EXPECT_EQ(renderer->readPixel(120, 120), expected);
+  };
+  acrossRenderers(t, {10, 200, 30, 255});
   t->release();
 
   // A picture read from a file is let go with its renderer and read again when next needed.
@@ -278,16 +283,7 @@ TEST_F(RendererTest, DrawnPicturesKeepTheirPixelsAcrossRenderers) {
   Texture* file = Texture::createWithFile(path);
   ASSERT_NE(file, nullptr);
   file->retain();
-  renderer->drawQuad(file, v);
-  renderer.reset();
-  EXPECT_TRUE(file->hasPixels());
-  file->pixelAt(5, 5, rgba);
-  EXPECT_EQ(rgba[2], 160);
-  renderer = Renderer::create({});
-  ASSERT_NE(renderer, nullptr);
-  renderer->beginFrame(0, 0, 0);
-  renderer->drawQuad(file, v);
-  EXPECT_EQ(renderer->readPixel(120, 120), (Pixel{40, 80, 160, 255}));
+  acrossRenderers(file, {40, 80, 160, 255});
   file->release();
   std::remove(path.c_str());
 }
