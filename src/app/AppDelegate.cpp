@@ -8,7 +8,9 @@
 #include "core/GMSDKOnesignal.h"
 #include "engine/scene/Director.h"
 #include "lobby/GMLoadingScene.h"
+#include "lobby/GMLobbyScene.h"
 #include "mini/MiniGameManager.h"
+#include "table/GMBaseGameScene.h"
 #include "ui/GMBaseScene.h"
 
 GLContextAttrs AppDelegate::initGLContextAttrs() {
@@ -29,6 +31,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // launch; the design size is fixed at 1280 x 800, stretched to the frame.
   director->setAnimationInterval(1.0 / 60);
   SDL_DisableScreenSaver();  // keep the screen on
+
+  // The card tables go back to the table lobby, which lies above them.
+  GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
 
   if (GMLoadingScene* loading = GMLoadingScene::create()) director->runWithScene(loading);
 
