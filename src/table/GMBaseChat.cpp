@@ -193,7 +193,8 @@ void GMBaseChat::initTab2(engine::Node* content) {
       std::snprintf(frame, sizeof frame, "chat_emo%d.png", n);
       GMImageViewFrame* emoticon = GMImageViewFrame::create(kKeyChat, frame);
       if (!emoticon) continue;
-      emoticon->setPosition(109 + 120.0f * column, -50);
+      // Centred in the row: the rows are one emoticon high.
+      emoticon->setPosition(109 + 120.0f * column, item->getContentSize().height / 2);
       emoticon->setTouchEnabled(true);
       const std::string code = static_cast<size_t>(n - 1) < codes.size() ? codes[static_cast<size_t>(n - 1)] : "";
       emoticon->addTouchEventListener([this, code](engine::Ref*, engine::ui::Widget::TouchEventType type) {

@@ -83,9 +83,11 @@ bool GMUserInfoUI::init(GMBaseScene* scene, const GMUserInfoData& info, bool tab
   }
 
   const Rows rows = rowsFor(info, tableId);
-  const char* icons[] = {"user_ic_name.png", "user_ic_money.png", "user_ic_money.png", "user_ic_phone.png",
-                         "user_ic_passport.png"};
-  for (int row = 0; row < 5; ++row) createInfo(row, icons[row], rows.values[row]);
+  createInfo(0, "user_ic_name.png", rows.values[0]);
+  createInfo(1, "user_ic_money.png", rows.values[1]);
+  createInfo(2, "user_ic_money.png", rows.values[2]);
+  createInfo(3, "user_ic_phone.png", rows.values[3]);
+  createInfo(4, "user_ic_passport.png", rows.values[4]);
   return true;
 }
 
