@@ -26,3 +26,9 @@ bool GMPayTab2::init() {
 }
 
 void GMPayTab2::setTitle(const std::string& title) { title_->setString(title); }
+
+void GMPayTab2::updateDisplayedOpacity(uint8_t parentOpacity) {
+  GMImageViewFrame::updateDisplayedOpacity(parentOpacity);
+  // Only the picture marks the open tab: the title of a closed one stays readable.
+  if (title_) title_->updateDisplayedOpacity(parentOpacity);
+}

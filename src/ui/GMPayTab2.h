@@ -19,6 +19,8 @@ class GMPayTab2 : public GMImageViewFrame {
   virtual int getIndex() const { return index_; }
   virtual void setIndex(int index) { index_ = index; }
 
+  void updateDisplayedOpacity(uint8_t parentOpacity) override;
+
   void setTitle(const std::string& title);
   bool IsOpen() const { return getOpacity() != 0; }
   void Open() { setOpacity(255); }
