@@ -1,6 +1,7 @@
 #include "lobby/GMItemTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 
@@ -78,7 +79,8 @@ bool GMItemTable::init() {
 void GMItemTable::refreshWithData(const GMItemTableData& data) {
   data_ = data;
   refreshName(data.number);
-  setMoney(static_cast<long>(data.bet));
+  // A bet outside long's range (or not a number) from the server would convert undefined.
+  setMoney(std::isfinite(data.bet) && std::fabs(data.bet) < 9e18 ? static_cast<long>(data.bet) : 0);
   setNumberPlayer(data.players);
   setStatusPlaying(data.playing);
 }
