@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 
+#include "app/GMAppHooks.h"
+#include "app/GMGameRegistry.h"
 #include "core/GMAudio.h"
 #include "core/GMSDKFacebook.h"
 #include "core/GMSDKInapp.h"
 #include "core/GMSDKOnesignal.h"
 #include "engine/scene/Director.h"
 #include "lobby/GMLoadingScene.h"
-#include "lobby/GMLobbyScene.h"
 #include "mini/MiniGameManager.h"
-#include "table/GMBaseGameScene.h"
 #include "ui/GMBaseScene.h"
 
 GLContextAttrs AppDelegate::initGLContextAttrs() {
@@ -32,9 +32,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 60);
   SDL_DisableScreenSaver();  // keep the screen on
 
-  // The card tables go back to the table lobby, which lies above them.
-  GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
-
+  // The screens plug into the base and the game table before the first scene comes up.
+  installAppHooks();
+  registerGames();
   if (GMLoadingScene* loading = GMLoadingScene::create()) director->runWithScene(loading);
 
   GMSDKFacebook::getInstance()->initKit();
