@@ -40,6 +40,9 @@ class FrameServer {
   // scenario's replies, or nothing to let the scenario answer.
   using Responder = std::function<std::optional<std::vector<Action>>(const wire::Message&)>;
   void setResponder(const std::string& cmd, Responder responder);
+  // The same, told which link (numbered as in `Received`) the message came on.
+  using LinkResponder = std::function<std::optional<std::vector<Action>>(int link, const wire::Message&)>;
+  void setLinkResponder(const std::string& cmd, LinkResponder responder);
   // Prints a line per link and per message received (command id and field count only: fields
   // may hold credentials), for a person running the program.
   void setEcho(bool echo);
