@@ -53,6 +53,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   bool stopped = false;
   bool echo = false;
   std::map<std::string, LinkResponder> responders;
+  std::function<void(int)> onClose;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -236,10 +237,12 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
       --open;
     }
     changed.notify_all();
+    if (onClose) onClose(link->id);
   }
 
   void stop() {
     stopped = true;
+    onClose = nullptr;  // shutting down is no drop
     boost::system::error_code ec;
     acceptor.close(ec);
     holder.close(ec);
@@ -278,6 +281,24 @@ void FrameServer::push(const Action& action) {
   state_->onNetwork([action](State& s) {
     for (auto& link : std::vector(s.links)) s.run(link, action, true);
   });
+}
+
+void FrameServer::sendTo(int link, const std::vector<std::string>& values) {
+  Action action;
+  action.values = values;
+  state_->onNetwork([link, action](State& s) {
+    for (auto& l : s.links)
+      if (l->id == link) return s.run(l, action, true);
+  });
+}
+
+void FrameServer::setOnClose(std::function<void(int link)> onClose) {
+  std::promise<void> done;
+  state_->onNetwork([onClose = std::move(onClose), &done](State& s) {
+    s.onClose = onClose;
+    done.set_value();
+  });
+  done.get_future().wait();
 }
 
 void FrameServer::dropAll() {

@@ -33,6 +33,11 @@ class FrameServer {
   void push(const Action& action);
   void push(const std::vector<std::string>& values) { push(Action{0, values, {}, {}, false, {}, {}}); }
   void dropAll();
+  // Writes one envelope of these values to one link (numbered as in `Received`); nothing when
+  // that link is closed. Safe from any thread, also from a responder.
+  void sendTo(int link, const std::vector<std::string>& values);
+  // Called on the network thread when a link closes (by either side).
+  void setOnClose(std::function<void(int link)> onClose);
   void setRefuse(bool refuse);
   void setSilent(bool silent);
   void setReplies(const std::string& cmd, std::vector<Action> actions);
