@@ -18,6 +18,7 @@
 #include "tools/testserver/Host.h"
 #include "tools/testserver/HttpService.h"
 #include "tools/testserver/Scenario.h"
+#include "tools/testserver/TableHost.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   testserver::Scenario scenario;
   testserver::HttpScenario http;
   auto accounts = std::make_shared<testserver::AccountBook>();
+  testserver::TableScenario tablesScenario;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: accounts: %s\n", error.c_str());
       return 1;
     }
+    auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
+    if (!tablesLoaded) {
+      std::fprintf(stderr, "gm_testserver: tables: %s\n", error.c_str());
+      return 1;
+    }
+    tablesScenario = *tablesLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -97,6 +105,11 @@ int main(int argc, char** argv) {
     testserver::HttpService signIn(host, http, nullptr, accounts);
     testserver::AccountDesk desk(accounts, signIn.tokens());
     desk.attach(gameServer);
+    // The card tables, on the wall clock, for every game that has a dealer.
+    testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
+    testserver::addDefaultTablePlugins(cardTables);
+    cardTables.start();
+    cardTables.startTicking(host);
     gameServer.setEcho(true);
     miniServer.setEcho(true);
     signIn.setEcho(true);
