@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <mutex>
 #include <random>
@@ -781,6 +782,7 @@ TableHost::TableHost(FrameServer& game, AccountDesk& desk, TableScenario scenari
 }
 
 TableHost::~TableHost() {
+  stopTicking();
   desk_.setLoginHook(nullptr);
   game_.setOnClose(nullptr);
   std::lock_guard lock(state_->mutex);
@@ -873,7 +875,22 @@ struct Ticker {
 
 void TableHost::startTicking(Host& host, std::chrono::milliseconds every) {
   auto ticker = std::make_shared<Ticker>(host.io(), state_, every);
+  ticker_ = ticker;
+  tickIo_ = &host.io();
   boost::asio::post(host.io(), [ticker] { arm(ticker); });
+}
+
+// The timer's wait ends on the network thread before the host goes, not in the io_context's
+// own shutdown.
+void TableHost::stopTicking() {
+  if (!ticker_) return;
+  std::promise<void> done;
+  boost::asio::post(*tickIo_, [ticker = std::static_pointer_cast<Ticker>(ticker_), &done] {
+    ticker->timer.cancel();
+    done.set_value();
+  });
+  done.get_future().wait();
+  ticker_.reset();
 }
 
 void TableHost::arm(const std::shared_ptr<void>& tickerHandle) {

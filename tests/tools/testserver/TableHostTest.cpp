@@ -95,6 +95,13 @@ class TableHostTest : public testing::Test {
     c.send("121007", {"101"});
     ASSERT_TRUE(c.waitFor("1105", c.all("1105").size() + 1));
   }
+  // Waits until the server has handled what the client sent so far: a request answered on the
+  // same link goes behind it.
+  void sync(WireClient& c) {
+    const size_t n = c.all("121001").size();
+    c.send("121001", {"9001"});
+    ASSERT_TRUE(c.waitFor("121001", n + 1));
+  }
   double balance(double id) { return accounts->findById(id)->money; }
   std::vector<double> seatIds(double table) {
     std::vector<double> ids;
@@ -360,6 +367,37 @@ TEST_F(TableHostTest, KickChatAndSettingsBelongToTheirSenders) {
   EXPECT_FALSE(tables->tableOf(9003));
 }
 
+TEST_F(TableHostTest, ASpectatorSitsDownWhenASeatFrees) {
+  auto& owner = signIn("tester");
+  owner.send("110701", {"5", "1", "0"});
+  ASSERT_TRUE(owner.waitFor("110701"));
+  owner.send("1100", {"1", "0", "1000", "1"});
+  auto created = owner.last("1100");
+  ASSERT_TRUE(created);
+  const std::string table = created->fields[0];
+  owner.send("1242", {table, "2", "0", "1"});  // a table for two
+  ASSERT_TRUE(owner.waitFor("1242"));
+  advance(1);  // the room's bot takes the second seat
+  ASSERT_TRUE(owner.waitFor("1106"));
+  auto& guest = signIn("minh");
+  guest.send("121007", {table});
+  ASSERT_TRUE(guest.waitFor("1105"));
+  ASSERT_TRUE(owner.waitFor("1106", 2));  // told of the spectator too
+  EXPECT_EQ(tables->table(std::stod(table))->spectators.size(), 1u);
+  guest.send("1105", {table});
+  ASSERT_TRUE(guest.waitFor("1105", 2));
+  EXPECT_EQ(guest.all("1105")[1].status, 0);
+
+  owner.send("1117", {table, "9003"});
+  ASSERT_TRUE(guest.waitFor("1116"));
+  guest.send("1105", {table});
+  // "1106" to all, the new player included.
+  ASSERT_TRUE(guest.waitFor("1106"));
+  ASSERT_TRUE(owner.waitFor("1106", 3));
+  EXPECT_EQ(guest.last("1106")->fields[0], "1003");
+  EXPECT_EQ(seatIds(std::stod(table)), (std::vector<double>{1001, 1003}));
+}
+
 TEST_F(TableHostTest, InvitationsFreeUsersAndProfiles) {
   auto& owner = signIn("tester");
   auto& other = signIn("minh");
@@ -379,7 +417,7 @@ TEST_F(TableHostTest, InvitationsFreeUsersAndProfiles) {
 
   // A free bot accepts after its think delay and sits.
   owner.send("1101", {table, "9010"});
-  ASSERT_TRUE(server->waitForMessage("1101"));
+  sync(owner);
   advance(1);  // the room's bot and the invited one sit
   ASSERT_TRUE(owner.waitFor("1106", 2));
   EXPECT_EQ(owner.all("1106")[1].fields[0], "9010");
@@ -394,7 +432,7 @@ TEST_F(TableHostTest, InvitationsFreeUsersAndProfiles) {
 
   // Profiles: his own private texts to the player, another user's empty; a bot's from the scenario.
   owner.send("121001", {"1001"});
-  ASSERT_TRUE(owner.waitFor("121001"));
+  ASSERT_TRUE(owner.waitFor("121001", 2));  // behind the sync's
   EXPECT_EQ(owner.last("121001")->fields,
             (std::vector<std::string>{"1001", "1000000", "0", "Người chơi", "012345678", "", "0912345678", "5000"}));
   other.send("121001", {"1001"});
@@ -419,7 +457,7 @@ TEST_F(TableHostTest, AScriptedInvitationComesUntilTheUserDeclinesAll) {
   EXPECT_EQ(invitation->fields, (std::vector<std::string>{"9001", "101", "0", "Bot An", "1000", "", "5"}));
   EXPECT_TRUE(signIn("tester").quietOn("1101"));  // scripted for minh only
   c.send("75", {});
-  ASSERT_TRUE(server->waitForMessage("75"));
+  sync(c);
   auto& again = signIn("minh");
   advance(2);
   EXPECT_TRUE(again.quietOn("1101"));
