@@ -200,6 +200,11 @@ struct TableHost::State {
       const TableSeat* seat = t.view.seat(bot);
       s.handCall(t, seat ? seat->think : 1.0, std::move(call));
     }
+    double moveMoney(double user, double delta) override {
+      s.refreshMoney(t);
+      TableSeat* seat = seatIn(t.view.seats, user);
+      return seat ? s.applyMoney(t, *seat, delta) : 0;
+    }
     void finishHand(const std::vector<std::pair<double, double>>& changes) override { s.finishHand(t, changes); }
     void log(const std::string& line) override {
       std::printf("[tables] %d/%d: %s\n", t.view.gameId, t.view.number, line.c_str());
@@ -342,6 +347,19 @@ struct TableHost::State {
     t.plugin->deal(ctx);
   }
 
+  // A bot's purse or the user's balance in the account book; nobody pays more than he holds.
+  double applyMoney(Table& t, TableSeat& seat, double delta) {
+    const double change = std::max(delta, -seat.money);
+    if (seat.bot) {
+      seat.money += change;
+      return change;
+    }
+    auto moved = accounts->move(seat.id, currency(t), change);
+    if (!moved) return 0;
+    seat.money = *moved;
+    return change;
+  }
+
   void finishHand(Table& t, const std::vector<std::pair<double, double>>& changes) {
     if (!t.view.playing) return;
     ++t.handGen;
@@ -353,14 +371,7 @@ struct TableHost::State {
       if (!seat) continue;
       PlayerResult r;
       r.id = id;
-      r.change = std::max(delta, -seat->money);  // nobody pays more than he holds
-      if (seat->bot) {
-        seat->money += r.change;
-      } else if (auto moved = accounts->move(id, currency(t), r.change)) {
-        seat->money = *moved;
-      } else {
-        r.change = 0;
-      }
+      r.change = applyMoney(t, *seat, delta);
       r.money = seat->money;
       result.players.push_back(r);
     }
