@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   testserver::Scenario scenario;
   testserver::HttpScenario http;
   auto accounts = std::make_shared<testserver::AccountBook>();
+  testserver::DeskScenario desk;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -69,6 +70,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: accounts: %s\n", error.c_str());
       return 1;
     }
+    auto deskLoaded = testserver::DeskScenario::parse(all.str(), error);
+    if (!deskLoaded) {
+      std::fprintf(stderr, "gm_testserver: desk: %s\n", error.c_str());
+      return 1;
+    }
+    desk = *deskLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -95,8 +102,8 @@ int main(int argc, char** argv) {
     // One book of accounts for all three; the game server lets in only the tokens the sign-in
     // service handed out and answers the account commands from the book.
     testserver::HttpService signIn(host, http, nullptr, accounts);
-    testserver::AccountDesk desk(accounts, signIn.tokens());
-    desk.attach(gameServer);
+    testserver::AccountDesk accountDesk(accounts, signIn.tokens(), desk);
+    accountDesk.attach(gameServer);
     gameServer.setEcho(true);
     miniServer.setEcho(true);
     signIn.setEcho(true);
