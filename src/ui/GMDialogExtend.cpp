@@ -75,13 +75,15 @@ void GMDialogExtend::hideKeepingState() {
 GMButtonFrame* GMDialogExtend::addTab(const std::string& caption, const engine::Vec2& position, engine::Node* parent) {
   GMButtonFrame* tab = GMButtonFrame::create(kKeySysDialog_Extend, "sys_dl_tab.png");
   if (!tab) return nullptr;
+  if (!parent) parent = this;
   tab->setPosition(position);
+  parent->addChild(tab);
+  // Beside the tab, not on it: an unchosen tab fades its picture to nothing, its caption stays.
   if (engine::Label* label = engine::Label::createWithTTF(caption, kFontSystem2Bold, 30)) {
     label->setTextColor(engine::Color4B(0, 255, 239, 255));
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
-    label->setPosition(tab->getContentSize().width / 2 - 10, tab->getContentSize().height / 2);
-    tab->addChild(label);
+    label->setPosition(position.x - 10, position.y);
+    parent->addChild(label, 1);
   }
-  (parent ? parent : this)->addChild(tab);
   return tab;
 }
