@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace account_kit {
 
@@ -19,20 +20,6 @@ engine::Label* label(const std::string& text, const std::string& font, float siz
   l->setTextColor(color);
   if (outline > 0) l->enableOutline(engine::Color4B(0, 0, 0, 255), outline);
   return l;
-}
-
-void onPress(engine::ui::Widget* widget, float pressed, float rest, std::function<void()> action) {
-  if (!widget) return;
-  widget->setTouchEnabled(true);
-  widget->addTouchEventListener([widget, pressed, rest, action = std::move(action)](
-                                    engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-      widget->setScale(pressed);
-      return;
-    }
-    widget->setScale(rest);
-    if (type == engine::ui::Widget::TouchEventType::ENDED && action) action();
-  });
 }
 
 engine::Sprite* dialogFrame(engine::ui::Layout* layer, const std::string& sheet, const std::string& picture) {
@@ -58,7 +45,7 @@ GMButtonFrame* okButton(engine::Node* parent, const engine::Vec2& position, floa
     caption->setPosition(ok->getContentSize().width / 2, ok->getContentSize().height / 2);
     ok->addChild(caption);
   }
-  onPress(ok, pressed, rest, std::move(action));
+  GMPressScale::attach(ok, rest, pressed, std::move(action));
   parent->addChild(ok);
   return ok;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Small pieces the account screens (header bar, profile, mail, help, name and password dialogs)
-// build from: a label in one call, and the press feedback of their buttons.
+// build from: a label in one call, the frame, OK button and input boxes of the edit dialogs.
 
 #include <functional>
 #include <string>
@@ -26,10 +26,6 @@ namespace account_kit {
 // A TTF label; an outline of 0 draws none.
 engine::Label* label(const std::string& text, const std::string& font, float size,
                      const engine::Color4B& color = engine::Color4B(255, 255, 255, 255), int outline = 0);
-
-// The widget grows to `pressed` while a touch is on it, returns to `rest` otherwise, and runs
-// `action` when the touch ends on it.
-void onPress(engine::ui::Widget* widget, float pressed, float rest, std::function<void()> action);
 
 // The frame of a full-screen edit dialog: the picture added to the layer at z 10 at (640, 400),
 // corrected for the screen aspect by the caller once its content is in. Never null.

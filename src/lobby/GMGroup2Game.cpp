@@ -5,10 +5,12 @@
 #include "core/GMConstants.h"
 #include "lobby/GMSelectGame.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
-// Heights of the two tiles' centres from the column's middle.
+// Heights of the two tiles' centres above the column picture's bottom edge: the picture is a thin
+// bar where the two tiles meet, the bottom tile hanging below it.
 constexpr float kTopY = 160;
 constexpr float kBottomY = -120;
 constexpr float kTouchedScale = 1.2f;
@@ -32,21 +34,13 @@ GMButtonFrame* GMGroup2Game::addGame(int index, float y) {
   const std::string& icon = kListZone[index].icon;
   GMButtonFrame* button = GMButtonFrame::create(kKeySelectGame, icon, kKeySelectGame, icon);
   if (!button) return nullptr;
-  button->setPosition(getContentSize().width / 2, getContentSize().height / 2 + y);
+  button->setPosition(getContentSize().width / 2, y);
   button->setTag(index);
-  button->addTouchEventListener([this, button, index](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: button->setScale(kTouchedScale); break;
-      case GMButtonFrame::TouchEventType::CANCELED: button->setScale(1.0f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        button->setScale(1.0f);
-        if (callbackGoGame_) {
-          // A copy: going to a game may replace the scene that holds this column.
-          std::function<void(int)> go = callbackGoGame_;
-          go(index);
-        }
-        break;
-      default: break;
+  GMPressScale::attach(button, 1.0f, kTouchedScale, [this, index] {
+    if (callbackGoGame_) {
+      // A copy: going to a game may replace the scene that holds this column.
+      std::function<void(int)> go = callbackGoGame_;
+      go(index);
     }
   });
   addChild(button);

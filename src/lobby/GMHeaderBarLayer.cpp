@@ -20,6 +20,7 @@
 #include "ui/GMAvartarCircles.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 #include "ui/GMDialogSystem.h"
 #include "ui/GMImageViewFrame.h"
 #include "ui/GMScrollMenu.h"
@@ -119,7 +120,7 @@ void GMHeaderBarLayer::build() {
   background->setPosition(640, 735);
 
   if (GMButtonFrame* back = button("setting_back2.png")) {
-    account_kit::onPress(back, 1.05f, 1.0f, [this] {
+    GMPressScale::attach(back, 1.0f, 1.05f, [this] {
       if (callBackQuit_) callBackQuit_();
     });
     backButton_ = back;
@@ -135,7 +136,7 @@ void GMHeaderBarLayer::build() {
       avatar_->changeAvartar(common()->getAvartarMe());
       frame->addChild(avatar_, -1);
     }
-    account_kit::onPress(frame, 0.83f, 0.8f, [this] { cbOpenUserInforDialog(); });
+    GMPressScale::attach(frame, 0.8f, 0.83f, [this] { cbOpenUserInforDialog(); });
     avatarButton_ = frame;
     holder(background, frame, {160.26f, 70.9f});
   }
@@ -193,7 +194,7 @@ void GMHeaderBarLayer::build() {
   }
 
   if (GMButtonFrame* topUp = button("setting_payment.png")) {
-    account_kit::onPress(topUp, 1.05f, 1.0f, [this] { cbOpenPaymentDialog(true); });
+    GMPressScale::attach(topUp, 1.0f, 1.05f, [this] { cbOpenPaymentDialog(true); });
     holder(background, topUp, {1004.85f, 69});
   }
   if (GMButtonFrame* shop = button("setting_kakalot.png")) {
@@ -204,7 +205,7 @@ void GMHeaderBarLayer::build() {
       l->setOpacity(245);
       shop->addChild(l);
     }
-    account_kit::onPress(shop, 1.05f, 1.0f, [this] { cbOpenKakalotDialog(); });
+    GMPressScale::attach(shop, 1.0f, 1.05f, [this] { cbOpenKakalotDialog(); });
     shop->setVisible(common()->getEnableChangeKakalot());
     holder(background, shop, {1119.56f, 70});
   }
@@ -256,7 +257,7 @@ void GMHeaderBarLayer::addUIScroll(engine::Node* parent) {
         b->addChild(badge_);
       }
     }
-    account_kit::onPress(b, 1.05f, 1.0f, [this, open = item.open] {
+    GMPressScale::attach(b, 1.0f, 1.05f, [this, open = item.open] {
       (this->*open)();
       if (menu_) menu_->cbClose();
     });

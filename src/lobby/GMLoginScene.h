@@ -80,7 +80,8 @@ class GMLoginScene : public GMBaseScene, public engine::ui::EditBoxDelegate {
   static std::vector<char> stringToVecChar(const std::string& text);
   static std::string vecCharToString(const std::vector<char>& bytes);
   // The scramble's one-byte offset, shared with the login service ("login_scramble_offset" of
-  // the host configuration).
+  // the host configuration): 1..127, or 0 when the configuration has none, and then the sign-in
+  // and the registration send nothing.
   static int scrambleOffset();
   static char writeKey(char key, char byte, int offset = scrambleOffset());
   static char readKey(char key, char byte, int offset = scrambleOffset());
@@ -91,8 +92,6 @@ class GMLoginScene : public GMBaseScene, public engine::ui::EditBoxDelegate {
                                   int offset = scrambleOffset());
   static std::string buildGETDataGame();
   static bool checkJson(const std::string& text);
-  // Form encoding of one value: a password holding "&" or "=" stays one field.
-  static std::string formEncode(const std::string& value);
   static std::string loginBody(const std::string& user, const std::string& password);
   static std::string loginUrl(const GMSerVerLoginHttp& host, const std::string& key, size_t size);
   static std::string loginSocialBody(const std::string& socialId);

@@ -7,21 +7,21 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMEngine.h"
+#include "core/GMKeepAlive.h"
 #include "core/GMSupport.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/MiniGameManager.h"
+#include "net/GMExtensionResponse.h"
 
 namespace {
 
-const char* const kHostConfigFile = "lang/host_config.plist";
 const char* const kSaveHostHttp = "saveHostHttp";
 const char* const kVerListGame = "VerListGame";
 const char* const kVerListLogin = "VerListLogin";
@@ -78,8 +78,7 @@ std::vector<char> GMLoginScene::stringToVecChar(const std::string& text) {
 std::string GMLoginScene::vecCharToString(const std::vector<char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 int GMLoginScene::scrambleOffset() {
-  const engine::ValueMap hosts = engine::FileUtils::getInstance()->getValueMapFromFile(kHostConfigFile);
-  return hosts.at("login_scramble_offset").asInt();
+  return common()->hostConfig().loginScrambleOffset;
 }
 
 char GMLoginScene::writeKey(char key, char byte, int offset) {
@@ -133,50 +132,35 @@ std::string GMLoginScene::buildGETDataGame() {
 
 bool GMLoginScene::checkJson(const std::string& text) { return text.find("{\"") != std::string::npos; }
 
-std::string GMLoginScene::formEncode(const std::string& value) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
-  return out;
-}
-
+// The bodies and the avatar id go out exactly as the login service reads them, unescaped: it never
+// percent-decodes, so an escaped "@" would no longer match the account. A "&" in a value can only
+// garble the sender's own request.
 std::string GMLoginScene::loginBody(const std::string& user, const std::string& password) {
-  return "username=" + formEncode(user) + "&password=" + formEncode(password);
+  return "username=" + user + "&password=" + password;
 }
 
 std::string GMLoginScene::loginUrl(const GMSerVerLoginHttp& host, const std::string& key, size_t size) {
-  return "http://" + host.host + ":" + std::to_string(host.port) + "/login?key=" + formEncode(key) +
+  return "http://" + host.host + ":" + std::to_string(host.port) + "/login?key=" + key +
          "&size=" + std::to_string(size) + buildGETDataGame();
 }
 
-std::string GMLoginScene::loginSocialBody(const std::string& socialId) { return "idSocial=" + formEncode(socialId); }
+std::string GMLoginScene::loginSocialBody(const std::string& socialId) { return "idSocial=" + socialId; }
 
 std::string GMLoginScene::loginSocialUrl(const GMSerVerLoginHttp& host, const std::string& key, size_t size,
                                          const std::string& avatarId) {
-  return "http://" + host.host + ":" + std::to_string(host.port) + "/loginsocial?key=" + formEncode(key) +
-         "&size=" + std::to_string(size) + "&avatarid=" + formEncode(avatarId) + buildGETDataGame();
+  return "http://" + host.host + ":" + std::to_string(host.port) + "/loginsocial?key=" + key +
+         "&size=" + std::to_string(size) + "&avatarid=" + avatarId + buildGETDataGame();
 }
 
 std::string GMLoginScene::registerBody(const std::string& user, const std::string& password) {
-  return "username=" + formEncode(user) + "&pass=" + formEncode(password) +
-         "&partner=" + formEncode(common()->getPartnerID()) + "&refcode=" + formEncode(common()->getRefCode()) +
-         "&typedevice=" + formEncode(GMEngine::getInstance()->getDeviceType()) +
-         "&imeidevice=" + formEncode(GMEngine::getInstance()->getDeviceID());
+  return "username=" + user + "&pass=" + password + "&partner=" + common()->getPartnerID() +
+         "&refcode=" + common()->getRefCode() + "&typedevice=" + GMEngine::getInstance()->getDeviceType() +
+         "&imeidevice=" + GMEngine::getInstance()->getDeviceID();
 }
 
 std::string GMLoginScene::registerUrl(const std::string& host, int port, const std::string& key, size_t size) {
-  return "http://" + host + ":" + std::to_string(port) + "/register?key=" + formEncode(key) +
-         "&size=" + std::to_string(size) + "&isnewapk=1";
+  return "http://" + host + ":" + std::to_string(port) + "/register?key=" + key + "&size=" + std::to_string(size) +
+         "&isnewapk=1";
 }
 
 // ---- requests -----------------------------------------------------------------------------------
@@ -189,20 +173,23 @@ void GMLoginScene::sendPost(const std::string& url, std::vector<char> body,
   request->setHeaders({"Content-Type: application/json; charset=utf-8"});
   request->setRequestData(body.data(), body.size());
   // The reply handler holds the scene until it has run, even when the scene was replaced.
-  retain();
-  request->setResponseCallback([this, onReply = std::move(onReply)](const engine::HttpResponse& response) {
-    onReply(response);
-    release();
-  });
+  request->setResponseCallback([onReply = std::move(onReply), hold = GMKeepAlive<GMLoginScene>(this)](
+                                   const engine::HttpResponse& response) { onReply(response); });
   engine::HttpClient::getInstance()->send(request);
 }
 
 void GMLoginScene::httpLogin(const std::string& user, const std::string& password) {
   if (loginHosts_.empty()) return;
+  const int offset = scrambleOffset();
+  if (!GMHostConfig::validOffset(offset)) {
+    // No login service could read the body: as if no host answered.
+    loginHosts_.clear();
+    showDialogServerOff();
+    return;
+  }
   const GMSerVerLoginHttp host = loginHosts_.front();
   loginHosts_.erase(loginHosts_.begin());
   const std::string key = getKey();
-  const int offset = scrambleOffset();
   const std::vector<char> body = encode(stringToVecChar(key), stringToVecChar(loginBody(user, password)), offset);
   const std::string url = loginUrl(host, key, body.size());
   engine::log("GMLoginScene::httpLogin %s:%d", host.host.c_str(), host.port);
@@ -214,10 +201,16 @@ void GMLoginScene::httpLogin(const std::string& user, const std::string& passwor
 
 void GMLoginScene::httpLoginFB(const std::string& socialId, const std::string& name, const std::string& avatarId) {
   if (loginHosts_.empty()) return;
+  const int offset = scrambleOffset();
+  if (!GMHostConfig::validOffset(offset)) {
+    // No login service could read the body: as if no host answered.
+    loginHosts_.clear();
+    showDialogServerOff();
+    return;
+  }
   const GMSerVerLoginHttp host = loginHosts_.front();
   loginHosts_.erase(loginHosts_.begin());
   const std::string key = getKey();
-  const int offset = scrambleOffset();
   const std::vector<char> body = encode(stringToVecChar(key), stringToVecChar(loginSocialBody(socialId)), offset);
   const std::string url = loginSocialUrl(host, key, body.size(), avatarId);
   engine::log("GMLoginScene::httpLoginFB %s:%d", host.host.c_str(), host.port);
@@ -255,8 +248,7 @@ void GMLoginScene::onLoginReply(const engine::HttpResponse& response, uint32_t a
     return;
   }
   rapidjson::Document reply;
-  reply.Parse(text.data(), text.size());
-  if (reply.HasParseError() || !reply.IsObject() || !isInt(reply, "result") || reply["result"].GetInt() != 1 ||
+  if (!GMExtensionResponse::parseJson(text, reply) || !reply.IsObject() || !isInt(reply, "result") || reply["result"].GetInt() != 1 ||
       !isString(reply, "token")) {
     showDialogLoginError(false, false);
     return;
@@ -280,8 +272,7 @@ void GMLoginScene::onLoginReply(const engine::HttpResponse& response, uint32_t a
 
 void GMLoginScene::readServerConfigResponse(const std::string& replyText) {
   rapidjson::Document reply;
-  reply.Parse(replyText.data(), replyText.size());
-  if (reply.HasParseError() || !reply.IsObject()) return;
+  if (!GMExtensionResponse::parseJson(replyText, reply) || !reply.IsObject()) return;
   GMCommon* c = common();
   engine::UserDefault* saved = settings();
 
@@ -368,8 +359,13 @@ void GMLoginScene::httpRegister(const std::string& user, const std::string& pass
   stopAllActions();
   runAction(engine::Sequence::create(engine::DelayTime::create(10),
                                      engine::CallFunc::create([this] { showDialogConnectServerFail(); })));
-  const std::string key = getKey();
   const int offset = scrambleOffset();
+  if (!GMHostConfig::validOffset(offset)) {
+    stopAllActions();
+    showDialogConnectServerFail();
+    return;
+  }
+  const std::string key = getKey();
   const std::vector<char> body = encode(stringToVecChar(key), stringToVecChar(registerBody(user, password)), offset);
   const std::string url = registerUrl(common()->httpHost, common()->httpPort, key, body.size());
   engine::log("GMLoginScene::httpRegister %s:%d", common()->httpHost.c_str(), common()->httpPort);

@@ -7,6 +7,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -147,13 +148,11 @@ std::vector<int> GMSelectGame::gameSlots() {
   return slots;
 }
 
-GMSerVerLoginHttp GMSelectGame::serverOfGame(int id) {
+const GMSerVerLoginHttp* GMSelectGame::serverOfGame(int id) {
   for (const GMSerVerLoginHttp& server : VecIDZone) {
-    if (server.idGame == id) return server;
+    if (server.idGame == id) return &server;
   }
-  GMSerVerLoginHttp home = signInServer_;
-  home.idGame = id;
-  return home;
+  return nullptr;
 }
 
 // ---- the scene ----------------------------------------------------------------------------------
@@ -178,12 +177,6 @@ bool GMSelectGame::init() {
 
 void GMSelectGame::onEnter() {
   GMBaseScene::onEnter();
-  GM_ME_Data& me = common()->meData;
-  if (me.token != signInToken_) {
-    // First showing for this sign-in: the main connection is still on the sign-in's game server.
-    signInToken_ = me.token;
-    signInServer_ = {common()->serverHost, common()->serverPort, 0};
-  }
   if (VecIDZone.empty()) {
     std::string saved = engine::UserDefault::getInstance()->getStringForKey(kKeyListGameSaved, "");
     if (saved.empty()) saved = defaultListGame();
@@ -208,6 +201,7 @@ void GMSelectGame::onEnter() {
     for (size_t i = 0; i + 1 < slots.size(); i += 2) add2Game(slots[i], slots[i + 1]);
   }
 
+  const GM_ME_Data& me = common()->meData;
   // A name of 5 bytes or fewer is no display name: the player must choose one first.
   if (me.displayName.size() <= 5) {
     if (GMUserEditDisPlayName* editor = GMUserEditDisPlayName::create(this)) addChild(editor, kZoderShadowExtend + 3);
@@ -249,12 +243,11 @@ void GMSelectGame::callbackGoGame(int index) {
   if (index < 0 || index >= kSizeZone) return;
   auto* running = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
   const GMZoneInfo& row = kListZone[index];
-  const GMSerVerLoginHttp server = serverOfGame(row.id);
-  // The not-open mark is read only on an entry of the server list: the sign-in's own game
-  // server, which plays the games the list leaves out, may well be local.
-  const bool listed = std::any_of(VecIDZone.begin(), VecIDZone.end(),
-                                  [&](const GMSerVerLoginHttp& s) { return s.idGame == row.id; });
-  const bool notOpen = listed && server.host.find(kLoopback) != std::string::npos;
+  // A game the operator has not opened: no entry in the server list, or one on the loopback
+  // address.
+  const GMSerVerLoginHttp* listed = serverOfGame(row.id);
+  const GMSerVerLoginHttp server = listed ? *listed : GMSerVerLoginHttp{};
+  const bool notOpen = server.host.find(kLoopback) != std::string::npos;
   GMBaseScene* lobby = nullptr;
   if (running && row.lobbyCreator && !server.host.empty() && !notOpen) lobby = row.lobbyCreator();
   if (!lobby) {
@@ -266,8 +259,7 @@ void GMSelectGame::callbackGoGame(int index) {
   }
 
   // Held until the game's server accepts the login; dropped with the callback otherwise.
-  lobby->retain();
-  std::shared_ptr<GMBaseScene> held(lobby, [](GMBaseScene* scene) { scene->release(); });
+  GMKeepAlive<GMBaseScene> held(lobby);
   const int gameId = row.id;
   setCallBackLoginSuccess([running, held, gameId] {
     common()->meData.gameId = gameId;
@@ -331,11 +323,15 @@ void GMSelectGame::showDialogEventTaiXiu() {
 
 void GMSelectGame::onGMEventAdvertiment(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  const std::vector<std::string> parts = GMCommon::splitString(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  const std::string text = parseAdvertisement(message.readDataReceiver());
+  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+}
+
+std::string GMSelectGame::parseAdvertisement(const std::string& body) {
+  const std::vector<std::string> parts = GMCommon::splitString(body, SEPERATOR_DIFF_ARRAY);
   GMJsonMessageData data(parts.empty() ? std::string() : parts[0]);
   data.readInt();
-  const std::string text = data.readUTF();
-  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+  return data.readUTF();
 }
 
 void GMSelectGame::onBackButtonKey() {

@@ -51,6 +51,8 @@ class GMSelectGame : public GMBaseScene {
   void showDialogWarningActive();
   void showDialogEventTaiXiu();
   void onGMEventAdvertiment(GMJsonMessage message);
+  // The advertisement's text: the second field of its first part.
+  static std::string parseAdvertisement(const std::string& body);
 
   engine::ui::ListView* getListGame() const { return listGame_; }
   GMClippingText* getSystemMessage() const { return systemMessage_; }
@@ -76,10 +78,10 @@ class GMSelectGame : public GMBaseScene {
   static std::string defaultListGame();
   // The rows of the game table in the order the columns show them, two a column (-1: an empty
   // slot). The server list decides; a list shorter than the table is followed by the games it
-  // does not name, which are played on the sign-in's game server.
+  // does not name, whose tiles show but which are not open.
   static std::vector<int> gameSlots();
-  // Where a game is played: its entry of the server list, else the sign-in's game server.
-  static GMSerVerLoginHttp serverOfGame(int id);
+  // Where a game is played: its entry of the server list; null for a game the list leaves out.
+  static const GMSerVerLoginHttp* serverOfGame(int id);
 
   // Shown-once flags of one sign-in (cleared by the login scene).
   static inline bool dialogEventTaixiuShow = false;
@@ -92,9 +94,4 @@ class GMSelectGame : public GMBaseScene {
   bool built_ = false;
   engine::ui::ListView* listGame_ = nullptr;
   GMClippingText* systemMessage_ = nullptr;
-
-  // The game server of the current sign-in, taken the first time the selection shows for a
-  // token; games the server list does not name are played there.
-  static inline std::string signInToken_;
-  static inline GMSerVerLoginHttp signInServer_;
 };

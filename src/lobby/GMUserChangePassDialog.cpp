@@ -11,6 +11,7 @@
 #include "net/GMSendData.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool GMUserChangePassDialog::init() {
   if (GMButtonFrame* close = GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png")) {
     close->setPosition({815.62f, 487.05f});
     close->setName("btn_close");
-    account_kit::onPress(close, 1.05f, 1.0f, [this] { callbackClose(); });
+    GMPressScale::attach(close, 1.0f, 1.05f, [this] { callbackClose(); });
     frame->addChild(close);
   }
   const std::pair<const char*, float> rows[] = {{"change_pass_tf1", 379}, {"change_pass_tf2", 286}, {"change_pass_tf3", 194}};

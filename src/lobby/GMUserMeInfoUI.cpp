@@ -18,6 +18,7 @@
 #include "ui/GMAvartarCircles.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 #include "ui/GMImageViewFrame.h"
 
 namespace {
@@ -82,7 +83,7 @@ bool GMUserMeInfoUI::init(GMBaseScene* scene, const GMUserInfoData& info) {
       avatar_->setPosition(avatarButton->getContentSize().width / 2, avatarButton->getContentSize().height / 2);
       avatarButton->addChild(avatar_, -1);
     }
-    account_kit::onPress(avatarButton, 0.95f, 0.9f, [this] { cbOpenTab2(); });
+    GMPressScale::attach(avatarButton, 0.9f, 0.95f, [this] { cbOpenTab2(); });
     avatarButton->setTouchEnabled(me.passwordLogin);
     infoPage_->addChild(avatarButton);
     pageButtons_.push_back(avatarButton);
@@ -96,7 +97,7 @@ bool GMUserMeInfoUI::init(GMBaseScene* scene, const GMUserInfoData& info) {
       l->setPosition(b->getContentSize().width / 2, b->getContentSize().height / 2);
       b->addChild(l);
     }
-    account_kit::onPress(b, 0.85f, 0.8f, [this, act] { (this->*act)(); });
+    GMPressScale::attach(b, 0.8f, 0.85f, [this, act] { (this->*act)(); });
     infoPage_->addChild(b);
     pageButtons_.push_back(b);
   };
@@ -113,7 +114,7 @@ bool GMUserMeInfoUI::init(GMBaseScene* scene, const GMUserInfoData& info) {
   initTab2();
   setCallBackOnConfirm([this] { callBackYes(); });
   // The base confirm closes the dialog first; here confirming only applies the avatar choice.
-  if (GMButtonFrame* confirm = getConfirmButton()) account_kit::onPress(confirm, 0.95f, 0.9f, [this] { callBackYes(); });
+  if (GMButtonFrame* confirm = getConfirmButton()) GMPressScale::attach(confirm, 0.9f, 0.95f, [this] { callBackYes(); });
   scene->addGMEvent(evtActiveAccountSuccess, [this](GMJsonMessage m) { onGMEventActiveSuccess(m); });
   return true;
 }

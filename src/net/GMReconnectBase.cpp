@@ -19,9 +19,11 @@ void GMReconnectBase::reconnectToServer() {
 
   GMCommon* common = GMCommon::getInstance();
   const long now = common->getCurrentTimeMillisecs();
-  // 32-bit readings: the difference is taken modulo 2^32, so the expiry holds across the wrap.
-  if (engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)) >
-      static_cast<uint32_t>(kExpireMillis)) {
+  // 32-bit readings: the difference is taken modulo 2^32 and read as signed, so the expiry holds
+  // across the wrap and a clock set back a little is a short negative silence, not 49 days.
+  const int32_t silence =
+      static_cast<int32_t>(engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)));
+  if (silence > kExpireMillis) {
     scene->showDialogSocketExpire();
     return;
   }

@@ -9,7 +9,9 @@
 #include "core/GMConstants.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
+#include "net/GMExtensionResponse.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -104,9 +106,8 @@ GMButtonFrame* BaseTable::makePageButton(const char* frame, float x, float y, fl
   button->setPosition(x, y);
   button->setScale(scale);
   addChild(button);
-  button->addTouchEventListener([this, button, scale, direction](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    button->setScale(type == engine::ui::Widget::TouchEventType::BEGAN ? 1.05f * scale : scale);
-    if (type != engine::ui::Widget::TouchEventType::ENDED || pageSize_ <= 0) return;
+  GMPressScale::attach(button, scale, 1.05f * scale, [this, direction] {
+    if (pageSize_ <= 0) return;
     const int cells = static_cast<int>(cells_.size());
     // Up to the page after the last full one: exactly two pages of cells still lead to an empty third.
     if (direction > 0 && currentPage_ < cells / pageSize_) {
@@ -179,8 +180,7 @@ void BaseTable::showPage(int page) {
 
 void BaseTable::setDataWithJson(const std::string& json, const std::string& key, const std::vector<int>& limits) {
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  const rapidjson::Value* rows = doc.HasParseError() ? nullptr : arrayMember(doc, key);
+  const rapidjson::Value* rows = GMExtensionResponse::parseJson(json, doc) ? arrayMember(doc, key) : nullptr;
   if (!rows) {
     setDatas({}, {});
     return;
@@ -203,8 +203,7 @@ void BaseTable::drawTableFromJson(int rows, int rowHeight, const engine::Color4F
                                   const std::string& key, int fontSize, int drawLines, int, int, int, int,
                                   const std::vector<int>& columnWidths, const std::vector<int>& limits) {
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  const rapidjson::Value* entries = doc.HasParseError() ? nullptr : arrayMember(doc, key);
+  const rapidjson::Value* entries = GMExtensionResponse::parseJson(json, doc) ? arrayMember(doc, key) : nullptr;
   if (!entries) return;
   std::vector<std::string> cells;
   for (const rapidjson::Value& entry : entries->GetArray()) {

@@ -11,6 +11,7 @@
 #include "engine/render/Label.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 GMDialogExtend* GMDialogExtend::create(GMBaseScene* scene) {
   auto* dialog = new (std::nothrow) GMDialogExtend();
@@ -50,10 +51,7 @@ bool GMDialogExtend::initBig(GMBaseScene* scene, const std::string& title) {
   if (GMButtonFrame* close = GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png")) {
     close->setPosition({1186, 596});
     close->setName("btn_close");
-    close->addTouchEventListener([this, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-      close->setScale(type == engine::ui::Widget::TouchEventType::BEGAN ? 1.1f : 1.0f);
-      if (type == engine::ui::Widget::TouchEventType::ENDED) forceCloseWithCallBack();
-    });
+    GMPressScale::attach(close, 1.0f, 1.1f, [this] { forceCloseWithCallBack(); });
     addChild(close);
   }
   if (engine::Label* label = engine::Label::createWithTTF(title, kFontSystem2BigBold, 40)) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "SignedInFixture.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ListView.h"
@@ -104,6 +107,21 @@ TEST_F(GMLobbySceneTest, ListsTheServersTablesSortedByStakeAndFullness) {
 
   // The reply closed the waiting dialog.
   EXPECT_TRUE(harness_->findAllIf([](engine::Node* n) { return dynamic_cast<GMDialogWait*>(n); }).empty());
+}
+
+// A bet read from the wire may be any double: the tile shows it as every money text does.
+TEST_F(GMLobbySceneTest, TileBetBeyondALongShowsAsMoneyText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  GMItemTable* tile = GMItemTable::create();
+  ASSERT_NE(tile, nullptr);
+  for (double bet : {std::nan(""), inf, -inf, 1e30, -1e30, 1500.0}) {
+    GMItemTableData data;
+    data.bet = bet;
+    data.seats = 4;
+    tile->refreshWithData(data);
+    EXPECT_EQ(tile->getBetLabel()->getString(), GMCommon::convertMoney(bet)) << bet;
+  }
+  EXPECT_EQ(tile->getBetLabel()->getString(), "1.5K");
 }
 
 TEST_F(GMLobbySceneTest, HidingFullTablesIsSavedAndCountsOnlyTheShownTiles) {
@@ -321,6 +339,48 @@ TEST_F(GMLobbySceneTest, AMalformedListIsReadWithoutHarm) {
   lobby->onGMEventEnterLobbyZone(reply);
   EXPECT_EQ(GMCommon::getInstance()->meData.gameId, 5);  // no stray game id
   EXPECT_EQ(shownTables(lobby), (std::vector<std::pair<int, double>>{{9, 2000}, {0, 2000}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The zone list read without a scene: rooms, their tables in order, the trailing game id.
+TEST(GMLobbyZoneList, RoomsTablesAndTheGameId) {
+  const std::string body =
+      "1\x01" "2000\x02"
+      "9\x01" "3\x01" "2000\x01" "8009\x01" "4\x01" "Bàn 9\x01" "1\x02"
+      "10\x01" "0\x01" "2000\x01" "8010\x01" "4\x01" "\x01" "0\x02"  // nobody there: left out
+      "11\x01" "2\x01" "2000\x01" "0\x01" "4\x01" "\x01" "0"  // no id: left out
+      "\x03"
+      "2\x01" "5000\x02"
+      "3\x01" "1\x01" "5000\x01" "8003\x01" "2\x01" "\x01" "0\x02"
+      "8";
+  const GMLobbyScene::ZoneList list = GMLobbyScene::parseZoneList(body);
+  ASSERT_EQ(list.rooms.size(), 2u);
+  EXPECT_EQ(list.rooms[0].roomType, 1);
+  EXPECT_EQ(list.rooms[0].bet, 2000);
+  ASSERT_EQ(list.rooms[0].tables.size(), 1u);
+  const GMItemTableData& table = list.rooms[0].tables[0];
+  EXPECT_EQ(table.number, 9);
+  EXPECT_EQ(table.players, 3);
+  EXPECT_EQ(table.bet, 2000);
+  EXPECT_EQ(table.tableId, 8009);
+  EXPECT_EQ(table.seats, 4);
+  EXPECT_EQ(table.text, "Bàn 9");
+  EXPECT_TRUE(table.playing);
+  EXPECT_EQ(list.rooms[1].roomType, 2);
+  ASSERT_EQ(list.rooms[1].tables.size(), 1u);
+  EXPECT_EQ(list.rooms[1].tables[0].tableId, 8003);
+  EXPECT_EQ(list.gameId, 8);
+}
+
+TEST(GMLobbyZoneList, EmptyAndStrayPiecesGiveNothing) {
+  for (const std::string& body : {std::string(), std::string("\x03"), std::string("\x03\x03\x02")}) {
+    const GMLobbyScene::ZoneList list = GMLobbyScene::parseZoneList(body);
+    EXPECT_TRUE(list.rooms.empty());
+    EXPECT_FALSE(list.gameId.has_value());
+  }
 }
 
 }  // namespace
