@@ -119,6 +119,8 @@ void GMEmailUI::callbackHttp(const std::string& body, const std::set<std::string
 }
 
 void GMEmailUI::requestFailed() {
+  // Held by its request past its scene: with the scene gone there is nothing to put right.
+  if (!getParent()) return;
   // Without a reply the waiting dialog would run to its end (which drops the main link), the
   // touched title would stay open without its text and the rows untouchable.
   if (GMBaseScene* scene = getGMSceneTarget()) scene->forceCloseAllDialog();
