@@ -4,6 +4,7 @@
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
+#include "core/GMEngine.h"
 #include "core/GMImageManager.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/render/Label.h"
@@ -16,13 +17,12 @@
 #include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
-#include "core/GMEngine.h"
 #include "ui/GMAvartarCircles.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
-#include "ui/GMPressScale.h"
 #include "ui/GMDialogSystem.h"
 #include "ui/GMImageViewFrame.h"
+#include "ui/GMPressScale.h"
 #include "ui/GMScrollMenu.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "ui/GMAvartarCircles.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
-#include "ui/GMPressScale.h"
 #include "ui/GMImageViewFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
