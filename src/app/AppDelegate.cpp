@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "app/GMAppHooks.h"
+#include "app/GMGameRegistry.h"
 #include "core/GMAudio.h"
 #include "core/GMSDKFacebook.h"
 #include "core/GMSDKInapp.h"
@@ -30,6 +32,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
   director->setAnimationInterval(1.0 / 60);
   SDL_DisableScreenSaver();  // keep the screen on
 
+  // The screens plug into the base and the game table before the first scene comes up.
+  installAppHooks();
+  registerGames();
   if (GMLoadingScene* loading = GMLoadingScene::create()) director->runWithScene(loading);
 
   GMSDKFacebook::getInstance()->initKit();

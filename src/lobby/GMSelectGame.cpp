@@ -16,7 +16,6 @@
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMGroup2Game.h"
 #include "lobby/GMHeaderBarLayer.h"
-#include "lobby/GMLobbyScene.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSystemMessage.h"
 #include "lobby/GMUserEditDisPlayName.h"
@@ -33,11 +32,6 @@
 
 namespace {
 
-template <class Scene>
-GMBaseScene* newScene() {
-  return Scene::create();
-}
-
 // Saved per-game servers, in the saved form of the login reply's "listgame".
 const std::string kKeyListGameSaved = "kKeyListGame_new";
 // A host holding this text marks a game that is not open yet.
@@ -45,28 +39,28 @@ const std::string kLoopback = "127.0.0.1";
 constexpr int kDefaultListPort = 6996;
 // The money and activation rule of the two sign-in dialogs.
 constexpr double kActivationMoney = 200000;
-// A display name this short (in bytes) asks the player for a better one.
-constexpr size_t kShortDisplayName = 5;
 const engine::Vec2 kMiniGamePlace(1119.56f, 745);
 
 GMCommon* common() { return GMCommon::getInstance(); }
 
 }  // namespace
 
-// Filled once before the first scene, in this order. The last two rows have icons but no scenes.
+// The rows, in this order; the creators are registered by src/app at start-up. The last two
+// rows have icons but no screens.
 GMZoneInfo kListZone[kSizeZone] = {
-    {9, 9, 2, 999999, "sg_lieng.png", newScene<GMLobbyScene>, nullptr, 0},
-    {14, 4, 10, 999999, "sg_maubinh.png", newScene<GMLobbyScene>, nullptr, 50},
-    {4, 4, 10, 999999, "sg_phom.png", newScene<GMLobbyScene>, nullptr, 20},
-    {15, 9, 25, 50, "sg_poker.png", newScene<GMLobbyScene>, nullptr, 0},
-    {37, 4, 10, 999999, "sg_sam.png", newScene<GMLobbyScene>, nullptr, 45},
-    {5, 4, 10, 999999, "sg_tienlenmn.png", newScene<GMLobbyScene>, nullptr, 26},
-    {13, 5, 25, 50, "sg_xito.png", newScene<GMLobbyScene>, nullptr, 0},
-    {11, 9, 1, 999999, "sg_bacay.png", newScene<GMLobbyScene>, nullptr, 99999},
-    {10, 30, 1, 999999, "sg_xocdia.png", newScene<GMLobbyScene>, nullptr, 140},
-    {16, 6, 1, 999999, "sg_baccarat.png", newScene<GMLobbyScene>, nullptr, 100},
-    {99, 6, 1, 999999, "sg_sexy_dj.png", nullptr, nullptr, 99999},
-    {17, 6, 1, 999999, "sg_blackjack.png", nullptr, nullptr, 99999},
+    // id seats min max icon lobby table lock sitsDownToJoin opensWithBuyIn
+    {9, 9, 2, 999999, "sg_lieng.png", nullptr, nullptr, 0, false, true},
+    {14, 4, 10, 999999, "sg_maubinh.png", nullptr, nullptr, 50, false, false},
+    {4, 4, 10, 999999, "sg_phom.png", nullptr, nullptr, 20, false, false},
+    {15, 9, 25, 50, "sg_poker.png", nullptr, nullptr, 0, false, true},
+    {37, 4, 10, 999999, "sg_sam.png", nullptr, nullptr, 45, false, false},
+    {5, 4, 10, 999999, "sg_tienlenmn.png", nullptr, nullptr, 26, false, false},
+    {13, 5, 25, 50, "sg_xito.png", nullptr, nullptr, 0, false, true},
+    {11, 9, 1, 999999, "sg_bacay.png", nullptr, nullptr, 99999, false, false},
+    {10, 30, 1, 999999, "sg_xocdia.png", nullptr, nullptr, 140, true, false},
+    {16, 6, 1, 999999, "sg_baccarat.png", nullptr, nullptr, 100, true, false},
+    {99, 6, 1, 999999, "sg_sexy_dj.png", nullptr, nullptr, 99999, false, false},
+    {17, 6, 1, 999999, "sg_blackjack.png", nullptr, nullptr, 99999, false, false},
 };
 
 // ---- the game table -----------------------------------------------------------------------------
@@ -76,6 +70,35 @@ int GMSelectGame::getIndexOfZone(int id) {
     if (kListZone[i].id == id) return i;
   }
   return -1;
+}
+
+const GMZoneInfo* GMSelectGame::zoneOf(int id) {
+  const int index = getIndexOfZone(id);
+  return index < 0 ? nullptr : &kListZone[index];
+}
+
+namespace {
+
+// Puts the creator in the column of the game's row; false for a game not in the table.
+bool setCreator(int gameId, std::function<GMBaseScene*()> GMZoneInfo::*column, std::function<GMBaseScene*()> creator,
+                const char* caller) {
+  const int index = GMSelectGame::getIndexOfZone(gameId);
+  if (index < 0) {
+    engine::log("GMSelectGame::%s: no game %d in the table", caller, gameId);
+    return false;
+  }
+  kListZone[index].*column = std::move(creator);
+  return true;
+}
+
+}  // namespace
+
+bool GMSelectGame::setLobbyCreator(int gameId, std::function<GMBaseScene*()> creator) {
+  return setCreator(gameId, &GMZoneInfo::lobbyCreator, std::move(creator), "setLobbyCreator");
+}
+
+bool GMSelectGame::setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator) {
+  return setCreator(gameId, &GMZoneInfo::tableSceneCreator, std::move(creator), "setTableSceneCreator");
 }
 
 GMBaseScene* GMSelectGame::GetGameByID(int id) {

@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
-#include "lobby/GMSelectGame.h"
 #include "ui/GMBaseScene.h"
+#include "ui/GMHooks.h"
 
 GMReconnectBase::GMReconnectBase() : TimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs()) {}
 
@@ -37,7 +37,9 @@ void GMReconnectBase::reconnectToServer() {
   SFSConnection::getInstance()->connectToServer(common->serverHost.c_str(), common->serverPort);
   setReconnecting(true);
   // A login reply that names no table to rejoin starts again from the game selection.
-  scene->setCallBackLoginSuccess([scene] { GMCommon::getInstance()->replaceScene(scene, GMSelectGame::create()); });
+  scene->setCallBackLoginSuccess([scene] {
+    if (GMHooks::get().gameSelection) GMCommon::getInstance()->replaceScene(scene, GMHooks::get().gameSelection());
+  });
   scene->showDialogWaitingReconnect();
 }
 
