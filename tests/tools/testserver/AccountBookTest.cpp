@@ -138,15 +138,21 @@ TEST(AccountBook, FindsTheHolderOfTheLatestToken) {
   EXPECT_FALSE(book->findByToken(tokens, stray));
 }
 
+// A game server answering the two accounts' commands.
+struct DeskRun {
+  Host host;
+  std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();
+  std::shared_ptr<AccountBook> book = twoAccounts();
+  FrameServer game{host, "game", {}};
+  AccountDesk desk{book, tokens};
+  DeskRun() { desk.attach(game); }
+};
+
 // The game server's login built from the book: only the token the sign-in issued gets in, and
 // the link then belongs to that account.
 TEST(AccountDesk, LoginReplyComesFromTheBook) {
-  Host host;
-  auto tokens = std::make_shared<TokenBook>();
-  auto book = twoAccounts();
-  FrameServer game(host, "game", {});
-  AccountDesk desk(book, tokens);
-  desk.attach(game);
+  DeskRun run;
+  auto [tokens, book, game, desk] = std::tie(run.tokens, run.book, run.game, run.desk);
 
   RawClient stranger;
   ASSERT_TRUE(stranger.connect(game.port()));
@@ -224,12 +230,8 @@ TEST(HttpServiceMail, TheTokenNamesTheUser) {
 
 // Account commands act only for the account signed in on their link.
 TEST(AccountDesk, CommandsNeedTheLinksLoginAndTheOldPassword) {
-  Host host;
-  auto tokens = std::make_shared<TokenBook>();
-  auto book = twoAccounts();
-  FrameServer game(host, "game", {});
-  AccountDesk desk(book, tokens);
-  desk.attach(game);
+  DeskRun run;
+  auto [tokens, book, game, desk] = std::tie(run.tokens, run.book, run.game, run.desk);
   RawClient client;
   ASSERT_TRUE(client.connect(game.port()));
   auto reply = [&](const std::string& cmd, const std::vector<std::string>& fields, const std::string& expected) {
