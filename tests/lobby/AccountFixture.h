@@ -10,6 +10,7 @@
 
 #include "engine/base/MainThread.h"
 #include "engine/net/HttpClient.h"
+#include "engine/testing/Screenshot.h"
 
 #include "core/GMConstants.h"
 #include "lobby/GMHeaderBarLayer.h"
@@ -93,6 +94,13 @@ class AccountFixture : public SignedInFixture {
   T* find(engine::Node* root = nullptr) const {
     auto found = harness_->findAllIf([](engine::Node* n) { return dynamic_cast<T*>(n) != nullptr; }, root);
     return found.empty() ? nullptr : static_cast<T*>(found.front());
+  }
+
+  // A picture of the running scene in the build tree's "screens" folder, to look at.
+  static bool saveScreen(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(GM_BINARY_DIR) / "screens";
+    std::filesystem::create_directories(folder);
+    return engine::Screenshot::save((folder / name).string());
   }
 
   // Lets replies arrive and the scene handle them, on the virtual clock standing still.

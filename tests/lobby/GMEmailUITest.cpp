@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/Screenshot.h"
 #include "engine/ui/ListView.h"
 #include "lobby/GMInboxLayer.h"
 #include "tests/lobby/AccountFixture.h"
@@ -88,7 +87,7 @@ TEST_F(GMEmailUITest, ListWithTheTokenThenAMailOpenedOnceAndTheBadgeOnClosing) {
   EXPECT_TRUE(mail->getMails()[2].read);
   EXPECT_TRUE(book_->mail(1001, 3)->read);
   stepFor(0.5);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/mail.png"));
+  ASSERT_TRUE(saveScreen("mail.png"));
 
   // Another title closes it; the first mail is fetched once, then shown again from memory.
   touch(mail->getTitleRows().at(0));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Sprite.h"
-#include "engine/testing/Screenshot.h"
 #include "lobby/GMLobbyScene.h"
 #include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
@@ -82,7 +81,7 @@ TEST_F(GMHeaderBarLayerTest, ShowsTheSignedInPlayerOnSelectionAndLobby) {
   bar->setCallBackQuit([&] { back = true; });
   tapOn(bar->getBackButton());
   EXPECT_TRUE(back);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/selection.png"));
+  ASSERT_TRUE(saveScreen("selection.png"));
 
   GMLobbyScene* lobby = GMLobbyScene::create();
   harness_->runScene(lobby);
@@ -91,7 +90,7 @@ TEST_F(GMHeaderBarLayerTest, ShowsTheSignedInPlayerOnSelectionAndLobby) {
   ASSERT_NE(lobbyBar, nullptr);
   EXPECT_EQ(lobbyBar->getLocalZOrder(), 10);
   EXPECT_EQ(lobbyBar->getNameLabel()->getString(), "Người c");
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/lobby.png"));
+  ASSERT_TRUE(saveScreen("lobby.png"));
 }
 
 TEST_F(GMHeaderBarLayerTest, CurrencyTabsSwitchAndARefusalPutsThemBack) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/Screenshot.h"
 #include "lobby/GMInboxLayer.h"
 #include "tests/lobby/AccountFixture.h"
 #include "ui/GMImageViewFrame.h"
@@ -50,7 +49,7 @@ TEST_F(GMHelpUITest, TabsKeepTheirUnfoldedRowsAndOnlyTheHotlineRowActs) {
   EXPECT_EQ(rules->getItems().size(), 9u);
   EXPECT_EQ(rules->getIndex(rules->getItems().at(2)), 2);
   stepFor(0.8);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/help.png"));
+  ASSERT_TRUE(saveScreen("help.png"));
 
   // Another tab and back: the open row stays open.
   help->cbTab(help->getTabs().at(3));
@@ -64,7 +63,7 @@ TEST_F(GMHelpUITest, TabsKeepTheirUnfoldedRowsAndOnlyTheHotlineRowActs) {
   tapOn(help->getTabs().at(3));
   EXPECT_EQ(visiblePage(), 3);
   stepFor(0.1);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/help_info.png"));
+  ASSERT_TRUE(saveScreen("help_info.png"));
   tapOn(harness_->findByName("info_2", help));
   EXPECT_EQ(bridge_.count("callNumber"), 0);
   tapOn(harness_->findByName("info_6", help));

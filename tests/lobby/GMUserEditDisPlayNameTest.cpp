@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/Screenshot.h"
 #include "net/GMCommandID.h"
 #include "tests/lobby/AccountFixture.h"
 
@@ -57,7 +56,7 @@ TEST_F(GMUserEditDisPlayNameTest, NewAccountMustChooseANameThenTheBarShowsIt) {
   EXPECT_EQ(editor->getLocalZOrder(), 993);
   EXPECT_EQ(editor->getNameBox()->getText(), "newplayer");
   stepFor(0.3);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/edit_name.png"));
+  ASSERT_TRUE(saveScreen("edit_name.png"));
 
   // Nothing below takes a touch: the bar's avatar would ask for the profile.
   tapOn(barOf(scene)->getAvatarButton());

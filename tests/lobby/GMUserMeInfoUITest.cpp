@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/Screenshot.h"
 #include "lobby/GMUserChangePassDialog.h"
 #include "net/GMCommandID.h"
 #include "tests/lobby/AccountFixture.h"
@@ -64,7 +63,7 @@ TEST_F(GMUserMeInfoUITest, OwnProfileFromTheBookAndAnAvatarChosen) {
                                               "0912345678", "******"}));
   // Signed in with a password and activated: the avatar and the password buttons.
   EXPECT_EQ(buttonXs(profile), (std::vector<float>{308, 508}));
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/profile.png"));
+  ASSERT_TRUE(saveScreen("profile.png"));
 
   tapOn(profile->getPageButtons()[0]);
   EXPECT_TRUE(profile->getAvatarPage()->isVisible());
@@ -72,7 +71,7 @@ TEST_F(GMUserMeInfoUITest, OwnProfileFromTheBookAndAnAvatarChosen) {
   stepFor(0.5);
   tapOn(profile->getAvatarButtons().at(4));
   EXPECT_EQ(profile->getIDAvartarSelected(), 4);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/profile_avatars.png"));
+  ASSERT_TRUE(saveScreen("profile_avatars.png"));
   tapOn(profile->getConfirmButton());
   EXPECT_TRUE(profile->getInfoPage()->isVisible());
   ASSERT_TRUE(home_->waitForMessage("2016012"));
@@ -117,7 +116,7 @@ TEST_F(GMUserMeInfoUITest, PasswordChangeSendsDigestsAndTheNewPasswordSignsIn) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_EQ(dialog->getLocalZOrder(), 992);
   stepFor(0.3);
-  ASSERT_TRUE(engine::Screenshot::save("/tmp/hdr/change_pass.png"));
+  ASSERT_TRUE(saveScreen("change_pass.png"));
   dialog->getOldBox()->setText("matkhau1");
   dialog->getNewBox()->setText("matkhau2");
   dialog->getRepeatBox()->setText("matkhau2");
