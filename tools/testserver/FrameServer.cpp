@@ -53,6 +53,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   bool stopped = false;
   bool echo = false;
   std::map<std::string, Responder> responders;
+  std::map<std::string, LinkResponder> linkResponders;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -133,6 +134,13 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
           }
           self->changed.notify_all();
           if (!self->scenario.silent) {
+            auto linkResponder = self->linkResponders.find(message.cmd);
+            if (linkResponder != self->linkResponders.end() && linkResponder->second) {
+              if (auto actions = linkResponder->second(link->id, message)) {
+                for (const auto& action : *actions) self->run(link, action, false);
+                continue;
+              }
+            }
             auto responder = self->responders.find(message.cmd);
             if (responder != self->responders.end() && responder->second) {
               if (auto actions = responder->second(message)) {
@@ -280,6 +288,13 @@ void FrameServer::push(const Action& action) {
   });
 }
 
+void FrameServer::pushTo(int linkId, const Action& action) {
+  state_->onNetwork([linkId, action](State& s) {
+    for (auto& link : std::vector(s.links))
+      if (link->id == linkId) s.run(link, action, true);
+  });
+}
+
 void FrameServer::dropAll() {
   state_->onNetwork([](State& s) {
     for (auto& link : std::vector(s.links)) s.close(link);
@@ -316,6 +331,15 @@ void FrameServer::setResponder(const std::string& cmd, Responder responder) {
   std::promise<void> done;
   state_->onNetwork([cmd, responder = std::move(responder), &done](State& s) {
     s.responders[cmd] = responder;
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
+void FrameServer::setLinkResponder(const std::string& cmd, LinkResponder responder) {
+  std::promise<void> done;
+  state_->onNetwork([cmd, responder = std::move(responder), &done](State& s) {
+    s.linkResponders[cmd] = responder;
     done.set_value();
   });
   done.get_future().wait();

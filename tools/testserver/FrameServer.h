@@ -40,6 +40,13 @@ class FrameServer {
   // scenario's replies, or nothing to let the scenario answer.
   using Responder = std::function<std::optional<std::vector<Action>>(const wire::Message&)>;
   void setResponder(const std::string& cmd, Responder responder);
+  // The same, told which link (1 for the first) the command came on: for hosts that keep a
+  // session per link (the mini-game rounds).
+  using LinkResponder = std::function<std::optional<std::vector<Action>>(int link, const wire::Message&)>;
+  void setLinkResponder(const std::string& cmd, LinkResponder responder);
+  // Runs an action on one link now, when it is still open.
+  void pushTo(int link, const Action& action);
+  void pushTo(int link, const std::vector<std::string>& values) { pushTo(link, Action{0, values, {}, {}, false, {}, {}}); }
   // Prints a line per link and per message received (command id and field count only: fields
   // may hold credentials), for a person running the program.
   void setEcho(bool echo);
