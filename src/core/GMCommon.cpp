@@ -94,6 +94,7 @@ void GMCommon::loadConfiguration() {
   serverPort = hosts.at("server_port").asInt();
   serverMiniHost = hosts.at("server_mini_host").asString();
   serverMiniPort = hosts.at("server_mini_port").asInt();
+  taixiuBaseUrl = hosts.at("taixiu_base_url").asString();
   connectMiniOnEnter = false;
   clientVersionCode = hosts.at("client_version_code_android").asInt();
   clientVersionName = hosts.at("client_version_name_android").asString();
