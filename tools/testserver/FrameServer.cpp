@@ -52,8 +52,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   std::vector<std::shared_ptr<Link>> links;
   bool stopped = false;
   bool echo = false;
-  std::map<std::string, Responder> responders;
-  std::map<std::string, LinkResponder> linkResponders;
+  std::map<std::string, LinkResponder> responders;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -134,16 +133,9 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
           }
           self->changed.notify_all();
           if (!self->scenario.silent) {
-            auto linkResponder = self->linkResponders.find(message.cmd);
-            if (linkResponder != self->linkResponders.end() && linkResponder->second) {
-              if (auto actions = linkResponder->second(link->id, message)) {
-                for (const auto& action : *actions) self->run(link, action, false);
-                continue;
-              }
-            }
             auto responder = self->responders.find(message.cmd);
             if (responder != self->responders.end() && responder->second) {
-              if (auto actions = responder->second(message)) {
+              if (auto actions = responder->second(link->id, message)) {
                 for (const auto& action : *actions) self->run(link, action, false);
                 continue;
               }
@@ -328,18 +320,14 @@ void FrameServer::setReplies(const std::string& cmd, std::vector<Action> actions
 }
 
 void FrameServer::setResponder(const std::string& cmd, Responder responder) {
-  std::promise<void> done;
-  state_->onNetwork([cmd, responder = std::move(responder), &done](State& s) {
-    s.responders[cmd] = responder;
-    done.set_value();
-  });
-  done.get_future().wait();
+  if (!responder) return setLinkResponder(cmd, nullptr);
+  setLinkResponder(cmd, [responder = std::move(responder)](int, const wire::Message& m) { return responder(m); });
 }
 
 void FrameServer::setLinkResponder(const std::string& cmd, LinkResponder responder) {
   std::promise<void> done;
   state_->onNetwork([cmd, responder = std::move(responder), &done](State& s) {
-    s.linkResponders[cmd] = responder;
+    s.responders[cmd] = responder;
     done.set_value();
   });
   done.get_future().wait();

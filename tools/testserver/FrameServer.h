@@ -40,8 +40,7 @@ class FrameServer {
   // scenario's replies, or nothing to let the scenario answer.
   using Responder = std::function<std::optional<std::vector<Action>>(const wire::Message&)>;
   void setResponder(const std::string& cmd, Responder responder);
-  // The same, told which link (1 for the first) the command came on: for hosts that keep a
-  // session per link (the mini-game rounds).
+  // The same, told which link (numbered as in `Received`) the message came on.
   using LinkResponder = std::function<std::optional<std::vector<Action>>(int link, const wire::Message&)>;
   void setLinkResponder(const std::string& cmd, LinkResponder responder);
   // Runs an action on one link now, when it is still open.

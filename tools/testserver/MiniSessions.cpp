@@ -37,7 +37,7 @@ RoundHost* MiniSessions::hostOf(const std::string& game) const {
   return it == hosts_.end() ? nullptr : it->second;
 }
 
-std::optional<AccountBook::Account> MiniSessions::accountOn(int link) const {
+std::optional<Account> MiniSessions::accountOn(int link) const {
   double id;
   {
     std::lock_guard lock(mutex_);
@@ -45,7 +45,7 @@ std::optional<AccountBook::Account> MiniSessions::accountOn(int link) const {
     if (it == links_.end()) return std::nullopt;
     id = it->second;
   }
-  return accounts_->byId(id);
+  return accounts_->findById(id);
 }
 
 std::optional<int> MiniSessions::linkOf(double accountId) const {
@@ -59,7 +59,7 @@ std::optional<int> MiniSessions::linkOf(double accountId) const {
 std::optional<std::vector<Action>> MiniSessions::login(int link, const wire::Message& message) {
   const std::string user = message.fields.size() > 0 ? message.fields[0] : "";
   const std::string token = message.fields.size() > 1 ? message.fields[1] : "";
-  auto account = accounts_->find(user);
+  auto account = accounts_->findByName(user);
   Action reply;
   // Only a token the sign-in service issued to that user opens a session.
   if (!account || !tokens_ || !tokens_->valid(user, token)) {

@@ -31,7 +31,7 @@ class MiniSessions {
 
   FrameServer& server() { return server_; }
   AccountBook& accounts() { return *accounts_; }
-  std::optional<AccountBook::Account> accountOn(int link) const;
+  std::optional<Account> accountOn(int link) const;
   // The newest link the account logged in on.
   std::optional<int> linkOf(double accountId) const;
 

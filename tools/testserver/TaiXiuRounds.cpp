@@ -43,7 +43,7 @@ std::string eventText(const RoundHost& host) {
   return host.settings().eventReply.empty() ? "Bạn đã nhận cược quà tặng" : host.settings().eventReply;
 }
 
-AccountBook::Currency currencyOf(int room) { return room == 0 ? AccountBook::Currency::Au : AccountBook::Currency::Xu; }
+Currency currencyOf(int room) { return room == 0 ? Currency::Main : Currency::Free; }
 
 }  // namespace
 
@@ -229,7 +229,7 @@ void TaiXiuRounds::writePages(RoundHost& host) {
     w.StartArray();
     for (const Bet& bet : bets_) {
       if (bet.room != 0 || bet.side != side) continue;
-      auto account = host.sessions().accounts().byId(bet.account);
+      auto account = host.sessions().accounts().findById(bet.account);
       w.StartObject();
       w.Key("time"); w.String(bet.time.c_str());
       w.Key("acc"); w.String(account ? account->user.c_str() : "");

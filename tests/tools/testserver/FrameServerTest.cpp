@@ -21,7 +21,7 @@ TEST(FrameServer, RecordsRequestsAndRepliesByCommandIdInChunks) {
   reply.chunks = {3, 4};
   scenario.replies["1000"] = {reply};
   FrameServer server(host, "game", scenario);
-  Client client;
+  RawClient client;
   ASSERT_TRUE(client.connect(server.port()));
   client.send("1000", {"player", "say \"hi\""});
   ASSERT_TRUE(server.waitForMessage("1000"));
@@ -49,7 +49,7 @@ TEST(FrameServer, PushesOnConnectAfterADelayThenDrops) {
   hello.drop = true;
   scenario.onConnect = {hello};
   FrameServer server(host, "game", scenario);
-  Client client;
+  RawClient client;
   auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(client.connect(server.port()));
   ASSERT_TRUE(client.pumpUntil([&] { return client.lost == 1; }));
@@ -67,11 +67,11 @@ TEST(FrameServer, RefusesConnectsAndGoesSilentOnRequest) {
   FrameServer server(host, "game", scenario);
 
   server.setRefuse(true);
-  Client refused;
+  RawClient refused;
   EXPECT_FALSE(refused.connect(server.port()));
   server.setRefuse(false);
 
-  Client client;
+  RawClient client;
   ASSERT_TRUE(client.connect(server.port()));
   server.setSilent(true);
   client.send("1", {"1"});

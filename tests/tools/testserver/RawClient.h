@@ -1,11 +1,10 @@
 #pragma once
 
-// A raw client of the stand-in servers for their own tests: the platform socket with its events
-// pumped by the test, writing client frames and reading back the values of server frames.
-
 #include <rapidjson/document.h>
 
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,17 +15,14 @@
 
 namespace testserver {
 
-using namespace std::chrono_literals;
-
 // A raw client of the stand-in server: the platform socket with its events pumped here.
-struct Client : platform::test::SocketEvents {
-  size_t readAt = 0;
-  std::vector<wire::Message> messages;  // every value read back, in order
-
+struct RawClient : platform::test::SocketEvents {
   platform::SocketClient socket;
+  size_t readAt = 0;
+  std::vector<wire::Message> messages;  // every server value read back, in order
 
-  Client() { listen(socket); }
-  bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 3000ms) {
+  RawClient() { listen(socket); }
+  bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::milliseconds(3000)) {
     return platform::test::pumpUntil(socket, condition, limit);
   }
   bool connect(int port) {

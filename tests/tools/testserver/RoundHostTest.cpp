@@ -2,18 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
 #include "tests/tools/testserver/RawClient.h"
 #include "tools/testserver/TaiXiuRounds.h"
 
 namespace testserver {
 namespace {
 
+using namespace std::chrono_literals;
+
 // The mini-game server with Tai Xiu rounds on a stepped clock, two accounts and their tokens.
 class RoundHostTest : public ::testing::Test {
  protected:
   RoundHostTest() : server(host, "mini", {}) {
-    accounts->add({1001, "tester", "Người chơi", "matkhau1", 100000, 50000});
-    accounts->add({1002, "other", "Khách", "matkhau2", 1000, 0});
+    for (auto [id, user, money, moneyFree] : {std::tuple{1001.0, "tester", 100000.0, 50000.0},
+                                              std::tuple{1002.0, "other", 1000.0, 0.0}}) {
+      Account a;
+      a.id = id;
+      a.user = user;
+      a.password = "matkhau1";
+      a.money = money;
+      a.moneyFree = moneyFree;
+      accounts->add(a);
+    }
     sessions = std::make_unique<MiniSessions>(server, tokens, accounts);
   }
   void start(RoundSettings settings) {
@@ -22,12 +36,16 @@ class RoundHostTest : public ::testing::Test {
     rounds->runOn(clock);
   }
   // A client logged in as the user and subscribed to the room.
-  void join(Client& client, const std::string& user, int room = 0) {
+  void join(RawClient& client, const std::string& user, int room = 0) {
     ASSERT_TRUE(client.connect(server.port()));
     client.send("2016008", {user, tokens->issue(user)});
     ASSERT_TRUE(client.waitFor("2016008"));
     client.send("2200", {"TAI_XUU", std::to_string(room)});
     ASSERT_TRUE(client.waitFor("2100"));
+  }
+  double balance(double id, Currency currency) const {
+    auto account = accounts->findById(id);
+    return account ? account->balance(currency) : 0;
   }
   TaiXiuRounds& game() { return rounds->gameAs<TaiXiuRounds>(); }
 
@@ -45,19 +63,19 @@ TEST_F(RoundHostTest, LoginNeedsTheIssuedTokenAndTellsTheEventUntilItIsBet) {
   RoundSettings settings;
   settings.event = "tx0001";
   start(settings);
-  Client stranger;
+  RawClient stranger;
   ASSERT_TRUE(stranger.connect(server.port()));
   stranger.send("2016008", {"tester", "forged"});
   const wire::Message* refused = stranger.waitFor("2016008");
   ASSERT_TRUE(refused);
-  EXPECT_EQ(Client::statusOf(*refused), 0);
+  EXPECT_EQ(RawClient::statusOf(*refused), 0);
   // Without a session the rooms stay shut.
   stranger.send("2200", {"TAI_XUU", "0"});
   stranger.pumpUntil([] { return false; }, 100ms);
   stranger.readMessages();
   EXPECT_EQ(stranger.messages.size(), 1u);
 
-  Client player;
+  RawClient player;
   ASSERT_TRUE(player.connect(server.port()));
   player.send("2016008", {"tester", tokens->issue("tester")});
   const wire::Message* login = player.waitFor("2016008");
@@ -71,13 +89,13 @@ TEST_F(RoundHostTest, LoginNeedsTheIssuedTokenAndTellsTheEventUntilItIsBet) {
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->fields[0], "1");
   EXPECT_FALSE(reply->fields[3].empty());  // the text: no balance moves
-  EXPECT_EQ(accounts->balance(1001, AccountBook::Currency::Au), 100000);
+  EXPECT_EQ(balance(1001, Currency::Main), 100000);
   // Once only.
   player.send("2130", {"2000", "1", "1", "40", "1001", std::to_string(rounds->round()), "tx0001"});
   reply = player.waitFor("2130", seen + 1);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->fields[0], "0");
-  Client again;
+  RawClient again;
   ASSERT_TRUE(again.connect(server.port()));
   again.send("2016008", {"tester", tokens->issue("tester")});
   login = again.waitFor("2016008");
@@ -91,7 +109,7 @@ TEST_F(RoundHostTest, PhaseClockRunsBettingThenClosedAndStartsTheNextRound) {
   settings.closed = 3;
   settings.firstRound = 700;
   start(settings);
-  Client player;
+  RawClient player;
   join(player, "tester");
   const wire::Message& info = player.messages.back();
   ASSERT_EQ(info.fields.size(), 7u);
@@ -124,7 +142,7 @@ TEST_F(RoundHostTest, PhaseClockRunsBettingThenClosedAndStartsTheNextRound) {
 
 TEST_F(RoundHostTest, BetsAreCheckedPaidTwiceToWinnersAndShownOnThePages) {
   start({});
-  Client player, other;
+  RawClient player, other;
   join(player, "tester");
   join(other, "other");
   size_t seen = player.messages.size();
@@ -133,15 +151,15 @@ TEST_F(RoundHostTest, BetsAreCheckedPaidTwiceToWinnersAndShownOnThePages) {
   const wire::Message* reply = player.waitFor("2130", seen);
   ASSERT_TRUE(reply);
   EXPECT_EQ(reply->fields, (std::vector<std::string>{"1", "30000", "1", ""}));
-  EXPECT_EQ(accounts->balance(1001, AccountBook::Currency::Au), 70000);
-  EXPECT_EQ(accounts->balance(9999, AccountBook::Currency::Au), 0);
+  EXPECT_EQ(balance(1001, Currency::Main), 70000);
+  EXPECT_EQ(balance(9999, Currency::Main), 0);
 
   const size_t otherSeen = other.messages.size();
   other.send("2130", {"5000", "1", "0", "50", "1002", round});  // more than the balance
   reply = other.waitFor("2130", otherSeen);
   ASSERT_TRUE(reply);
-  EXPECT_EQ(Client::statusOf(*reply), 0);
-  EXPECT_EQ(accounts->balance(1002, AccountBook::Currency::Au), 1000);
+  EXPECT_EQ(RawClient::statusOf(*reply), 0);
+  EXPECT_EQ(balance(1002, Currency::Main), 1000);
 
   rounds->close({6, 5, 1});  // 12: Tai
   seen = player.messages.size();
@@ -153,7 +171,7 @@ TEST_F(RoundHostTest, BetsAreCheckedPaidTwiceToWinnersAndShownOnThePages) {
   const wire::Message* prize = player.waitFor("2120");
   ASSERT_TRUE(prize);
   EXPECT_EQ(prize->fields, (std::vector<std::string>{round, "1", "60000"}));
-  EXPECT_EQ(accounts->balance(1001, AccountBook::Currency::Au), 130000);
+  EXPECT_EQ(balance(1001, Currency::Main), 130000);
 
   auto history = pages->find("/taixiu/default.aspx", {{"uid", "1001"}, {"moneytype", "1"}});
   ASSERT_TRUE(history);
@@ -174,7 +192,7 @@ TEST_F(RoundHostTest, UnsubscribeStopsThePushesAndTheSeedFixesTheRounds) {
   std::vector<TaiXiuRounds::Past> first = game().history();
   ASSERT_EQ(first.size(), 30u);
 
-  Client player;
+  RawClient player;
   join(player, "tester");
   player.send("2220", {"TAI_XUU", "0"});
   server.waitForMessage("2220");
@@ -197,6 +215,36 @@ TEST_F(RoundHostTest, UnsubscribeStopsThePushesAndTheSeedFixesTheRounds) {
   EXPECT_EQ(game().total(0, 1) + game().total(1, 1), botsTai);
   rounds->close();
   EXPECT_EQ(game().history().back().total(), thrown.total());
+}
+
+}  // namespace
+}  // namespace testserver
+
+namespace testserver {
+namespace {
+
+TEST(RoundSettings, TheShippedScenarioRunsLiveTaiXiuRoundsAndServesItsPages) {
+  std::ifstream in(std::string(GM_SOURCE_DIR) + "/tools/testserver/scenarios/default.json");
+  std::stringstream all;
+  all << in.rdbuf();
+  std::string error;
+  auto settings = RoundSettings::parse(all.str(), "TAI_XUU", error);
+  ASSERT_TRUE(settings) << error;
+  EXPECT_EQ(settings->betting, 50);
+  EXPECT_EQ(settings->closed, 15);
+  EXPECT_TRUE(settings->live);
+  EXPECT_FALSE(RoundSettings::parse(all.str(), "BAU_CUA", error));
+  EXPECT_FALSE(RoundSettings::parse(R"({"mini":{"rounds":{"TAI_XUU":{"betting":0}}}})", "TAI_XUU", error));
+  EXPECT_FALSE(error.empty());
+
+  PageStore pages;
+  ASSERT_TRUE(pages.load(all.str(), error)) << error;
+  for (const char* type : {"1", "2", "4", "5"})
+    EXPECT_TRUE(pages.find("/brenwoldy/index.php", {{"type", type}})) << type;
+  EXPECT_FALSE(pages.find("/brenwoldy/index.php", {{"type", "3"}}));
+  auto rank = pages.find("/taixiu/history.aspx", {{"moneytype", "0"}, {"gameid", "1"}});
+  ASSERT_TRUE(rank);
+  EXPECT_NE(rank->find("\"moneytype\":0"), std::string::npos);
 }
 
 }  // namespace
