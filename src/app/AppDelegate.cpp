@@ -8,7 +8,9 @@
 #include "core/GMSDKOnesignal.h"
 #include "engine/scene/Director.h"
 #include "lobby/GMLoadingScene.h"
+#include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
+#include "mini/TaiXiu.h"
 #include "ui/GMBaseScene.h"
 
 GLContextAttrs AppDelegate::initGLContextAttrs() {
@@ -28,6 +30,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The view (window or offscreen surface, named after the app) is made by the program before
   // launch; the design size is fixed at 1280 x 800, stretched to the frame.
   director->setAnimationInterval(1.0 / 60);
+  // The launcher opens the game windows it has a maker for.
+  GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
   SDL_DisableScreenSaver();  // keep the screen on
 
   if (GMLoadingScene* loading = GMLoadingScene::create()) director->runWithScene(loading);
