@@ -28,6 +28,7 @@ class FakePurchaseKit : public PurchaseKit {
   std::string receipt = "{\"orderId\":\"GPA.0000\",\"purchaseTime\":1700000000000}";
 
   const std::vector<std::string>& calls() const { return calls_; }
+  void clearCalls() { calls_.clear(); }
 
  private:
   void record(std::string line) { calls_.push_back(std::move(line)); }

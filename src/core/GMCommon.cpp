@@ -14,6 +14,7 @@
 
 #include "core/GMAudio.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -87,19 +88,17 @@ void GMCommon::loadConfiguration() {
   setRefCode(partner.at("refCode").asString());
   setPartnerID(partner.at("partnerID").asString());
 
-  const engine::ValueMap hosts = files->getValueMapFromFile(kHostConfigFile);
-  httpHost = hosts.at("http_host").asString();
-  httpPort = hosts.at("http_port").asInt();
-  serverHost = hosts.at("server_host").asString();
-  serverPort = hosts.at("server_port").asInt();
-  serverMiniHost = hosts.at("server_mini_host").asString();
-  serverMiniPort = hosts.at("server_mini_port").asInt();
-  taixiuBaseUrl = hosts.at("taixiu_base_url").asString();
+  hostConfig_ = readHostConfig(files->getValueMapFromFile(kHostConfigFile));
+  httpHost = hostConfig_.httpHost;
+  httpPort = hostConfig_.httpPort;
+  serverHost = hostConfig_.serverHost;
+  serverPort = hostConfig_.serverPort;
+  serverMiniHost = hostConfig_.serverMiniHost;
+  serverMiniPort = hostConfig_.serverMiniPort;
+  taixiuBaseUrl = hostConfig_.taixiuBaseUrl;
   connectMiniOnEnter = false;
-  clientVersionCode = hosts.at("client_version_code_android").asInt();
-  clientVersionName = hosts.at("client_version_name_android").asString();
-  // The social network's picture host is a deployment setting like the others.
-  graphHost_ = hosts.at("graph_host").asString();
+  clientVersionCode = hostConfig_.clientVersionCode;
+  clientVersionName = hostConfig_.clientVersionName;
 
   setServerMessageSlide(getStringforKey("sys_mess1"));
 
@@ -110,6 +109,37 @@ void GMCommon::loadConfiguration() {
     setEnableChangeKakalot(false);
   }
 }
+
+GMHostConfig GMCommon::readHostConfig(const engine::ValueMap& hosts) {
+  GMHostConfig config;
+  config.httpHost = hosts.at("http_host").asString();
+  config.httpPort = hosts.at("http_port").asInt();
+  config.serverHost = hosts.at("server_host").asString();
+  config.serverPort = hosts.at("server_port").asInt();
+  config.serverMiniHost = hosts.at("server_mini_host").asString();
+  config.serverMiniPort = hosts.at("server_mini_port").asInt();
+  config.taixiuBaseUrl = hosts.at("taixiu_base_url").asString();
+  config.clientVersionCode = hosts.at("client_version_code_android").asInt();
+  config.clientVersionName = hosts.at("client_version_name_android").asString();
+  config.graphHost = hosts.at("graph_host").asString();
+  config.kakalotHost = hosts.at("kakalot_host").asString();
+  config.passwordSmsNumber = hosts.at("password_sms_number").asString();
+  // A body scrambled with another offset than the login service's is garbage to it, so a wrong
+  // value is a configuration error to report, never a default to sign in with.
+  const engine::Value* offset = hosts.find("login_scramble_offset");
+  const int value = offset ? offset->asInt() : 0;
+  if (GMHostConfig::validOffset(value)) {
+    config.loginScrambleOffset = value;
+  } else if (!offset) {
+    engine::log("GMCommon: configuration error: %s has no login_scramble_offset", kHostConfigFile);
+  } else {
+    engine::log("GMCommon: configuration error: login_scramble_offset %d of %s is outside %d..%d", value,
+                kHostConfigFile, GMHostConfig::kLowestOffset, GMHostConfig::kHighestOffset);
+  }
+  return config;
+}
+
+const GMHostConfig& GMCommon::hostConfig() const { return hostConfig_; }
 
 std::string GMCommon::getPartnerID() const { return partnerID_; }
 void GMCommon::setPartnerID(std::string id) { partnerID_ = std::move(id); }
@@ -231,14 +261,13 @@ float GMCommon::smoothlyMoveTime(const engine::Vec2& a, const engine::Vec2& b, f
 
 void GMCommon::API_Minigame(const std::string& url, std::function<void(const std::string&)> callback,
                             engine::Node* owner) {
-  // The owner outlives its request: retained here, released when the reply has been handled.
-  if (owner) owner->retain();
+  // The owner outlives its request: held until the reply has been handled.
   auto request = engine::HttpRequest::create();
   request->setRequestType(engine::HttpRequest::Type::GET);
   request->setUrl(url);
-  request->setResponseCallback([callback = std::move(callback), owner](const engine::HttpResponse& response) {
+  request->setResponseCallback([callback = std::move(callback), hold = GMKeepAlive<engine::Node>(owner)](
+                                   const engine::HttpResponse& response) {
     if (response.succeed && callback) callback(response.dataAsString());
-    if (owner) owner->release();
   });
   engine::HttpClient::getInstance()->send(request);
 }
@@ -258,7 +287,7 @@ void GMCommon::removeAvartar() {
 
 void GMCommon::downloadMyAvartar(const std::string& socialId) {
   if (!avatarSprite_) return;
-  if (graphHost_.empty()) {
+  if (hostConfig_.graphHost.empty()) {
     engine::log("GMCommon::downloadMyAvartar: no graph host configured");
     return;
   }
@@ -266,7 +295,7 @@ void GMCommon::downloadMyAvartar(const std::string& socialId) {
   std::snprintf(path, sizeof path, "/v2.7/%s/picture?type=large", socialId.c_str());
   auto request = engine::HttpRequest::create();
   request->setRequestType(engine::HttpRequest::Type::GET);
-  request->setUrl("https://" + graphHost_ + path);
+  request->setUrl("https://" + hostConfig_.graphHost + path);
   request->setResponseCallback([this](const engine::HttpResponse& response) {
     if (!response.succeed) return;
     engine::Image image;

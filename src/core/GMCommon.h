@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/GMHostConfig.h"
 #include "core/Singleton.h"
 #include "engine/storage/Value.h"
 #include "net/GM_ME_Data.h"
@@ -47,6 +48,10 @@ class GMCommon : public Singleton<GMCommon> {
   // and applies the server-version gate to the two shops. A missing or unreadable file gives
   // empty texts and zero numbers. onCreate runs it; tests run it again after changing the files.
   void loadConfiguration();
+  // The host configuration as last read; the fields below copy its hosts and ports.
+  const GMHostConfig& hostConfig() const;
+  // One host configuration file's values; missing keys give empty texts and zeros.
+  static GMHostConfig readHostConfig(const engine::ValueMap& hosts);
 
   // Texts. A missing key gives the empty text.
   std::string getStringforKey(const std::string& key) const;
@@ -145,6 +150,6 @@ class GMCommon : public Singleton<GMCommon> {
   engine::Sprite* avatarSprite_ = nullptr;
   engine::ValueMap languageTable_;
   engine::ValueMap helpTable_;
-  std::string graphHost_;
+  GMHostConfig hostConfig_;
   int32_t lastSaveTimeMs_ = 0;
 };

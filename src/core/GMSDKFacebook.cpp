@@ -67,7 +67,14 @@ void GMSDKFacebook::onLoginResult(bool success, const std::string&) {
 }
 
 void GMSDKFacebook::onPermissionResult(bool granted, const std::vector<std::string>&) {
-  if (!loginRequested_ || !granted) return;
+  if (!loginRequested_) return;
+  if (!granted) {
+    // The attempt ends unanswered: the callback, and whatever it keeps alive, goes now.
+    loginRequested_ = false;
+    LoginCallback dropped = std::move(callBackLogin_);
+    callBackLogin_ = nullptr;
+    return;
+  }
   permissionStep();  // an e-mail permission still refused is asked for again
 }
 

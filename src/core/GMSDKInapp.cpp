@@ -3,10 +3,19 @@
 #include "core/GMEngine.h"
 #include "engine/base/Log.h"
 
-GMSDKInapp::GMSDKInapp() {
+GMSDKInapp::GMSDKInapp() { attachKit(); }
+
+void GMSDKInapp::attachKit() {
   platform::PurchaseKit& current = platform::PurchaseKit::getInstance();
   current.setDebugMode(true);
   current.setListener(this);
+}
+
+void GMSDKInapp::reset() {
+  pay1_ = {};
+  pay2_ = {};
+  callBackSuccess_ = nullptr;
+  attachKit();
 }
 
 platform::PurchaseKit& GMSDKInapp::kit() {

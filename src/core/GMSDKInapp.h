@@ -38,11 +38,16 @@ class GMSDKInapp : public Singleton<GMSDKInapp>, public platform::PurchaseListen
   virtual SuccessCallback getCallBackSuccess() const { return callBackSuccess_; }
   virtual void setCallBackSuccess(SuccessCallback callback) { callBackSuccess_ = std::move(callback); }
 
+  // Back to the state of a new process on the kit now in use: nothing listed, no callback, and
+  // the kit set up as the constructor sets it up.
+  void reset();
+
  private:
   friend class Singleton<GMSDKInapp>;
   GMSDKInapp();
 
   platform::PurchaseKit& kit();
+  void attachKit();
   void purchase(const platform::Product& product);
 
   platform::Product pay1_;

@@ -35,9 +35,9 @@ void GMSupport::setTouchOneByOne(GMBaseScene* scene) {
 void GMSupport::downloadKakalot() {
   engine::FileUtils* files = engine::FileUtils::getInstance();
   if (files->isFileExist(files->getWritablePath() + "kakalot/kakalot_config.xml")) return;
-  std::string host = files->getValueMapFromFile("lang/host_config.plist").at("kakalot_host").asString();
+  const GMCommon* common = GMCommon::getInstance();
+  std::string host = common->hostConfig().kakalotHost;
   if (host.empty()) {
-    const GMCommon* common = GMCommon::getInstance();
     host = "http://" + common->httpHost + ":" + std::to_string(common->httpPort);
   }
   GMDownloader::getInstance()->downloadFile(host + "/kakalot_config.xml", "kakalot/", "kakalot_config.xml");

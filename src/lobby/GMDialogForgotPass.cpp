@@ -7,12 +7,12 @@
 #include "core/GMImageManager.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/storage/FileUtils.h"
 #include "lobby/GMLoginScene.h"
 #include "core/GMEngine.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
+#include "ui/GMPressScale.h"
 #include "ui/GMScreenShade.h"
 
 namespace {
@@ -60,16 +60,7 @@ bool GMDialogForgotPass::init(GMBaseScene* scene) {
   caption->enableOutline(kOutline, 2);
   caption->setPosition(confirm->getContentSize().width / 2, confirm->getContentSize().height / 2);
   confirm->addChild(caption);
-  confirm->addTouchEventListener([this, confirm](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-      confirm->setScale(0.95f);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-      confirm->setScale(0.9f);
-      callBackYes();
-    } else if (type == engine::ui::Widget::TouchEventType::CANCELED) {
-      confirm->setScale(0.9f);
-    }
-  });
+  GMPressScale::attach(confirm, 0.9f, 0.95f, [this] { callBackYes(); });
   frame->addChild(confirm);
 
   title->setPosition(342.47f, 378.15f);
@@ -123,7 +114,7 @@ std::string GMDialogForgotPass::nameError(const std::string& name) {
 }
 
 std::string GMDialogForgotPass::recoveryNumber() {
-  return engine::FileUtils::getInstance()->getValueMapFromFile("lang/host_config.plist").at("password_sms_number").asString();
+  return GMCommon::getInstance()->hostConfig().passwordSmsNumber;
 }
 
 void GMDialogForgotPass::callBackYes() {

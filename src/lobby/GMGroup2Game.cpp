@@ -5,6 +5,7 @@
 #include "core/GMConstants.h"
 #include "lobby/GMSelectGame.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -34,19 +35,11 @@ GMButtonFrame* GMGroup2Game::addGame(int index, float y) {
   if (!button) return nullptr;
   button->setPosition(getContentSize().width / 2, getContentSize().height / 2 + y);
   button->setTag(index);
-  button->addTouchEventListener([this, button, index](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: button->setScale(kTouchedScale); break;
-      case GMButtonFrame::TouchEventType::CANCELED: button->setScale(1.0f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        button->setScale(1.0f);
-        if (callbackGoGame_) {
-          // A copy: going to a game may replace the scene that holds this column.
-          std::function<void(int)> go = callbackGoGame_;
-          go(index);
-        }
-        break;
-      default: break;
+  GMPressScale::attach(button, 1.0f, kTouchedScale, [this, index] {
+    if (callbackGoGame_) {
+      // A copy: going to a game may replace the scene that holds this column.
+      std::function<void(int)> go = callbackGoGame_;
+      go(index);
     }
   });
   addChild(button);

@@ -21,6 +21,7 @@
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMClippingText.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -53,18 +54,8 @@ engine::Node* pictureOr(const std::string& key, const std::string& frame, const 
   return node;
 }
 
-// A pressed button grows a little and acts when released over it.
 void onRelease(GMButtonFrame* button, std::function<void()> action) {
-  button->addTouchEventListener([button, action](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: button->setScale(kPressedScale); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        button->setScale(1.0f);
-        action();
-        break;
-      default: button->setScale(1.0f); break;
-    }
-  });
+  GMPressScale::attach(button, 1.0f, kPressedScale, std::move(action));
 }
 
 }  // namespace
@@ -202,10 +193,17 @@ void GMLobbyScene::registerGMEvent() {
 
 void GMLobbyScene::onGMEventEnterLobbyZone(GMJsonMessage message) {
   if (!message.getSuccess()) return;  // the waiting dialog times out on its own
-  std::vector<GMItemRoomData> rooms;
-  for (const std::string& roomText : GMJsonMessageData::split(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY[0])) {
+  const ZoneList list = parseZoneList(message.readDataReceiver());
+  if (list.gameId) common()->meData.gameId = *list.gameId;
+  onReceiverListRoomInfo(list.rooms);
+  forceCloseAllDialog();
+}
+
+GMLobbyScene::ZoneList GMLobbyScene::parseZoneList(const std::string& body) {
+  ZoneList list;
+  for (const std::string& roomText : GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY[0])) {
     const std::vector<std::string> elements = GMJsonMessageData::split(roomText, SEPERATOR_ARRAY[0]);
-    if (elements[0].empty()) continue;  // no room there (an empty body, a trailing separator)
+    if (elements.empty() || elements[0].empty()) continue;  // no room there (an empty body, a trailing separator)
     GMItemRoomData room;
     GMJsonMessageData head(elements[0]);
     room.roomType = head.readInt();
@@ -214,7 +212,7 @@ void GMLobbyScene::onGMEventEnterLobbyZone(GMJsonMessage message) {
       if (elements[i].empty()) continue;  // a stray separator is neither a table nor a game id
       GMJsonMessageData fields(elements[i]);
       if (i + 1 == elements.size() && fields.size() == 1) {
-        common()->meData.gameId = fields.readInt();
+        list.gameId = fields.readInt();
         continue;
       }
       GMItemTableData table;
@@ -227,10 +225,9 @@ void GMLobbyScene::onGMEventEnterLobbyZone(GMJsonMessage message) {
       table.playing = fields.readBool();
       if (table.tableId > 0 && table.players > 0) room.tables.push_back(table);
     }
-    rooms.push_back(std::move(room));
+    list.rooms.push_back(std::move(room));
   }
-  onReceiverListRoomInfo(rooms);
-  forceCloseAllDialog();
+  return list;
 }
 
 float GMLobbyScene::sortKey(const GMItemTableData& record) {

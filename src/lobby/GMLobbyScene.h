@@ -5,6 +5,7 @@
 // table, opens a new one (with a balance check) or asks for a seat anywhere (quick play); the
 // game's table scene takes over.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,14 @@ class GMLobbyScene : public GMBaseScene {
 
   // Lower stakes first; within one stake fuller tables first, the new-table tile last.
   static float sortKey(const GMItemTableData& record);
+
+  // The body of a zone's table list: rooms (type, stake, then tables), the last element of a
+  // room possibly the zone's game id alone. Tables without an id or without players are left out.
+  struct ZoneList {
+    std::vector<GMItemRoomData> rooms;
+    std::optional<int> gameId;
+  };
+  static ZoneList parseZoneList(const std::string& body);
 
   const engine::RefVector<GMItemTable>& getTiles() const { return tiles_; }
   engine::ui::ListView* getListView() const { return listView_; }

@@ -6,6 +6,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMEngine.h"
+#include "core/GMKeepAlive.h"
 #include "core/GMSDKFacebook.h"
 #include "core/GMImageManager.h"
 #include "engine/base/Log.h"
@@ -27,6 +28,7 @@
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMDialog.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -72,7 +74,6 @@ engine::ui::EditBox* addInput(engine::Node* parent, float y, const std::string& 
   return box;
 }
 
-// Grows to `pressed` while touched, back to `normal` on release or cancel; acts on release.
 GMButtonFrameWithLabel* addButton(engine::Node* parent, const std::string& frame, const std::string& caption,
                                   float x, float y, float normal, float pressed, std::function<void()> onRelease,
                                   const std::string& name) {
@@ -87,18 +88,7 @@ GMButtonFrameWithLabel* addButton(engine::Node* parent, const std::string& frame
     button->setTitleText(text(caption));
     button->setTitleOutline(kOutline, 2);
   }
-  button->addTouchEventListener([button, normal, pressed, onRelease = std::move(onRelease)](
-                                    engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    switch (type) {
-      case engine::ui::Widget::TouchEventType::BEGAN: button->setScale(pressed); break;
-      case engine::ui::Widget::TouchEventType::ENDED:
-        button->setScale(normal);
-        if (onRelease) onRelease();
-        break;
-      case engine::ui::Widget::TouchEventType::CANCELED: button->setScale(normal); break;
-      default: break;
-    }
-  });
+  GMPressScale::attach(button, normal, pressed, std::move(onRelease));
   parent->addChild(button);
   return button;
 }
@@ -307,9 +297,13 @@ void GMLoginScene::doLoginFB() {
 }
 
 void GMLoginScene::onLoginFB() {
-  retain();
+  // The kit keeps the callback after it has run; the hold ends then, or when the kit drops a
+  // callback that will never run (a refused permission).
   GMSDKFacebook* kit = GMSDKFacebook::getInstance();
-  kit->setCallBackLogin([this](const std::string& email, const std::string& id, const std::string& name) {
+  kit->setCallBackLogin([this, hold = GMKeepAlive<GMLoginScene>(this)](
+                            const std::string& email, const std::string& id, const std::string& name) mutable {
+    if (!hold) return;
+    GMKeepAlive<GMLoginScene> last = std::move(hold);
     callBackLoginWithFB(email, id, name);
   });
   kit->login();
@@ -323,7 +317,6 @@ void GMLoginScene::callBackLoginWithFB(const std::string& email, const std::stri
     httpLoginFB(GMCommon::buildEmailFacebook(email), name, GMCommon::buildIDFacebook(id));
     common()->downloadMyAvartar(id);
   }
-  release();
 }
 
 void GMLoginScene::applyRememberPassword(const std::string& user, const std::string& password) {
@@ -350,11 +343,9 @@ void GMLoginScene::cbHttpLoginResponse(const std::string& user, const std::strin
 }
 
 void GMLoginScene::cbHttpLoginFBResponse(const std::string&, const std::string&) {
-  retain();
-  engine::MainThread::post([this] {
+  engine::MainThread::post([this, hold = GMKeepAlive<GMLoginScene>(this)] {
     connectToServer();
     setCallBackLoginSuccess([this] { common()->replaceScene(this, GMSelectGame::create()); });
-    release();
   });
 }
 

@@ -80,7 +80,8 @@ class GMLoginScene : public GMBaseScene, public engine::ui::EditBoxDelegate {
   static std::vector<char> stringToVecChar(const std::string& text);
   static std::string vecCharToString(const std::vector<char>& bytes);
   // The scramble's one-byte offset, shared with the login service ("login_scramble_offset" of
-  // the host configuration).
+  // the host configuration): 1..127, or 0 when the configuration has none, and then the sign-in
+  // and the registration send nothing.
   static int scrambleOffset();
   static char writeKey(char key, char byte, int offset = scrambleOffset());
   static char readKey(char key, char byte, int offset = scrambleOffset());

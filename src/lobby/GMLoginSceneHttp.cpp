@@ -7,12 +7,12 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMEngine.h"
+#include "core/GMKeepAlive.h"
 #include "core/GMSupport.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMLoginScene.h"
@@ -21,7 +21,6 @@
 
 namespace {
 
-const char* const kHostConfigFile = "lang/host_config.plist";
 const char* const kSaveHostHttp = "saveHostHttp";
 const char* const kVerListGame = "VerListGame";
 const char* const kVerListLogin = "VerListLogin";
@@ -78,8 +77,7 @@ std::vector<char> GMLoginScene::stringToVecChar(const std::string& text) {
 std::string GMLoginScene::vecCharToString(const std::vector<char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 int GMLoginScene::scrambleOffset() {
-  const engine::ValueMap hosts = engine::FileUtils::getInstance()->getValueMapFromFile(kHostConfigFile);
-  return hosts.at("login_scramble_offset").asInt();
+  return common()->hostConfig().loginScrambleOffset;
 }
 
 char GMLoginScene::writeKey(char key, char byte, int offset) {
@@ -189,20 +187,23 @@ void GMLoginScene::sendPost(const std::string& url, std::vector<char> body,
   request->setHeaders({"Content-Type: application/json; charset=utf-8"});
   request->setRequestData(body.data(), body.size());
   // The reply handler holds the scene until it has run, even when the scene was replaced.
-  retain();
-  request->setResponseCallback([this, onReply = std::move(onReply)](const engine::HttpResponse& response) {
-    onReply(response);
-    release();
-  });
+  request->setResponseCallback([onReply = std::move(onReply), hold = GMKeepAlive<GMLoginScene>(this)](
+                                   const engine::HttpResponse& response) { onReply(response); });
   engine::HttpClient::getInstance()->send(request);
 }
 
 void GMLoginScene::httpLogin(const std::string& user, const std::string& password) {
   if (loginHosts_.empty()) return;
+  const int offset = scrambleOffset();
+  if (!GMHostConfig::validOffset(offset)) {
+    // No login service could read the body: as if no host answered.
+    loginHosts_.clear();
+    showDialogServerOff();
+    return;
+  }
   const GMSerVerLoginHttp host = loginHosts_.front();
   loginHosts_.erase(loginHosts_.begin());
   const std::string key = getKey();
-  const int offset = scrambleOffset();
   const std::vector<char> body = encode(stringToVecChar(key), stringToVecChar(loginBody(user, password)), offset);
   const std::string url = loginUrl(host, key, body.size());
   engine::log("GMLoginScene::httpLogin %s:%d", host.host.c_str(), host.port);
@@ -214,10 +215,16 @@ void GMLoginScene::httpLogin(const std::string& user, const std::string& passwor
 
 void GMLoginScene::httpLoginFB(const std::string& socialId, const std::string& name, const std::string& avatarId) {
   if (loginHosts_.empty()) return;
+  const int offset = scrambleOffset();
+  if (!GMHostConfig::validOffset(offset)) {
+    // No login service could read the body: as if no host answered.
+    loginHosts_.clear();
+    showDialogServerOff();
+    return;
+  }
   const GMSerVerLoginHttp host = loginHosts_.front();
   loginHosts_.erase(loginHosts_.begin());
   const std::string key = getKey();
-  const int offset = scrambleOffset();
   const std::vector<char> body = encode(stringToVecChar(key), stringToVecChar(loginSocialBody(socialId)), offset);
   const std::string url = loginSocialUrl(host, key, body.size(), avatarId);
   engine::log("GMLoginScene::httpLoginFB %s:%d", host.host.c_str(), host.port);
@@ -368,8 +375,13 @@ void GMLoginScene::httpRegister(const std::string& user, const std::string& pass
   stopAllActions();
   runAction(engine::Sequence::create(engine::DelayTime::create(10),
                                      engine::CallFunc::create([this] { showDialogConnectServerFail(); })));
-  const std::string key = getKey();
   const int offset = scrambleOffset();
+  if (!GMHostConfig::validOffset(offset)) {
+    stopAllActions();
+    showDialogConnectServerFail();
+    return;
+  }
+  const std::string key = getKey();
   const std::vector<char> body = encode(stringToVecChar(key), stringToVecChar(registerBody(user, password)), offset);
   const std::string url = registerUrl(common()->httpHost, common()->httpPort, key, body.size());
   engine::log("GMLoginScene::httpRegister %s:%d", common()->httpHost.c_str(), common()->httpPort);

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -50,15 +51,8 @@ bool GMPopupUpdateClient::init(GMBaseScene* scene, bool canClose) {
   caption->enableOutline(kOutline, 2);
   caption->setPosition(confirm_->getContentSize().width / 2, confirm_->getContentSize().height / 2);
   confirm_->addChild(caption);
-  confirm_->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-      confirm_->setScale(0.95f);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-      confirm_->setScale(0.9f);
-      if (callBackOnConfirm_) callBackOnConfirm_();
-    } else if (type == engine::ui::Widget::TouchEventType::CANCELED) {
-      confirm_->setScale(0.9f);
-    }
+  GMPressScale::attach(confirm_, 0.9f, 0.95f, [this] {
+    if (callBackOnConfirm_) callBackOnConfirm_();
   });
   addChild(confirm_);
 
@@ -71,16 +65,9 @@ bool GMPopupUpdateClient::init(GMBaseScene* scene, bool canClose) {
   close_->setName("btn_close");
   close_->setVisible(canClose);
   close_->setTouchEnabled(canClose);
-  close_->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (type == engine::ui::Widget::TouchEventType::BEGAN) {
-      close_->setScale(1.05f);
-    } else if (type == engine::ui::Widget::TouchEventType::ENDED) {
-      close_->setScale(1.0f);
-      onClose();
-      if (callBackOnClose_) callBackOnClose_();
-    } else if (type == engine::ui::Widget::TouchEventType::CANCELED) {
-      close_->setScale(1.0f);
-    }
+  GMPressScale::attach(close_, 1.0f, 1.05f, [this] {
+    onClose();
+    if (callBackOnClose_) callBackOnClose_();
   });
   addChild(close_);
 

@@ -7,6 +7,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
@@ -259,8 +260,7 @@ void GMSelectGame::callbackGoGame(int index) {
   }
 
   // Held until the game's server accepts the login; dropped with the callback otherwise.
-  lobby->retain();
-  std::shared_ptr<GMBaseScene> held(lobby, [](GMBaseScene* scene) { scene->release(); });
+  GMKeepAlive<GMBaseScene> held(lobby);
   const int gameId = row.id;
   setCallBackLoginSuccess([running, held, gameId] {
     common()->meData.gameId = gameId;
@@ -323,11 +323,15 @@ void GMSelectGame::showDialogEventTaiXiu() {
 
 void GMSelectGame::onGMEventAdvertiment(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  const std::vector<std::string> parts = GMCommon::splitString(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  const std::string text = parseAdvertisement(message.readDataReceiver());
+  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+}
+
+std::string GMSelectGame::parseAdvertisement(const std::string& body) {
+  const std::vector<std::string> parts = GMCommon::splitString(body, SEPERATOR_DIFF_ARRAY);
   GMJsonMessageData data(parts.empty() ? std::string() : parts[0]);
   data.readInt();
-  const std::string text = data.readUTF();
-  if (!text.empty()) engine::log("GMSelectGame::onGMEventAdvertiment: %s", text.c_str());
+  return data.readUTF();
 }
 
 void GMSelectGame::onBackButtonKey() {

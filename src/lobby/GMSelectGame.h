@@ -51,6 +51,8 @@ class GMSelectGame : public GMBaseScene {
   void showDialogWarningActive();
   void showDialogEventTaiXiu();
   void onGMEventAdvertiment(GMJsonMessage message);
+  // The advertisement's text: the second field of its first part.
+  static std::string parseAdvertisement(const std::string& body);
 
   engine::ui::ListView* getListGame() const { return listGame_; }
   GMClippingText* getSystemMessage() const { return systemMessage_; }

@@ -293,11 +293,10 @@ void GMMenuMiniLayer::onGMEventLoginSuccess(GMJsonMessage message) {
     }
     return;  // the waiting dialog ends by its own time-out
   }
-  GMJsonMessageData data(message.readDataReceiver());
-  const double main = data.readDouble();
-  const double free = data.readDouble();
-  MiniGameManager::getInstance()->setTaiXiuEventID(data.readUTF());
-  if (main > 0 || free > 0) GMCommon::getInstance()->notificationAddMoney(main, free);
+  const LoginReply reply = parseLoginReply(message.readDataReceiver());
+  MiniGameManager::getInstance()->setTaiXiuEventID(reply.taiXiuEventId);
+  if (reply.mainMoney > 0 || reply.freeMoney > 0)
+    GMCommon::getInstance()->notificationAddMoney(reply.mainMoney, reply.freeMoney);
   mini()->setIsLogin(true);
   // A new login is a new session on the server: the open windows subscribe again before
   // anything else, and a window waiting for this login opens only once.
@@ -321,9 +320,25 @@ void GMMenuMiniLayer::ResponseprizeTaiXiu(GMJsonMessage message) {
     return;
   }
   if (!message.getSuccess()) return;
-  GMJsonMessageData data(message.readDataReceiver());
+  const Prize prize = parsePrize(message.readDataReceiver());
+  GMCommon::getInstance()->notificationAddMoney(prize.mainCurrency ? prize.amount : 0,
+                                                prize.mainCurrency ? 0 : prize.amount);
+}
+
+GMMenuMiniLayer::LoginReply GMMenuMiniLayer::parseLoginReply(const std::string& body) {
+  GMJsonMessageData data(body);
+  LoginReply reply;
+  reply.mainMoney = data.readDouble();
+  reply.freeMoney = data.readDouble();
+  reply.taiXiuEventId = data.readUTF();
+  return reply;
+}
+
+GMMenuMiniLayer::Prize GMMenuMiniLayer::parsePrize(const std::string& body) {
+  GMJsonMessageData data(body);
   data.readInt();  // the round
-  const bool mainCurrency = data.readBool();
-  const double amount = data.readDouble();
-  GMCommon::getInstance()->notificationAddMoney(mainCurrency ? amount : 0, mainCurrency ? 0 : amount);
+  Prize prize;
+  prize.mainCurrency = data.readBool();
+  prize.amount = data.readDouble();
+  return prize;
 }

@@ -7,6 +7,7 @@
 // prize event. Only the Tai Xiu item is switched on; the others show a coming-soon notice.
 
 #include <functional>
+#include <string>
 
 #include "engine/base/Types.h"
 #include "engine/scene/Node.h"
@@ -67,6 +68,20 @@ class GMMenuMiniLayer : public engine::Node {
   void onGMEventLoginSuccess(GMJsonMessage message);
   void onGMEventConnectionLost(GMJsonMessage message);
   void ResponseprizeTaiXiu(GMJsonMessage message);
+
+  // The mini server's login reply: the money credited meanwhile and the Tai Xiu event id.
+  struct LoginReply {
+    double mainMoney = 0;
+    double freeMoney = 0;
+    std::string taiXiuEventId;
+  };
+  static LoginReply parseLoginReply(const std::string& body);
+  // A Tai Xiu prize: round, currency, amount.
+  struct Prize {
+    bool mainCurrency = false;
+    double amount = 0;
+  };
+  static Prize parsePrize(const std::string& body);
 
   // The game windows are classes of their own; each plugs its maker in here by node name.
   // Without one, the opener finds an open window of that name but makes none.

@@ -194,6 +194,10 @@ void TaiXiu::loadFinish() {
   }
   currencyButton_ = addButton("currency", kKeySelectGame, "cara_ico.png", 222, 233, [this] { onChangeRoom(); });
   initLichSuPhien();
+  // The keypad and the event banner hang below the window's picture and move with it.
+  below_ = engine::Node::create();
+  below_->setName("below");
+  background_->addChild(below_);
   initBgKey();
   hideBgKey();
   captionTai_ = frameSprite(kSheet, "txt_tai.png");
@@ -214,7 +218,7 @@ void TaiXiu::loadFinish() {
   banner_ = frameSprite(kSheet, "ev_01_quatang.png");
   banner_->setPosition(377.39f, -24.64f);
   banner_->setVisible(false);
-  background_->addChild(banner_, 99);
+  below_->addChild(banner_, 99);
   for (bool tai : {true, false}) {
     GMButtonFrame* button = GMButtonFrame::create(kSheet, tai ? "ev_01_tai.png" : "ev_01_xiu.png");
     if (!button) continue;
@@ -231,7 +235,7 @@ void TaiXiu::loadFinish() {
   listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
     if (!banner_->isVisible() || !isVisible()) return false;
     const engine::Vec2 inBackground = background_->getParent()->convertToNodeSpace(touch->getLocation());
-    const engine::Vec2 inBanner = background_->convertToNodeSpace(touch->getLocation());
+    const engine::Vec2 inBanner = banner_->getParent()->convertToNodeSpace(touch->getLocation());
     return banner_->getBoundingBox().containsPoint(inBanner) &&
            !background_->getBoundingBox().containsPoint(inBackground);
   };
@@ -689,7 +693,7 @@ void TaiXiu::initBgKey() {
   keyLayer_->setName("keypad");
   keyLayer_->setPosition(0, -175);
   keyLayer_->setVisible(false);
-  background_->addChild(keyLayer_);
+  below_->addChild(keyLayer_);
   engine::Sprite* plate = frameSprite(kSheet, "tx_bg_key.png");
   plate->setAnchorPoint({0.5f, 0});
   plate->setPosition(388, -5);

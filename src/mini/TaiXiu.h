@@ -155,6 +155,7 @@ class TaiXiu : public BaseMiniGame {
 
   // Nodes (owned by the tree).
   engine::Sprite* background_ = nullptr;
+  engine::Node* below_ = nullptr;
   std::map<std::string, GMButtonFrame*> buttons_;
   std::map<std::string, engine::Label*> labels_;
   engine::Sprite* timeFrame_ = nullptr;

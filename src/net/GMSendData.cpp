@@ -90,11 +90,11 @@ void GMSendData::changePassword(const std::string& oldPassword, const std::strin
   send(m);
 }
 
-void GMSendData::editUserInfo(const std::string& a, const std::string& b, const std::string& c) {
+void GMSendData::editUserInfo(const std::string& first, const std::string& displayName, const std::string& third) {
   GMJsonMessage m = message(cmdChangeName);
-  m.writeUTF(a);
-  m.writeUTF(b);
-  m.writeUTF(c);
+  m.writeUTF(first);
+  m.writeUTF(displayName);
+  m.writeUTF(third);
   send(m);
 }
 
@@ -238,12 +238,12 @@ void GMSendData::baoSam(double tableId, bool declare) {
   send(m);
 }
 
-void GMSendData::changeSettingTLMN(double tableId, int a, double b, bool c) {
+void GMSendData::changeSettingTLMN(double tableId, int maxUsers, double settingsBet, bool showCards) {
   GMJsonMessage m = message(cmdChangeSetting);
   m.writeDouble(tableId);
-  m.writeInt(a);
-  m.writeDouble(b);
-  m.writeBool(c);
+  m.writeInt(maxUsers);
+  m.writeDouble(settingsBet);
+  m.writeBool(showCards);
   send(m);
 }
 
@@ -259,40 +259,41 @@ void GMSendData::receiverCard(double tableId) { send(doubles(cmdBocBai, {tableId
 
 void GMSendData::eattingCard(double tableId) { send(doubles(cmdAnBai, {tableId})); }
 
-void GMSendData::downPHOM(double tableId, int a, const std::string& b, int c) {
+void GMSendData::downPHOM(double tableId, int uType, const std::string& melds, int cardId) {
   GMJsonMessage m = message(cmdHaPhom);
   m.writeDouble(tableId);
-  m.writeInt(a);
-  m.writeUTF(b);
-  m.writeInt(c);
+  m.writeInt(uType);
+  m.writeUTF(melds);
+  m.writeInt(cardId);
   send(m);
 }
 
-void GMSendData::guiPHOM(double tableId, double a, int b, int c) {
+void GMSendData::guiPHOM(double tableId, double ownerId, int cardId, int meldIndex) {
   GMJsonMessage m = message(cmdGuiPhom);
   m.writeDouble(tableId);
-  m.writeDouble(a);
-  m.writeInt(b);
-  m.writeInt(c);
+  m.writeDouble(ownerId);
+  m.writeInt(cardId);
+  m.writeInt(meldIndex);
   send(m);
 }
 
-void GMSendData::changeSettingPhom(double tableId, int a, double b, bool c, bool d, bool e) {
+void GMSendData::changeSettingPhom(double tableId, int seats, double value, bool firstFlag, bool secondFlag,
+                                   bool taiGuiUDen) {
   GMJsonMessage m = message(cmdChangeSetting);
   m.writeDouble(tableId);
-  m.writeInt(a);
-  m.writeDouble(b);
-  m.writeBool(c);
-  m.writeBool(d);
-  m.writeBool(e);
+  m.writeInt(seats);
+  m.writeDouble(value);
+  m.writeBool(firstFlag);
+  m.writeBool(secondFlag);
+  m.writeBool(taiGuiUDen);
   send(m);
 }
 
-void GMSendData::changeSettingBINH(double tableId, int a, double b) {
+void GMSendData::changeSettingBINH(double tableId, int seats, double value) {
   GMJsonMessage m = message(cmdChangeSetting);
   m.writeDouble(tableId);
-  m.writeInt(a);
-  m.writeDouble(b);
+  m.writeInt(seats);
+  m.writeDouble(value);
   send(m);
 }
 
@@ -311,52 +312,58 @@ void GMSendData::binhBaoBinh(double tableId, const std::string& cards) {
   send(m);
 }
 
-void GMSendData::latBai(double tableId, int a, int b) {
+void GMSendData::latBai(double tableId, int cardId, int position) {
   GMJsonMessage m = message(cmdLatBai);
   m.writeDouble(tableId);
-  m.writeInt(a);
-  m.writeInt(b);
+  m.writeInt(cardId);
+  m.writeInt(position);
   send(m);
 }
 
-void GMSendData::bet(double a, double b, double c) { send(doubles(cmdBet, {a, b, c})); }
+void GMSendData::bet(double gameId, double tableId, double amount) { send(doubles(cmdBet, {gameId, tableId, amount})); }
 
 void GMSendData::requestBringMoney(double tableId, double amount) { send(doubles(cmdBringMoney, {tableId, amount})); }
 
-void GMSendData::keCua(double a, double b, double c) { send(doubles(cmdKeCua, {a, b, c})); }
+void GMSendData::keCua(double tableId, double userId, double amount) { send(doubles(cmdKeCua, {tableId, userId, amount})); }
 
-void GMSendData::danhBien(double a, double b, double c, double d) { send(doubles(cmdDanhBien, {a, b, c, d})); }
+void GMSendData::danhBien(double tableId, double fromId, double toId, double amount) {
+  send(doubles(cmdDanhBien, {tableId, fromId, toId, amount}));
+}
 
-void GMSendData::datGa(double a, double b) { send(doubles(cmdDatGa, {a, b})); }
+void GMSendData::datGa(double tableId, double userId) { send(doubles(cmdDatGa, {tableId, userId})); }
 
-void GMSendData::banChuong(double a, double b) { send(doubles(cmdBanChuong, {a, b})); }
+void GMSendData::banChuong(double tableId, double userId) { send(doubles(cmdBanChuong, {tableId, userId})); }
 
-void GMSendData::muaChuong(double a, double b, double c) { send(doubles(cmdMuaChuong, {a, b, c})); }
+void GMSendData::muaChuong(double tableId, double sellerId, double buyerId) {
+  send(doubles(cmdMuaChuong, {tableId, sellerId, buyerId}));
+}
 
-void GMSendData::requestXocDiaListPlayer(double a, double b) { send(doubles(cmdXocDiaListPlayer, {a, b})); }
+void GMSendData::requestXocDiaListPlayer(double myUserId, double tableId) {
+  send(doubles(cmdXocDiaListPlayer, {myUserId, tableId}));
+}
 
-void GMSendData::slotGame(int a, int b) {
+void GMSendData::slotGame(int userId, int slotId) {
   GMJsonMessage m = message(cmdSlotJoin);
-  m.writeInt(a);
-  m.writeInt(b);
+  m.writeInt(userId);
+  m.writeInt(slotId);
   send(m);
 }
 
-void GMSendData::outSlotGame(int a, int b) {
+void GMSendData::outSlotGame(int userId, int slotId) {
   GMJsonMessage m = message(cmdSlotLeave);
-  m.writeInt(a);
-  m.writeInt(b);
+  m.writeInt(userId);
+  m.writeInt(slotId);
   send(m);
 }
 
-void GMSendData::betSlots(int a, bool b, int c, const std::string& lines, int d, int e) {
+void GMSendData::betSlots(int bet, bool currency, int bet2, const std::string& lines, int slotId, int level) {
   GMJsonMessage m = message(cmdSlotBet);
-  m.writeInt(a);
-  m.writeBool(b);
-  m.writeInt(c);
+  m.writeInt(bet);
+  m.writeBool(currency);
+  m.writeInt(bet2);
   m.writeUTF(lines);
-  m.writeInt(d);
-  m.writeInt(e);
+  m.writeInt(slotId);
+  m.writeInt(level);
   send(m);
 }
 

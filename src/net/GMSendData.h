@@ -22,7 +22,8 @@ class GMSendData : public Singleton<GMSendData> {
   void changeMoneyType();
   void requestCurrentMoney();
   void changePassword(const std::string& oldPassword, const std::string& newPassword, const std::string& confirm);
-  void editUserInfo(const std::string& a, const std::string& b, const std::string& c);
+  // The display-name change sends the name between two texts the client leaves empty.
+  void editUserInfo(const std::string& first, const std::string& displayName, const std::string& third);
   void changeAvartar(const std::string& avatarId);
   void getplayerInfo(double userId);
   void requestChangeZevaToXu(double amount);
@@ -52,28 +53,29 @@ class GMSendData : public Singleton<GMSendData> {
   // Card games.
   void danhBai(int gameId, double tableId, const std::string& cards, bool pass);
   void baoSam(double tableId, bool declare);
-  void changeSettingTLMN(double tableId, int a, double b, bool c);
+  void changeSettingTLMN(double tableId, int maxUsers, double settingsBet, bool showCards);
   void fireCard(int gameId, double tableId, int cardId);
   void receiverCard(double tableId);
   void eattingCard(double tableId);
-  void downPHOM(double tableId, int a, const std::string& b, int c);
-  void guiPHOM(double tableId, double a, int b, int c);
-  void changeSettingPhom(double tableId, int a, double b, bool c, bool d, bool e);
-  void changeSettingBINH(double tableId, int a, double b);
+  void downPHOM(double tableId, int uType, const std::string& melds, int cardId);
+  void guiPHOM(double tableId, double ownerId, int cardId, int meldIndex);
+  // The table sends both first flags true.
+  void changeSettingPhom(double tableId, int seats, double value, bool firstFlag, bool secondFlag, bool taiGuiUDen);
+  void changeSettingBINH(double tableId, int seats, double value);
   void binhSortDone(double tableId, bool done, const std::string& cards);
   void binhBaoBinh(double tableId, const std::string& cards);
-  void latBai(double tableId, int a, int b);
-  void bet(double a, double b, double c);
+  void latBai(double tableId, int cardId, int position);
+  void bet(double gameId, double tableId, double amount);
   void requestBringMoney(double tableId, double amount);
-  void keCua(double a, double b, double c);
-  void danhBien(double a, double b, double c, double d);
-  void datGa(double a, double b);
-  void banChuong(double a, double b);
-  void muaChuong(double a, double b, double c);
-  void requestXocDiaListPlayer(double a, double b);
-  void slotGame(int a, int b);
-  void outSlotGame(int a, int b);
-  void betSlots(int a, bool b, int c, const std::string& lines, int d, int e);
+  void keCua(double tableId, double userId, double amount);
+  void danhBien(double tableId, double fromId, double toId, double amount);
+  void datGa(double tableId, double userId);
+  void banChuong(double tableId, double userId);
+  void muaChuong(double tableId, double sellerId, double buyerId);
+  void requestXocDiaListPlayer(double myUserId, double tableId);
+  void slotGame(int userId, int slotId);
+  void outSlotGame(int userId, int slotId);
+  void betSlots(int bet, bool currency, int bet2, const std::string& lines, int slotId, int level);
 
   // The lowercase hexadecimal MD5 of a text, as the password change sends it.
   static std::string md5Hex(const std::string& text);

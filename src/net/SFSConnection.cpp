@@ -69,6 +69,13 @@ void SFSConnection::ActiveClient() {
   pings = 0;
 }
 
+void SFSConnection::reset() {
+  disconnectToServer();
+  elapsed = 0;
+  active = false;
+  pings = 0;
+}
+
 void SFSConnection::OnSmartFoxConnection(bool success) {
   if (!success) return;  // the waiting layers time out and act
   GMReconnectBase::getInstance()->connectSuccess();

@@ -33,6 +33,8 @@ class SFSConnection : public Singleton<SFSConnection> {
   void updateEvent(float dt);
   // The player is active: pinging goes on for six more pings.
   void ActiveClient();
+  // Back to the state of a new process: no client, and the keep-alive idle with nothing elapsed.
+  void reset();
 
   // The receive buffer, shared by every client this class makes.
   static GMFrameBuffer currDataResponse;

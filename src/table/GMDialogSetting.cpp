@@ -11,6 +11,7 @@
 #include "engine/storage/UserDefault.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
+#include "ui/GMPressScale.h"
 
 GMDialogSetting* GMDialogSetting::create(GMBaseScene* scene) {
   auto* dialog = new (std::nothrow) GMDialogSetting();
@@ -29,16 +30,7 @@ bool GMDialogSetting::initUI(GMBaseScene* scene) {
     caption->setTTFConfig(engine::TTFConfig(kFontSystem2BigBold, 32));
     caption->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
   }
-  confirm->addTouchEventListener([this, confirm](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: confirm->setScale(1.05f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        confirm->setScale(1.0f);
-        callBackYes();
-        break;
-      default: confirm->setScale(1.0f); break;
-    }
-  });
+  GMPressScale::attach(confirm, 1.0f, 1.05f, [this] { callBackYes(); });
   setGMTitle(GMCommon::getInstance()->getStringforKey("setting_title"));
   return true;
 }

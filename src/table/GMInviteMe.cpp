@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
+#include "ui/GMPressScale.h"
 
 GMInviteMe* GMInviteMe::create(GMBaseScene* scene) {
   auto* popup = new (std::nothrow) GMInviteMe();
@@ -34,18 +35,11 @@ bool GMInviteMe::init(GMBaseScene* scene) {
   declineButton_->setTitleFontSize(34);
   declineButton_->setTitleOutline(engine::Color4B(0, 0, 0, 255), 2);
   declineButton_->setTitleText(common->getStringforKey("invite_decline_0"));
-  declineButton_->addTouchEventListener([this](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: declineButton_->setScale(0.95f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        declineButton_->setScale(0.9f);
-        forceCloseWithCallBack();
-        if (callBackOnDeline_) {
-          std::function<void()> decline = callBackOnDeline_;
-          decline();
-        }
-        break;
-      default: declineButton_->setScale(0.9f); break;
+  GMPressScale::attach(declineButton_, 0.9f, 0.95f, [this] {
+    forceCloseWithCallBack();
+    if (callBackOnDeline_) {
+      std::function<void()> decline = callBackOnDeline_;
+      decline();
     }
   });
   addChild(declineButton_);

@@ -10,6 +10,7 @@
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -104,9 +105,8 @@ GMButtonFrame* BaseTable::makePageButton(const char* frame, float x, float y, fl
   button->setPosition(x, y);
   button->setScale(scale);
   addChild(button);
-  button->addTouchEventListener([this, button, scale, direction](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    button->setScale(type == engine::ui::Widget::TouchEventType::BEGAN ? 1.05f * scale : scale);
-    if (type != engine::ui::Widget::TouchEventType::ENDED || pageSize_ <= 0) return;
+  GMPressScale::attach(button, scale, 1.05f * scale, [this, direction] {
+    if (pageSize_ <= 0) return;
     const int cells = static_cast<int>(cells_.size());
     // Up to the page after the last full one: exactly two pages of cells still lead to an empty third.
     if (direction > 0 && currentPage_ < cells / pageSize_) {

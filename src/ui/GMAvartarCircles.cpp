@@ -6,13 +6,13 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture.h"
-#include "engine/storage/FileUtils.h"
 
 bool GMAvartarCircles::init() {
   if (!engine::ClippingNode::init()) return false;
@@ -56,11 +56,11 @@ engine::SpriteFrame* GMAvartarCircles::getAvartarFrame() const {
 }
 
 void GMAvartarCircles::downloadAvartar(const std::string& url) {
-  retain();  // until the reply, whatever it is
   auto request = engine::HttpRequest::create();
   request->setRequestType(engine::HttpRequest::Type::GET);
   request->setUrl(url);
-  request->setResponseCallback([this](const engine::HttpResponse& response) {
+  // Held until the reply, whatever it is.
+  request->setResponseCallback([this, hold = GMKeepAlive<GMAvartarCircles>(this)](const engine::HttpResponse& response) {
     if (response.succeed) {
       engine::Image image;
       if (image.initWithImageData(response.data)) {
@@ -69,15 +69,13 @@ void GMAvartarCircles::downloadAvartar(const std::string& url) {
         }
       }
     }
-    release();
   });
   engine::HttpClient::getInstance()->send(request);
 }
 
 void GMAvartarCircles::downloadAvartarWith_fbID(const std::string& socialId) {
   // The picture host is a deployment setting beside the other hosts.
-  const std::string host =
-      engine::FileUtils::getInstance()->getValueMapFromFile("lang/host_config.plist").at("graph_host").asString();
+  const std::string host = GMCommon::getInstance()->hostConfig().graphHost;
   if (host.empty()) {
     engine::log("GMAvartarCircles: no graph host configured");
     return;

@@ -32,6 +32,7 @@
 #include "platform/credentials/CredentialStore.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
+#include "ui/GMBaseSceneParse.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogSystem.h"
 #include "ui/GMDialogWait.h"
@@ -383,11 +384,9 @@ void GMBaseScene::onGMEventChangeMoney(GMJsonMessage message) {
     showGMToast(message.readDataReceiver());
     return;
   }
-  GMJsonMessageData data(message.readDataReceiver());
-  const double userId = data.readDouble();
-  const bool realMoney = data.readBool();
-  if (userId != common()->meData.userId) return;
-  common()->meData.isRealMoney = realMoney;
+  const GMBaseSceneParse::MoneyType reply = GMBaseSceneParse::moneyType(message.readDataReceiver());
+  if (reply.userId != common()->meData.userId) return;
+  common()->meData.isRealMoney = reply.realMoney;
   onChangeMoneySuccess();
   GMJsonMessage event(evtUpdateTypeMoneyHeader);
   event.setSuccess(true);
@@ -396,20 +395,16 @@ void GMBaseScene::onGMEventChangeMoney(GMJsonMessage message) {
 
 void GMBaseScene::onGMEventUpdateMoneyFromServer(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData data(message.readDataReceiver());
-  const double userId = data.readDouble();
-  const double main = data.readDouble();
-  const double free = data.readDouble();
-  if (userId == common()->meData.userId) common()->notificationUpdateMoney(main, free);
+  const GMBaseSceneParse::Balances update = GMBaseSceneParse::balances(message.readDataReceiver());
+  if (update.userId == common()->meData.userId) common()->notificationUpdateMoney(update.main, update.free);
 }
 
 void GMBaseScene::onGMEventPaySMSSuccess(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData data(message.readDataReceiver());
-  const double amount = data.readDouble();
-  const int kind = data.readInt();
+  const GMBaseSceneParse::SmsPayment payment = GMBaseSceneParse::smsPayment(message.readDataReceiver());
+  const double amount = payment.amount;
   std::string notice;
-  if (kind == 1) {
+  if (payment.kind == 1) {
     notice = text("sms_pay_success");
   } else {
     notice = text("sms_active_success");
@@ -427,10 +422,9 @@ void GMBaseScene::onGMEventPaySMSSuccess(GMJsonMessage message) {
 
 void GMBaseScene::onGMEventServerMessage(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData data(message.readDataReceiver());
-  const int kind = data.readInt();
-  const std::string notice = data.readUTF();
-  switch (kind) {
+  const GMBaseSceneParse::ServerMessage reply = GMBaseSceneParse::serverMessage(message.readDataReceiver());
+  const std::string& notice = reply.notice;
+  switch (reply.kind) {
     case 0:
       if (!notice.empty()) showServerNotice(notice);
       common()->setServerMessageSlide(notice);
@@ -469,14 +463,12 @@ void GMBaseScene::onGMEventInviteMe(GMJsonMessage message) {
   GMInviteMe* popup = GMInviteMe::create(this);
   if (!popup) return;
 
-  GMJsonMessageData data(message.readDataReceiver());
-  const double inviterId = data.readDouble();
-  const double tableId = data.readDouble();
-  data.readInt();
-  std::string name = data.readUTF();
-  const double stake = data.readDouble();
-  data.readUTF();
-  const int gameId = data.readInt();
+  const GMBaseSceneParse::Invitation invite = GMBaseSceneParse::invitation(message.readDataReceiver());
+  const double inviterId = invite.inviterId;
+  const double tableId = invite.tableId;
+  std::string name = invite.name;
+  const double stake = invite.stake;
+  const int gameId = invite.gameId;
 
   if (name.size() <= kShortNameBytes && inviterId > 0) name = "zv" + GMCommon::doubleToStr(inviterId);
   name = GMCommon::cutString(name, kInviterNameBytes);
@@ -518,25 +510,8 @@ void GMBaseScene::onGMEventLogin(GMJsonMessage message) {
     return;
   }
 
-  GMJsonMessageData data(message.readDataReceiver());
   GM_ME_Data& me = common()->meData;
-  me.userId = data.readDouble();
-  me.money = data.readDouble();
-  me.extraNumber = data.readDouble();
-  me.extraFlag = data.readBool();
-  me.hasNewMail = data.readBool();
-  me.extraText1 = data.readUTF();
-  me.extraText2 = data.readUTF();
-  me.extraFlag2 = data.readBool();
-  if (kEnable2Money) {
-    me.moneyFree = data.readDouble();
-    me.isRealMoney = data.readBool();
-    me.displayName = data.readUTF();
-    me.avatar = data.readUTF();
-    me.isActivated = data.readBool();
-  }
-  me.gameId = data.readInt();
-  me.tableId = data.readDouble();
+  GMBaseSceneParse::loginReply(message.readDataReceiver(), kEnable2Money, me);
 
   if (GMCommon::getIDFacebookFromString(me.avatar).empty()) {
     if (engine::Sprite* avatar = common()->getAvartarByID(me.avatar)) common()->setMyAvartar(avatar);

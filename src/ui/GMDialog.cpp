@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/SpriteFrame.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMPressScale.h"
 
 namespace {
 
@@ -50,16 +51,7 @@ bool GMDialog::buildContent(const std::string& sheetKey, const std::string& fram
   caption->enableOutline(kOutline, 2);
   caption->setPosition(confirm_->getContentSize().width / 2, confirm_->getContentSize().height / 2);
   confirm_->addChild(caption, 0, kCaptionTag);
-  confirm_->addTouchEventListener([this](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: confirm_->setScale(0.95f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        confirm_->setScale(0.9f);
-        callBackYes();
-        break;
-      default: confirm_->setScale(0.9f); break;
-    }
-  });
+  GMPressScale::attach(confirm_, 0.9f, 0.95f, [this] { callBackYes(); });
   addChild(confirm_);
 
   title_->enableOutline(kOutline, 2);
@@ -68,16 +60,7 @@ bool GMDialog::buildContent(const std::string& sheetKey, const std::string& fram
   addChild(title_);
 
   close_->setPosition(637.70f, 378.87f);
-  close_->addTouchEventListener([this](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: close_->setScale(1.05f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        close_->setScale(1.0f);
-        forceCloseWithCallBack();
-        break;
-      default: close_->setScale(1.0f); break;
-    }
-  });
+  GMPressScale::attach(close_, 1.0f, 1.05f, [this] { forceCloseWithCallBack(); });
   addChild(close_);
 
   content_->setWidth(565);

@@ -7,6 +7,7 @@
 #include "engine/render/Label.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMImageViewFrame.h"
+#include "ui/GMPressScale.h"
 #include "ui/GMScreenShade.h"
 
 namespace {
@@ -41,22 +42,14 @@ bool GMDialogSystem::init(GMBaseScene* scene, const std::string& content) {
   confirm_->setTitleFontSize(34);
   confirm_->setTitleOutline(kOutline, 2);
   confirm_->setTitleText(common->getStringforKey("ok"));
-  confirm_->addTouchEventListener([this](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: confirm_->setScale(0.95f); break;
-      case GMButtonFrame::TouchEventType::ENDED: {
-        confirm_->setScale(0.9f);
-        retain();  // the callback may change scenes; the notice goes after it
-        if (cbConfirm_) {
-          std::function<void()> confirm = cbConfirm_;
-          confirm();
-        }
-        callbackClose();
-        release();
-        break;
-      }
-      default: confirm_->setScale(0.9f); break;
+  GMPressScale::attach(confirm_, 0.9f, 0.95f, [this] {
+    retain();  // the callback may change scenes; the notice goes after it
+    if (cbConfirm_) {
+      std::function<void()> confirm = cbConfirm_;
+      confirm();
     }
+    callbackClose();
+    release();
   });
   frame_->addChild(confirm_);
 
@@ -66,16 +59,7 @@ bool GMDialogSystem::init(GMBaseScene* scene, const std::string& content) {
   frame_->addChild(title_);
 
   close_->setPosition(637.70f, 378.87f);
-  close_->addTouchEventListener([this](engine::Ref*, GMButtonFrame::TouchEventType type) {
-    switch (type) {
-      case GMButtonFrame::TouchEventType::BEGAN: close_->setScale(1.05f); break;
-      case GMButtonFrame::TouchEventType::ENDED:
-        close_->setScale(1.0f);
-        callbackClose();
-        break;
-      default: close_->setScale(1.0f); break;
-    }
-  });
+  GMPressScale::attach(close_, 1.0f, 1.05f, [this] { callbackClose(); });
   frame_->addChild(close_);
 
   content_->setWidth(565);

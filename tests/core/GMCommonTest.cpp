@@ -624,3 +624,35 @@ TEST_F(GMCommonStage, SceneChangeHandsVisibleWindowsToASceneThatHostsThem) {
 }
 
 }  // namespace
+
+// The scramble offset must match the login service's, so anything but 1..127 is refused and said.
+TEST(GMHostConfigOffset, OnlyOneTo127IsTaken) {
+  struct Case {
+    engine::Value entry;  // null for no entry
+    int offset;
+    const char* logged;  // part of the error line, empty for none
+  } cases[] = {
+      {23, 23, ""},
+      {1, 1, ""},
+      {127, 127, ""},
+      {engine::Value(), 0, "has no login_scramble_offset"},
+      {0, 0, "login_scramble_offset 0 of lang/host_config.plist is outside 1..127"},
+      {128, 0, "login_scramble_offset 128"},
+      {-5, 0, "login_scramble_offset -5"},
+      {"abc", 0, "outside 1..127"},
+  };
+  for (const Case& c : cases) {
+    engine::ValueMap hosts{{"http_host", engine::Value("login.example.test")}};
+    if (!c.entry.isNull()) hosts["login_scramble_offset"] = c.entry;
+    engine::LogCapture log;
+    const GMHostConfig config = GMCommon::readHostConfig(hosts);
+    EXPECT_EQ(config.httpHost, "login.example.test");
+    EXPECT_EQ(config.loginScrambleOffset, c.offset) << c.offset << " " << c.logged;
+    if (*c.logged) {
+      EXPECT_TRUE(log.contains("configuration error")) << c.logged;
+      EXPECT_TRUE(log.contains(c.logged)) << c.logged;
+    } else {
+      EXPECT_TRUE(log.lines().empty()) << c.offset;
+    }
+  }
+}

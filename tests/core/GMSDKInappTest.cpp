@@ -18,6 +18,10 @@ class GMSDKInappTest : public ClientFixture {
     kit_.products = {{"pay_1", "vn.gm.pay1", "Gói 1", "GOI_20K", "20.000 ₫", 20000, "VND", ""},
                      {"pay_2", "vn.gm.pay2", "Gói 2", "GOI_50K", "50.000 ₫", 50000, "VND", ""},
                      {"other", "vn.gm.other", "Khác", "KHAC", "1 ₫", 1, "VND", ""}};
+    // Made earlier in this process or now: either way as new, set up on this test's kit alone.
+    GMSDKInapp::getInstance();
+    kit_.clearCalls();
+    GMSDKInapp::getInstance()->reset();
     GMSDKInapp::getInstance()->setCallBackSuccess([this](const std::string& receipt) { receipts_.push_back(receipt); });
   }
   void TearDown() override {
@@ -34,7 +38,7 @@ TEST_F(GMSDKInappTest, NothingIsBoughtBeforeTheStoreListsTheProducts) {
   shop->initKit();  // kit off
   shop->purchasePay2();
   harness().advance(0.1);
-  // Made in this test's process with the fake installed: only the debug switch of its constructor.
+  // Only the debug switch of the wrapper's setup.
   EXPECT_EQ(kit_.calls(), std::vector<std::string>{"debug on"});
   EXPECT_EQ(shop->getPriceIAPPay1(), "");
   bridge_.kitEnabled = true;

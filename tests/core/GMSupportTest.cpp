@@ -19,6 +19,7 @@ TEST_F(GMSupportTest, PrizeShopConfigurationIsFetchedOnce) {
   });
   std::ofstream(root_ / "lang/host_config.plist")
       << "<plist><dict><key>kakalot_host</key><string>" << server.url("") << "</string></dict></plist>";
+  GMCommon::getInstance()->loadConfiguration();
   const std::filesystem::path file = root_ / "writable/kakalot/kakalot_config.xml";
 
   GMSupport::getInstance()->downloadKakalot();

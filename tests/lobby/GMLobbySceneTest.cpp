@@ -324,3 +324,45 @@ TEST_F(GMLobbySceneTest, AMalformedListIsReadWithoutHarm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The zone list read without a scene: rooms, their tables in order, the trailing game id.
+TEST(GMLobbyZoneList, RoomsTablesAndTheGameId) {
+  const std::string body =
+      "1\x01" "2000\x02"
+      "9\x01" "3\x01" "2000\x01" "8009\x01" "4\x01" "Bàn 9\x01" "1\x02"
+      "10\x01" "0\x01" "2000\x01" "8010\x01" "4\x01" "\x01" "0\x02"  // nobody there: left out
+      "11\x01" "2\x01" "2000\x01" "0\x01" "4\x01" "\x01" "0"  // no id: left out
+      "\x03"
+      "2\x01" "5000\x02"
+      "3\x01" "1\x01" "5000\x01" "8003\x01" "2\x01" "\x01" "0\x02"
+      "8";
+  const GMLobbyScene::ZoneList list = GMLobbyScene::parseZoneList(body);
+  ASSERT_EQ(list.rooms.size(), 2u);
+  EXPECT_EQ(list.rooms[0].roomType, 1);
+  EXPECT_EQ(list.rooms[0].bet, 2000);
+  ASSERT_EQ(list.rooms[0].tables.size(), 1u);
+  const GMItemTableData& table = list.rooms[0].tables[0];
+  EXPECT_EQ(table.number, 9);
+  EXPECT_EQ(table.players, 3);
+  EXPECT_EQ(table.bet, 2000);
+  EXPECT_EQ(table.tableId, 8009);
+  EXPECT_EQ(table.seats, 4);
+  EXPECT_EQ(table.text, "Bàn 9");
+  EXPECT_TRUE(table.playing);
+  EXPECT_EQ(list.rooms[1].roomType, 2);
+  ASSERT_EQ(list.rooms[1].tables.size(), 1u);
+  EXPECT_EQ(list.rooms[1].tables[0].tableId, 8003);
+  EXPECT_EQ(list.gameId, 8);
+}
+
+TEST(GMLobbyZoneList, EmptyAndStrayPiecesGiveNothing) {
+  for (const std::string& body : {std::string(), std::string("\x03"), std::string("\x03\x03\x02")}) {
+    const GMLobbyScene::ZoneList list = GMLobbyScene::parseZoneList(body);
+    EXPECT_TRUE(list.rooms.empty());
+    EXPECT_FALSE(list.gameId.has_value());
+  }
+}
+
+}  // namespace

@@ -332,6 +332,36 @@ TEST_F(LoginFlow, RegistrationWithoutReplyShowsConnectFailureAfterTenSeconds) {
   EXPECT_EQ(dialogContent(scene), text("connect_fail_content"));
 }
 
+// A build whose host configuration lacks the scramble offset sends no sign-in body at all: the
+// service could not read one scrambled with a made-up offset.
+TEST_F(LoginFlow, NoScrambleOffsetSendsNothingAndReportsTheServerUnreachable) {
+  std::ifstream shipped(std::string(GM_TEST_RESOURCES) + "/lang/host_config.plist");
+  std::stringstream all;
+  all << shipped.rdbuf();
+  std::string config = all.str();
+  const size_t key = config.find("<key>login_scramble_offset</key>");
+  ASSERT_NE(key, std::string::npos);
+  config.erase(key, config.find("</integer>", key) + std::string("</integer>").size() - key);
+  std::filesystem::create_directories(root_ / "override/lang");
+  std::ofstream(root_ / "override/lang/host_config.plist") << config;
+  engine::FileUtils::getInstance()->addSearchPath((root_ / "override").string() + "/", true);
+  GMCommon::getInstance()->loadConfiguration();
+  ASSERT_EQ(GMLoginScene::scrambleOffset(), 0);
+  startServices();
+
+  GMLoginScene* scene = signIn("tester", "matkhau1");
+  ASSERT_TRUE(stepUntil([&] { return openDialog(scene) != nullptr; }));
+  EXPECT_EQ(dialogContent(scene), text("server_off_content"));
+  EXPECT_FALSE(scene->getWaitLoginLayer()->isVisible());
+
+  scene->removeChild(openDialog(scene));
+  scene->cbRegister("newbie1", "secret1", "secret1");
+  EXPECT_EQ(dialogContent(scene), text("connect_fail_content"));
+  stepFor(100);
+  harness_->advance(11);  // nor does the register guard fire later
+  for (auto& host : hosts_) EXPECT_EQ(host->requestCount(), 0u);
+}
+
 TEST_F(LoginFlow, SocialLoginOnTheDesktopReportsNotAvailable) {
   bridge_.kitEnabled = true;
   GMLoginScene* scene = runLogin();
@@ -359,6 +389,24 @@ TEST_F(LoginFlow, SocialSignInUsesTheZvIdentity) {
   EXPECT_EQ(socketLogins().at(0).at(0), "zv_12345");
   EXPECT_FALSE(GMCommon::getInstance()->meData.passwordLogin);
   EXPECT_EQ(credentials_.size(), 0u);  // a social sign-in remembers nothing
+}
+
+// A refused e-mail permission never answers the social login: the scene it held must be let go.
+TEST_F(LoginFlow, RefusedSocialPermissionReleasesTheScene) {
+  platform::FakeSocialLoginKit kit;
+  kit.refusedPermissions = {"email"};
+  platform::SocialLoginKit::setInstance(&kit);
+  GMLoginScene* scene = runLogin();
+  harness_->step();  // the frame's pool lets go of the new scene
+  const unsigned before = scene->getReferenceCount();
+  scene->doLoginFB();
+  EXPECT_GT(scene->getReferenceCount(), before);  // held while the kit works
+  stepFor(100);
+  const unsigned after = scene->getReferenceCount();
+  const std::vector<std::string> calls = kit.calls();
+  platform::SocialLoginKit::setInstance(nullptr);
+  EXPECT_EQ(calls.back(), "requestReadPermissions public_profile,email");
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(LoginFlow, BackKeyAsksToQuitUnlessBusy) {

@@ -287,3 +287,13 @@ TEST_F(SignInToLobby, SignedInOverHttpThePlayerReachesTheLobbyOnTheGamesOwnServe
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GMSelectGameParse, AdvertisementIsTheSecondFieldOfTheFirstPart) {
+  EXPECT_EQ(GMSelectGame::parseAdvertisement("3\x01" "Khuyến mãi nạp thẻ\x03" "4\x01" "khác"), "Khuyến mãi nạp thẻ");
+  EXPECT_EQ(GMSelectGame::parseAdvertisement(""), "");
+  EXPECT_EQ(GMSelectGame::parseAdvertisement("3"), "");
+}
+
+}  // namespace

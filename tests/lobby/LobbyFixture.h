@@ -49,7 +49,7 @@ class LobbyFixture : public CleanClientFixture {
   }
 
   void TearDown() override {
-    SFSConnection::getInstance()->disconnectToServer();
+    SFSConnection::getInstance()->reset();
     harness_.reset();
     // Replies still in flight must not reach the next test.
     engine::HttpClient::destroyInstance();

@@ -77,7 +77,7 @@ class SignedInFixture : public CleanClientFixture {
   }
 
   void TearDown() override {
-    SFSConnection::getInstance()->disconnectToServer();
+    SFSConnection::getInstance()->reset();
     harness_.reset();
     own_.reset();
     home_.reset();

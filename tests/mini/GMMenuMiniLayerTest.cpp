@@ -242,3 +242,26 @@ TEST_F(GMMenuMiniLayerTest, TaiXiuPrizeIsCreditedAtOnceWithoutItsWindowAndHanded
 }
 
 }  // namespace
+
+namespace {
+
+// The mini server's replies read without a scene; short bodies read as zeros and empty texts.
+TEST(GMMenuMiniLayerParse, LoginReplyAndPrize) {
+  const GMMenuMiniLayer::LoginReply login = GMMenuMiniLayer::parseLoginReply("1500\x01" "20\x01" "tx0042");
+  EXPECT_EQ(login.mainMoney, 1500);
+  EXPECT_EQ(login.freeMoney, 20);
+  EXPECT_EQ(login.taiXiuEventId, "tx0042");
+  const GMMenuMiniLayer::LoginReply shortLogin = GMMenuMiniLayer::parseLoginReply("1500");
+  EXPECT_EQ(shortLogin.freeMoney, 0);
+  EXPECT_EQ(shortLogin.taiXiuEventId, "");
+
+  const GMMenuMiniLayer::Prize main = GMMenuMiniLayer::parsePrize("14\x01" "1\x01" "800");
+  EXPECT_TRUE(main.mainCurrency);
+  EXPECT_EQ(main.amount, 800);
+  const GMMenuMiniLayer::Prize free = GMMenuMiniLayer::parsePrize("14\x01" "0\x01" "300");
+  EXPECT_FALSE(free.mainCurrency);
+  EXPECT_EQ(free.amount, 300);
+  EXPECT_EQ(GMMenuMiniLayer::parsePrize("").amount, 0);
+}
+
+}  // namespace

@@ -36,7 +36,7 @@ class NetFixture : public ::testing::Test {
     drainQueue();
   }
   void TearDown() override {
-    SFSConnection::getInstance()->disconnectToServer();
+    SFSConnection::getInstance()->reset();
     SFSConnectionMiniGame::getInstance()->disconnectToServer();
     mini.reset();
     game.reset();

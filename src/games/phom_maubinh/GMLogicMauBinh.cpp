@@ -16,7 +16,7 @@ using Logic = GMLogicMauBinh;
 constexpr std::array<int, 56> makeKeyIds() {
   std::array<int, 56> ids{};
   for (int r = 1; r <= 13; ++r) {
-    for (int s = 1; s <= 4; ++s) ids[4 * r + s - 1] = (s - 1) * 13 + (r == 13 ? 1 : r + 1);
+    for (int s = 1; s <= 4; ++s) ids[4 * r + s - 1] = GMCardId::idOf(s - 1, r == 13 ? 1 : r + 1);
   }
   return ids;
 }
@@ -40,7 +40,7 @@ struct CardBits {
 constexpr std::array<CardBits, 53> makeCardBits() {
   std::array<CardBits, 53> bits{};
   for (int id = 1; id <= 52; ++id) {
-    const int s = (id - 1) / 13 + 1, r = (id - 1) % 13 == 0 ? 13 : (id - 1) % 13;
+    const int s = Logic::suitOf(id), r = Logic::rankOf(id);
     bits[id] = {std::uint64_t{1} << (4 * r + s - 1), 1u << r};
   }
   return bits;
@@ -62,7 +62,7 @@ struct Grid {
     unsigned a = 0, p = 0, t = 0, q = 0;
     int total = 0;
     for (int id : ids) {
-      if (id < 1 || id > 52 || total == 13) continue;
+      if (!GMCardId::isValid(id) || total == 13) continue;
       const CardBits& k = kCardBits[id];
       if (c64 & k.card) continue;
       c64 |= k.card;
@@ -412,7 +412,7 @@ GMChiData GMLogicMauBinh::getChiType(std::span<const int> cards) const {
 }
 
 bool GMLogicMauBinh::checkBinhLung(std::span<const int> lower, std::span<const int> upper, int type) const {
-  auto rankOf = [](int id) { return id >= 1 && id <= 52 ? kRanks[id] : 0; };
+  auto rankOf = [](int id) { return GMCardId::isValid(id) ? kRanks[id] : 0; };
   const int n = static_cast<int>(lower.size()), m = static_cast<int>(upper.size());
   if (n == 0 || m == 0) return false;
   // From the highest card down, the two lists aligned at their ends, while both still hold cards
@@ -588,7 +588,7 @@ int GMLogicMauBinh::Me_GetGMCardContainsCard(const std::vector<GMLayoutRect>& bo
 }
 
 std::string GMLogicMauBinh::getNameCard(int id) {
-  if (id < 1 || id > 52) return "";
+  if (!GMCardId::isValid(id)) return "";
   return std::to_string(numberOf(id)) + phomSuitName(suitOf(id));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GMCardId.h"
 #include "core/Singleton.h"
 #include "games/phom_maubinh/GMChiData.h"
 #include "games/phom_maubinh/GMLayoutPoint.h"
@@ -27,9 +28,10 @@ class GMLogicMauBinh : public Singleton<GMLogicMauBinh> {
   friend class Singleton<GMLogicMauBinh>;
 
  public:
-  static constexpr int rankOf(int id) { return (id - 1) % 13 == 0 ? 13 : (id - 1) % 13; }
-  static constexpr int numberOf(int id) { return (id - 1) % 13 + 1; }
-  static constexpr int suitOf(int id) { return (id - 1) / 13 + 1; }
+  // Ace high: the ace 13, the 2 1, the king 12.
+  static constexpr int rankOf(int id) { return numberOf(id) == 1 ? 13 : numberOf(id) - 1; }
+  static constexpr int numberOf(int id) { return GMCardId::numberOf(id); }
+  static constexpr int suitOf(int id) { return GMCardId::blockOf(id) + 1; }
 
   // The type of one chi (five or three cards) and its cards in the order of that type.
   GMChiData getChiType(std::span<const int> cards) const;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/GMCardId.h"
+
 namespace {
 
-bool validId(int id) { return id >= 1 && id <= 52; }
-int numberOf(int id) { return (id - 1) % 13 + 1; }
-int suitOf(int id) { return (id - 1) / 13 + 1; }
+using GMCardId::numberOf;
+constexpr auto validId = GMCardId::isValid;
+int suitOf(int id) { return GMCardId::blockOf(id) + 1; }
 
 // Offset factor of card i of n, centred on the group.
 float centred(int i, int n) { return static_cast<float>(i) - static_cast<float>(n - 1) / 2.0f; }

@@ -13,13 +13,13 @@ PhomCard2 PhomCard2::create(int id, bool taken) {
 }
 
 void PhomCard2::setServerValue(int id) {
-  if (id < 1 || id > 52) {
+  if (!GMCardId::isValid(id)) {
     serverValue = value = suit = -1;
     return;
   }
   serverValue = id;
-  value = (id - 1) % 13 + 1;
-  suit = (id - 1) / 13 + 1;
+  value = GMCardId::numberOf(id);
+  suit = GMCardId::blockOf(id) + 1;
 }
 
 std::string PhomCard2::getNamePhomCard2() const { return std::to_string(value) + phomSuitName(suit); }

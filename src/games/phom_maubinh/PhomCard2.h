@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/GMCardId.h"
+
 // One card as the Phom engine sees it: a copy of a table card, so that a search can mark it
 // without touching what is drawn. Values are Ace low (1) to King (13); suits 1..4 in the order
 // BICH, TEP, RO, CO.
@@ -15,7 +17,7 @@ struct PhomCard2 {
   // Ids outside 1..52 leave the card unset (value and suit -1); the engine skips such cards.
   static PhomCard2 create(int id, bool taken = false);
   void setServerValue(int id);
-  bool isValid() const { return serverValue >= 1 && serverValue <= 52; }
+  bool isValid() const { return GMCardId::isValid(serverValue); }
   std::string getNamePhomCard2() const;
 };
 

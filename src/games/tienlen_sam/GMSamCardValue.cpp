@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "core/GMCardId.h"
+
 namespace {
 
-bool validId(int id) { return id >= 1 && id <= 52; }
-
-int numberOf(int id) { return (id - 1) % 13 + 1; }
+using GMCardId::numberOf;
+constexpr auto validId = GMCardId::isValid;
 
 // Suit number 1..4 of a server block: block 0 is drawn as clubs, block 1 as spades.
 int drawnSuit(int id) {
   static constexpr int kSuitOfBlock[4] = {2, 1, 3, 4};
-  return kSuitOfBlock[(id - 1) / 13];
+  return kSuitOfBlock[GMCardId::blockOf(id)];
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/GMCardId.h"
+
 // The numbers the Tien Len and Sam rules compare, for one card: the rank on the scale last
 // applied, the suit number and the server card id. The card sprite of both games holds these
 // (it derives from this class beside the card sprite base) and lists of these values are what the
@@ -29,7 +31,7 @@ class GMSamCardValue {
 
   // The card's number: 1 the ace, 2 the two, 11..13 jack, queen, king; 0 without a valid id.
   int getNumber() const;
-  bool isValid() const { return value >= 1 && value <= 52; }
+  bool isValid() const { return GMCardId::isValid(value); }
 
   // Ranks of a number (1..13) on each scale; -1 for any other number.
   static int tienLenRank(int number);  // 3..K 0..10, A 11, 2 13 (12 unused: a 2 never follows an ace)

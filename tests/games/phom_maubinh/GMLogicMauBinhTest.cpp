@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "tests/games/phom_maubinh/CardDiagram.h"
+#include "tests/games/phom_maubinh/PhomHands.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <random>
 
-#include "tests/games/phom_maubinh/CardDiagram.h"
+#include "tests/games/phom_maubinh/PhomHands.h"
 
 namespace {
 

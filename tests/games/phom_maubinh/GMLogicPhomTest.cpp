@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/games/phom_maubinh/CardDiagram.h"
+#include "tests/games/phom_maubinh/PhomHands.h"
 
 namespace {
 

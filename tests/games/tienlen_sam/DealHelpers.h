@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CardDiagram.h"
+#include "tests/games/tienlen_sam/SamHands.h"
 #include "RuleBook.h"
 #include "games/tienlen_sam/GMSamCardValue.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "CardDiagram.h"
+#include "tests/games/tienlen_sam/SamHands.h"
 #include "DealHelpers.h"
 #include "RuleBook.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CardDiagram.h"
+#include "tests/games/tienlen_sam/SamHands.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <span>
 #include <vector>
 
+#include "core/GMCardId.h"
+
 namespace rulebook {
 
 enum class Kind { None, Single, Pair, Triple, Four, Straight, PairRun };
@@ -20,10 +22,10 @@ struct Play {
   bool isTwo = false;  // a set of 2s (single, pair, triple)
 };
 
-inline constexpr int numberOf(int id) { return (id - 1) % 13 + 1; }
+using GMCardId::numberOf;
 inline constexpr int suitOf(int id) {  // drawn suit: ♠ 1, ♣ 2, ♦ 3, ♥ 4
   constexpr int kDrawnSuit[4] = {2, 1, 3, 4};
-  return kDrawnSuit[(id - 1) / 13];
+  return kDrawnSuit[GMCardId::blockOf(id)];
 }
 // 3 .. K, A, 2 as 1 .. 13.
 inline constexpr int power(int number) { return number == 1 ? 12 : number == 2 ? 13 : number - 2; }

@@ -1,49 +1,21 @@
 #pragma once
 
-// Hands written as diagrams: "3♠ 4♠ 5♠ 10♥ A♦ 2♣". The suits are the drawn ones: server block 0
-// is drawn as clubs, block 1 as spades, 2 diamonds, 3 hearts. A "|" in a diagram is ignored, so
-// groups can be set apart ("3♠ 3♥ | 4♠ 4♥").
+// Tien Len and Sam hands from diagrams: "3♠ 4♠ 5♠ 10♥ A♦ 2♣". The suits are the drawn ones, server
+// block 0 drawn as clubs and block 1 as spades.
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "games/tienlen_sam/GMSamCardValue.h"
+#include "tests/games/CardDiagram.h"
 
 namespace diagram {
 
-inline constexpr std::string_view kSuitGlyphs[4] = {"♣", "♠", "♦", "♥"};  // by server block
-inline constexpr std::string_view kNumbers[14] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-
-inline int parseId(std::string_view token) {
-  for (int number = 13; number >= 1; --number) {
-    std::string_view n = kNumbers[number];
-    if (token.substr(0, n.size()) != n) continue;
-    std::string_view suit = token.substr(n.size());
-    for (int block = 0; block < 4; ++block)
-      if (suit == kSuitGlyphs[block]) return block * 13 + number;
-  }
-  throw std::invalid_argument("not a card: " + std::string(token));
-}
-
-inline std::vector<int> ids(std::string_view text) {
-  std::vector<int> result;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && (text[i] == ' ' || text[i] == '|')) ++i;
-    size_t end = i;
-    while (end < text.size() && text[end] != ' ' && text[end] != '|') ++end;
-    if (end > i) result.push_back(parseId(text.substr(i, end - i)));
-    i = end;
-  }
-  return result;
-}
-
-inline std::string name(int id) {
-  return std::string(kNumbers[(id - 1) % 13 + 1]) + std::string(kSuitGlyphs[(id - 1) / 13]);
-}
+inline int parseId(std::string_view token) { return parseId(token, kSwappedOrder); }
+inline std::vector<int> ids(std::string_view text) { return ids(text, kSwappedOrder); }
+inline std::string name(int id) { return name(id, kSwappedOrder); }
 
 // Cards of a Tien Len hand (Tien Len scale, suits 1..4).
 inline GMSamCardList tl(std::string_view text) {
@@ -71,19 +43,17 @@ inline std::string show(const GMSamCardList& list) {
 
 // Power of a number in the game order 3 .. K, A, 2; suits ♠ ♣ ♦ ♥.
 inline int orderKey(int id) {
-  int number = (id - 1) % 13 + 1;
+  int number = GMCardId::numberOf(id);
   int power = number == 1 ? 12 : number == 2 ? 13 : number - 2;
   static constexpr int kDrawnSuit[4] = {2, 1, 3, 4};
-  return power * 10 + kDrawnSuit[(id - 1) / 13];
+  return power * 10 + kDrawnSuit[GMCardId::blockOf(id)];
 }
 
 // The distinct cards of a list in game order: for results whose order does not matter.
 inline std::string showSet(std::vector<int> list) {
   std::sort(list.begin(), list.end(), [](int a, int b) { return orderKey(a) < orderKey(b); });
   list.erase(std::unique(list.begin(), list.end()), list.end());
-  std::string text;
-  for (int id : list) text += (text.empty() ? "" : " ") + name(id);
-  return text;
+  return ofIds(list, kSwappedOrder);
 }
 
 inline std::string showSet(const GMSamCardList& list) {
