@@ -94,8 +94,9 @@ class TaiXiuFixture : public MiniFixture {
     return historyText(std::vector<std::array<int, 3>>(n, dice));
   }
 
-  // The local server, the tester's session token, and the window opened from the launcher.
-  TaiXiu* openLive(testserver::RoundSettings settings = {}) {
+  // The local servers (mini-game rounds stepped by the test, the page service) and the tester's
+  // session token, as the sign-in leaves it.
+  void startStack(testserver::RoundSettings settings = {}) {
     settings.live = false;
     startMini();
     accounts_ = std::make_shared<testserver::AccountBook>();
@@ -117,6 +118,10 @@ class TaiXiuFixture : public MiniFixture {
     rounds_ = std::make_unique<testserver::RoundHost>(*sessions_, settings,
                                                       std::make_unique<testserver::TaiXiuRounds>(pages_));
     rounds_->runOn(clock_);
+  }
+  // The stack and the window opened from the launcher.
+  TaiXiu* openLive(testserver::RoundSettings settings = {}) {
+    startStack(settings);
     scene_->getMiniGameMenu()->cbTaiXiu();
     EXPECT_TRUE(frameUntil([&] {
       window_ = dynamic_cast<TaiXiu*>(scene_->getChildByName(kNameTaiXiu));
