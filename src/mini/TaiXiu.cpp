@@ -49,6 +49,9 @@ constexpr int kEventLatest = 59;
 // The last seconds of betting: no stake, no room switch.
 constexpr int kLastSeconds = 5;
 constexpr uint8_t kDimmed = 150;
+// The strip plate's reach: from left of the first mark to past the newest.
+constexpr float kStripLeft = 44;
+constexpr float kStripPad = 23;
 
 std::string clockText(int seconds) { return (seconds < 10 ? "00:0" : "00:") + std::to_string(seconds); }
 
@@ -499,7 +502,14 @@ void TaiXiu::initLichSuPhien() {
 
 void TaiXiu::updateLichSu(const std::vector<int>&, const std::vector<int>& totals) {
   const std::vector<R::StripMark> shown = R::strip(totals);
-  stripBackground_->setPosition(static_cast<float>(shown.size()) * 36.f + 31.f, 20);
+  const float right = static_cast<float>(shown.size()) * 36.f + 31.f;
+  stripBackground_->setPosition(right, 20);
+  // The plate ends half a mark right of the newest mark and reaches back to the first one.
+  const float width = stripBackground_->getContentSize().width;
+  if (width > 0) {
+    stripBackground_->setAnchorPoint({1 - kStripPad / width, 0.5f});
+    stripBackground_->setScaleX((right + kStripPad - kStripLeft) / width);
+  }
   stripBackground_->setVisible(!totals.empty());
   for (size_t k = 0; k < marks_.size(); ++k) {
     GMButtonFrame* mark = marks_[k];

@@ -76,12 +76,13 @@ void TaiXiuPopupSoiCau::loadFinish() {
   previous_ = pageButton("lobby_pre.png", 60, false);
   previous_->setEnabled(false);
 
-  pageCharts = engine::Sprite::create();
+  // The pages are plain holders: they draw nothing themselves.
+  pageCharts = engine::Node::create();
   pageCharts->setPosition(0, 0);
-  pageCharts->setAnchorPoint({0, 0});
   background_->addChild(pageCharts);
-  engine::Sprite* roads = engine::Sprite::create();
+  engine::Node* roads = engine::Node::create();
   roads->setContentSize({1000, 568});
+  roads->setAnchorPoint({0.5f, 0.5f});
   roads->setPosition(500, 284);
   roads->setVisible(false);
   background_->addChild(roads);
