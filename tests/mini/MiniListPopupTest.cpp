@@ -8,7 +8,13 @@
 #include "mini/PopupInfoBaucua.h"
 #include "tests/ui/ClientFixture.h"
 #include "tests/ui/LoadSheets.h"
+#include "tools/testserver/HttpService.h"
+#include "tools/testserver/PageStore.h"
 #include "ui/GMButtonFrame.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -112,6 +118,45 @@ TEST_F(MiniListPopupTest, UnreadablePagesLeaveTheImageAndTheCloseButton) {
     EXPECT_FALSE(popup->getParent());
     popup->release();
   }
+}
+
+TEST_F(MiniListPopupTest, PagesComeFromTheListHostWithoutAPort) {
+  testserver::Host host;
+  auto pages = std::make_shared<testserver::PageStore>();
+  pages->set("/brenwoldy/index.php?type=5", sessions(12));
+  pages->set("/brenwoldy/index.php?type=1", winners(2));
+  testserver::HttpScenario http;
+  http.port = 80;
+  std::unique_ptr<testserver::HttpService> service;
+  try {
+    service = std::make_unique<testserver::HttpService>(host, http);
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << "the list pages' address has no port, so they are served on 127.0.0.1:80, which this run "
+                    "cannot bind (it needs root or the bind capability, or another run holds it): "
+                 << e.what();
+  }
+  service->setPages(pages);
+  auto until = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) {
+      harness().step(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  auto* info = open<PopupInfoBaucua>();  // asks on entering
+  ASSERT_TRUE(until([&] { return info->getPageCount() == 2; }));
+  EXPECT_EQ(cell(info, 1001), "101");
+  auto* winnersPopup = open<PopupHistoryTaiXiu>();
+  ASSERT_TRUE(until([&] { return engine::Texts::findLabel(winnersPopup, "p2") != nullptr; }));
+  // The second tab asks for the same list again (the page has no currency).
+  const size_t asked = service->requestCount();
+  std::vector<GMButtonFrame*> tabs;
+  for (engine::Node* child : winnersPopup->getChildren())
+    if (auto* b = dynamic_cast<GMButtonFrame*>(child); b && b->getTag() != MiniListPopup::kTagClose) tabs.push_back(b);
+  ASSERT_EQ(tabs.size(), 2u);
+  harness().tap(winnersPopup->convertToWorldSpace(tabs[1]->getPosition()));
+  ASSERT_TRUE(until([&] { return service->requestCount() == asked + 1; }));
+  EXPECT_EQ(service->received().back().query.at("type"), "1");
 }
 
 TEST(PopupInfoBaucua, ConvertNameById) {
