@@ -2,15 +2,15 @@
 
 #include <SDL.h>
 
+#include "app/GMAppHooks.h"
+#include "app/GMGameRegistry.h"
 #include "core/GMAudio.h"
 #include "core/GMSDKFacebook.h"
 #include "core/GMSDKInapp.h"
 #include "core/GMSDKOnesignal.h"
 #include "engine/scene/Director.h"
 #include "lobby/GMLoadingScene.h"
-#include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
-#include "mini/TaiXiu.h"
 #include "ui/GMBaseScene.h"
 
 GLContextAttrs AppDelegate::initGLContextAttrs() {
@@ -30,10 +30,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The view (window or offscreen surface, named after the app) is made by the program before
   // launch; the design size is fixed at 1280 x 800, stretched to the frame.
   director->setAnimationInterval(1.0 / 60);
-  // The launcher opens the game windows it has a maker for.
-  GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
   SDL_DisableScreenSaver();  // keep the screen on
 
+  // The screens plug into the base and the game table before the first scene comes up.
+  installAppHooks();
+  registerGames();
   if (GMLoadingScene* loading = GMLoadingScene::create()) director->runWithScene(loading);
 
   GMSDKFacebook::getInstance()->initKit();

@@ -31,8 +31,8 @@
 #include "net/GMCommandID.h"
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessage.h"
-#include "mini/MiniGameManager.h"
 #include "ui/GMBaseScene.h"
+#include "ui/GMHooks.h"
 
 namespace {
 
@@ -180,7 +180,7 @@ std::vector<std::string> GMCommon::getEmotionDesc() const {
 
 void GMCommon::replaceScene(GMBaseScene* from, GMBaseScene* to) {
   if (!from || !to) return;
-  MiniGameManager::getInstance()->replaceScene(from, to);
+  if (GMHooks::get().sceneHandOver) GMHooks::get().sceneHandOver(from, to);
   from->shadow_appearanceExtend();
   GMAudio::getInstance()->repaceScene();
   // Messages that arrive during the change wait in the queue for the next scene.

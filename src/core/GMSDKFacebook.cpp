@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <utility>
+
 #include "core/GMEngine.h"
 
 const std::vector<std::string>& GMSDKFacebook::readPermissions() {
@@ -82,10 +84,11 @@ void GMSDKFacebook::onGraphResult(const std::string& tag, bool, const std::strin
   if (!loginRequested_ || tag != "me") return;
   rapidjson::Document doc;
   doc.Parse(json.c_str(), json.size());
-  auto text = [&doc](const char* member) -> const rapidjson::Value* {
-    if (!doc.IsObject()) return nullptr;
-    auto it = doc.FindMember(member);
-    return it != doc.MemberEnd() && it->value.IsString() ? &it->value : nullptr;
+  // Read through a const view: its iterators compare without ambiguity under C++20.
+  auto text = [&view = std::as_const(doc)](const char* member) -> const rapidjson::Value* {
+    if (!view.IsObject()) return nullptr;
+    auto it = view.FindMember(member);
+    return it != view.MemberEnd() && it->value.IsString() ? &it->value : nullptr;
   };
   const rapidjson::Value* id = text("id");
   const rapidjson::Value* name = text("name");

@@ -13,6 +13,7 @@ class GMBaseScene;
 class GMDialogForgotPass : public engine::ui::Layout, public engine::ui::EditBoxDelegate {
  public:
   static GMDialogForgotPass* create(GMBaseScene* scene);
+  using engine::ui::Layout::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene);
 
   void editBoxReturn(engine::ui::EditBox*) override {}

@@ -13,6 +13,7 @@ class GMBaseScene;
 class GMDialogWaitLogin : public engine::ui::Layout {
  public:
   static GMDialogWaitLogin* create(GMBaseScene* scene);
+  using engine::ui::Layout::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene);
 
   virtual std::function<void()> getCallbackExpire() const { return callbackExpire_; }

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Heights of the two tiles' centres from the column's middle.
+// Heights of the two tiles' centres above the column picture's bottom edge: the picture is a thin
+// bar where the two tiles meet, the bottom tile hanging below it.
 constexpr float kTopY = 160;
 constexpr float kBottomY = -120;
 constexpr float kTouchedScale = 1.2f;
@@ -33,7 +34,7 @@ GMButtonFrame* GMGroup2Game::addGame(int index, float y) {
   const std::string& icon = kListZone[index].icon;
   GMButtonFrame* button = GMButtonFrame::create(kKeySelectGame, icon, kKeySelectGame, icon);
   if (!button) return nullptr;
-  button->setPosition(getContentSize().width / 2, getContentSize().height / 2 + y);
+  button->setPosition(getContentSize().width / 2, y);
   button->setTag(index);
   GMPressScale::attach(button, 1.0f, kTouchedScale, [this, index] {
     if (callbackGoGame_) {

@@ -78,7 +78,8 @@ bool GMItemTable::init() {
 void GMItemTable::refreshWithData(const GMItemTableData& data) {
   data_ = data;
   refreshName(data.number);
-  setMoney(static_cast<long>(data.bet));
+  // Not through setMoney(long): a bet that is NaN, infinite or beyond a long has no long value.
+  showBet(data.bet);
   setNumberPlayer(data.players);
   setStatusPlaying(data.playing);
 }
@@ -91,8 +92,10 @@ void GMItemTable::refreshName(int number) {
   }
 }
 
-void GMItemTable::setMoney(long bet) {
-  bet_->setString(GMCommon::convertMoney(static_cast<double>(bet)));
+void GMItemTable::setMoney(long bet) { showBet(static_cast<double>(bet)); }
+
+void GMItemTable::showBet(double bet) {
+  bet_->setString(GMCommon::convertMoney(bet));
   bet_->setTextColor(common()->meData.isRealMoney ? kYellow : kWhite);
 }
 

@@ -61,6 +61,8 @@ class GMItemTable : public GMImageViewFrame {
   GMItemTable() = default;
 
  private:
+  void showBet(double bet);
+
   GMItemTableData data_;
   engine::Label* name_ = nullptr;
   engine::Label* bet_ = nullptr;

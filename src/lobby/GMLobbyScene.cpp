@@ -33,10 +33,15 @@ constexpr float kPressedScale = 1.05f;
 // Quick play asks for this many times the game's minimum bet multiple.
 constexpr int kQuickPlayFactor = 50;
 
-// Games that join an occupied table by sitting down; the others by entering it.
-bool joinsBySitDown(int gameId) { return gameId == 10 || gameId == 16; }
-// Games whose table scene opens a new table itself, after its buy-in.
-bool opensWithBuyIn(int gameId) { return gameId == 15 || gameId == 9 || gameId == 13; }
+// The game's columns of the game table; an unknown game has neither.
+bool joinsBySitDown(int gameId) {
+  const GMZoneInfo* zone = GMSelectGame::zoneOf(gameId);
+  return zone && zone->sitsDownToJoin;
+}
+bool opensWithBuyIn(int gameId) {
+  const GMZoneInfo* zone = GMSelectGame::zoneOf(gameId);
+  return zone && zone->opensWithBuyIn;
+}
 
 GMCommon* common() { return GMCommon::getInstance(); }
 

@@ -193,10 +193,15 @@ void GMLoginScene::buildLoginPanel() {
             "btn_login");
   addButton(loginPanel_, "res_btn_blue.png", "register", 119.74f, -178.22f, 1.0f, 1.05f,
             [this] { showLoginPanel(false); }, "btn_to_register");
-  addLabel(loginPanel_, "Hoặc đăng nhập bằng", 24, 0, -254.36f);
-  if (GMButtonFrameWithLabel* social = addButton(loginPanel_, "res_fb_ico.png", "", 0, -330, 0.7f, 0.75f,
+  // The line introduces the social button: without the kit both stay hidden.
+  const bool social = GMEngine::getInstance()->isEnableFaceBookSDK();
+  if (engine::Label* line = addLabel(loginPanel_, "Hoặc đăng nhập bằng", 24, 0, -254.36f)) {
+    line->setName("social_line");
+    line->setVisible(social);
+  }
+  if (GMButtonFrameWithLabel* button = addButton(loginPanel_, "res_fb_ico.png", "", 0, -330, 0.7f, 0.75f,
                                                  [this] { doLoginFB(); }, "btn_social")) {
-    social->setVisible(GMEngine::getInstance()->isEnableFaceBookSDK());
+    button->setVisible(social);
   }
   fillRemembered();
 }

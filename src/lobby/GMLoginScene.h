@@ -92,8 +92,6 @@ class GMLoginScene : public GMBaseScene, public engine::ui::EditBoxDelegate {
                                   int offset = scrambleOffset());
   static std::string buildGETDataGame();
   static bool checkJson(const std::string& text);
-  // Form encoding of one value: a password holding "&" or "=" stays one field.
-  static std::string formEncode(const std::string& value);
   static std::string loginBody(const std::string& user, const std::string& password);
   static std::string loginUrl(const GMSerVerLoginHttp& host, const std::string& key, size_t size);
   static std::string loginSocialBody(const std::string& socialId);

@@ -18,6 +18,7 @@
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/MiniGameManager.h"
+#include "net/GMExtensionResponse.h"
 
 namespace {
 
@@ -131,50 +132,35 @@ std::string GMLoginScene::buildGETDataGame() {
 
 bool GMLoginScene::checkJson(const std::string& text) { return text.find("{\"") != std::string::npos; }
 
-std::string GMLoginScene::formEncode(const std::string& value) {
-  static const char* const kHex = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : value) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.' || c == '~';
-    if (plain) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
-  return out;
-}
-
+// The bodies and the avatar id go out exactly as the login service reads them, unescaped: it never
+// percent-decodes, so an escaped "@" would no longer match the account. A "&" in a value can only
+// garble the sender's own request.
 std::string GMLoginScene::loginBody(const std::string& user, const std::string& password) {
-  return "username=" + formEncode(user) + "&password=" + formEncode(password);
+  return "username=" + user + "&password=" + password;
 }
 
 std::string GMLoginScene::loginUrl(const GMSerVerLoginHttp& host, const std::string& key, size_t size) {
-  return "http://" + host.host + ":" + std::to_string(host.port) + "/login?key=" + formEncode(key) +
+  return "http://" + host.host + ":" + std::to_string(host.port) + "/login?key=" + key +
          "&size=" + std::to_string(size) + buildGETDataGame();
 }
 
-std::string GMLoginScene::loginSocialBody(const std::string& socialId) { return "idSocial=" + formEncode(socialId); }
+std::string GMLoginScene::loginSocialBody(const std::string& socialId) { return "idSocial=" + socialId; }
 
 std::string GMLoginScene::loginSocialUrl(const GMSerVerLoginHttp& host, const std::string& key, size_t size,
                                          const std::string& avatarId) {
-  return "http://" + host.host + ":" + std::to_string(host.port) + "/loginsocial?key=" + formEncode(key) +
-         "&size=" + std::to_string(size) + "&avatarid=" + formEncode(avatarId) + buildGETDataGame();
+  return "http://" + host.host + ":" + std::to_string(host.port) + "/loginsocial?key=" + key +
+         "&size=" + std::to_string(size) + "&avatarid=" + avatarId + buildGETDataGame();
 }
 
 std::string GMLoginScene::registerBody(const std::string& user, const std::string& password) {
-  return "username=" + formEncode(user) + "&pass=" + formEncode(password) +
-         "&partner=" + formEncode(common()->getPartnerID()) + "&refcode=" + formEncode(common()->getRefCode()) +
-         "&typedevice=" + formEncode(GMEngine::getInstance()->getDeviceType()) +
-         "&imeidevice=" + formEncode(GMEngine::getInstance()->getDeviceID());
+  return "username=" + user + "&pass=" + password + "&partner=" + common()->getPartnerID() +
+         "&refcode=" + common()->getRefCode() + "&typedevice=" + GMEngine::getInstance()->getDeviceType() +
+         "&imeidevice=" + GMEngine::getInstance()->getDeviceID();
 }
 
 std::string GMLoginScene::registerUrl(const std::string& host, int port, const std::string& key, size_t size) {
-  return "http://" + host + ":" + std::to_string(port) + "/register?key=" + formEncode(key) +
-         "&size=" + std::to_string(size) + "&isnewapk=1";
+  return "http://" + host + ":" + std::to_string(port) + "/register?key=" + key + "&size=" + std::to_string(size) +
+         "&isnewapk=1";
 }
 
 // ---- requests -----------------------------------------------------------------------------------
@@ -262,8 +248,7 @@ void GMLoginScene::onLoginReply(const engine::HttpResponse& response, uint32_t a
     return;
   }
   rapidjson::Document reply;
-  reply.Parse(text.data(), text.size());
-  if (reply.HasParseError() || !reply.IsObject() || !isInt(reply, "result") || reply["result"].GetInt() != 1 ||
+  if (!GMExtensionResponse::parseJson(text, reply) || !reply.IsObject() || !isInt(reply, "result") || reply["result"].GetInt() != 1 ||
       !isString(reply, "token")) {
     showDialogLoginError(false, false);
     return;
@@ -287,8 +272,7 @@ void GMLoginScene::onLoginReply(const engine::HttpResponse& response, uint32_t a
 
 void GMLoginScene::readServerConfigResponse(const std::string& replyText) {
   rapidjson::Document reply;
-  reply.Parse(replyText.data(), replyText.size());
-  if (reply.HasParseError() || !reply.IsObject()) return;
+  if (!GMExtensionResponse::parseJson(replyText, reply) || !reply.IsObject()) return;
   GMCommon* c = common();
   engine::UserDefault* saved = settings();
 

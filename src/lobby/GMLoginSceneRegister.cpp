@@ -8,6 +8,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "lobby/GMLoginScene.h"
+#include "net/GMExtensionResponse.h"
 #include "core/GMEngine.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
@@ -75,8 +76,7 @@ void GMLoginScene::onRegisterReply(const engine::HttpResponse& response, uint32_
   if (!response.succeed) return;
   const std::string body = response.dataAsString();
   rapidjson::Document reply;
-  if (checkJson(body)) reply.Parse(body.data(), body.size());
-  if (!checkJson(body) || reply.HasParseError() || !reply.IsObject() || !reply.HasMember("result") ||
+  if (!checkJson(body) || !GMExtensionResponse::parseJson(body, reply) || !reply.IsObject() || !reply.HasMember("result") ||
       !reply["result"].IsInt() || !reply.HasMember("message") || !reply["message"].IsString()) {
     stopAllActions();
     showDialogRegisterError();

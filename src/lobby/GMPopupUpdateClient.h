@@ -12,6 +12,7 @@ class GMButtonFrame;
 class GMPopupUpdateClient : public GMBaseDialog {
  public:
   static GMPopupUpdateClient* create(GMBaseScene* scene, bool canClose);
+  using GMBaseDialog::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene, bool canClose);
 
   virtual std::function<void()> getCallBackOnConfirm() const { return callBackOnConfirm_; }

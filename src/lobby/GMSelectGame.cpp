@@ -15,7 +15,6 @@
 #include "engine/ui/ListView.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMGroup2Game.h"
-#include "lobby/GMLobbyScene.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSystemMessage.h"
 #include "mini/GMMenuMiniLayer.h"
@@ -32,11 +31,6 @@
 
 namespace {
 
-template <class Scene>
-GMBaseScene* newScene() {
-  return Scene::create();
-}
-
 // Saved per-game servers, in the saved form of the login reply's "listgame".
 const std::string kKeyListGameSaved = "kKeyListGame_new";
 // A host holding this text marks a game that is not open yet.
@@ -44,28 +38,28 @@ const std::string kLoopback = "127.0.0.1";
 constexpr int kDefaultListPort = 6996;
 // The money and activation rule of the two sign-in dialogs.
 constexpr double kActivationMoney = 200000;
-// A display name this short (in bytes) asks the player for a better one.
-constexpr size_t kShortDisplayName = 5;
 const engine::Vec2 kMiniGamePlace(1119.56f, 745);
 
 GMCommon* common() { return GMCommon::getInstance(); }
 
 }  // namespace
 
-// Filled once before the first scene, in this order. The last two rows have icons but no scenes.
+// The rows, in this order; the creators are registered by src/app at start-up. The last two
+// rows have icons but no screens.
 GMZoneInfo kListZone[kSizeZone] = {
-    {9, 9, 2, 999999, "sg_lieng.png", newScene<GMLobbyScene>, nullptr, 0},
-    {14, 4, 10, 999999, "sg_maubinh.png", newScene<GMLobbyScene>, nullptr, 50},
-    {4, 4, 10, 999999, "sg_phom.png", newScene<GMLobbyScene>, nullptr, 20},
-    {15, 9, 25, 50, "sg_poker.png", newScene<GMLobbyScene>, nullptr, 0},
-    {37, 4, 10, 999999, "sg_sam.png", newScene<GMLobbyScene>, nullptr, 45},
-    {5, 4, 10, 999999, "sg_tienlenmn.png", newScene<GMLobbyScene>, nullptr, 26},
-    {13, 5, 25, 50, "sg_xito.png", newScene<GMLobbyScene>, nullptr, 0},
-    {11, 9, 1, 999999, "sg_bacay.png", newScene<GMLobbyScene>, nullptr, 99999},
-    {10, 30, 1, 999999, "sg_xocdia.png", newScene<GMLobbyScene>, nullptr, 140},
-    {16, 6, 1, 999999, "sg_baccarat.png", newScene<GMLobbyScene>, nullptr, 100},
-    {99, 6, 1, 999999, "sg_sexy_dj.png", nullptr, nullptr, 99999},
-    {17, 6, 1, 999999, "sg_blackjack.png", nullptr, nullptr, 99999},
+    // id seats min max icon lobby table lock sitsDownToJoin opensWithBuyIn
+    {9, 9, 2, 999999, "sg_lieng.png", nullptr, nullptr, 0, false, true},
+    {14, 4, 10, 999999, "sg_maubinh.png", nullptr, nullptr, 50, false, false},
+    {4, 4, 10, 999999, "sg_phom.png", nullptr, nullptr, 20, false, false},
+    {15, 9, 25, 50, "sg_poker.png", nullptr, nullptr, 0, false, true},
+    {37, 4, 10, 999999, "sg_sam.png", nullptr, nullptr, 45, false, false},
+    {5, 4, 10, 999999, "sg_tienlenmn.png", nullptr, nullptr, 26, false, false},
+    {13, 5, 25, 50, "sg_xito.png", nullptr, nullptr, 0, false, true},
+    {11, 9, 1, 999999, "sg_bacay.png", nullptr, nullptr, 99999, false, false},
+    {10, 30, 1, 999999, "sg_xocdia.png", nullptr, nullptr, 140, true, false},
+    {16, 6, 1, 999999, "sg_baccarat.png", nullptr, nullptr, 100, true, false},
+    {99, 6, 1, 999999, "sg_sexy_dj.png", nullptr, nullptr, 99999, false, false},
+    {17, 6, 1, 999999, "sg_blackjack.png", nullptr, nullptr, 99999, false, false},
 };
 
 // ---- the game table -----------------------------------------------------------------------------
@@ -75,6 +69,35 @@ int GMSelectGame::getIndexOfZone(int id) {
     if (kListZone[i].id == id) return i;
   }
   return -1;
+}
+
+const GMZoneInfo* GMSelectGame::zoneOf(int id) {
+  const int index = getIndexOfZone(id);
+  return index < 0 ? nullptr : &kListZone[index];
+}
+
+namespace {
+
+// Puts the creator in the column of the game's row; false for a game not in the table.
+bool setCreator(int gameId, std::function<GMBaseScene*()> GMZoneInfo::*column, std::function<GMBaseScene*()> creator,
+                const char* caller) {
+  const int index = GMSelectGame::getIndexOfZone(gameId);
+  if (index < 0) {
+    engine::log("GMSelectGame::%s: no game %d in the table", caller, gameId);
+    return false;
+  }
+  kListZone[index].*column = std::move(creator);
+  return true;
+}
+
+}  // namespace
+
+bool GMSelectGame::setLobbyCreator(int gameId, std::function<GMBaseScene*()> creator) {
+  return setCreator(gameId, &GMZoneInfo::lobbyCreator, std::move(creator), "setLobbyCreator");
+}
+
+bool GMSelectGame::setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator) {
+  return setCreator(gameId, &GMZoneInfo::tableSceneCreator, std::move(creator), "setTableSceneCreator");
 }
 
 GMBaseScene* GMSelectGame::GetGameByID(int id) {
@@ -147,13 +170,11 @@ std::vector<int> GMSelectGame::gameSlots() {
   return slots;
 }
 
-GMSerVerLoginHttp GMSelectGame::serverOfGame(int id) {
+const GMSerVerLoginHttp* GMSelectGame::serverOfGame(int id) {
   for (const GMSerVerLoginHttp& server : VecIDZone) {
-    if (server.idGame == id) return server;
+    if (server.idGame == id) return &server;
   }
-  GMSerVerLoginHttp home = signInServer_;
-  home.idGame = id;
-  return home;
+  return nullptr;
 }
 
 // ---- the scene ----------------------------------------------------------------------------------
@@ -178,12 +199,6 @@ bool GMSelectGame::init() {
 
 void GMSelectGame::onEnter() {
   GMBaseScene::onEnter();
-  GM_ME_Data& me = common()->meData;
-  if (me.token != signInToken_) {
-    // First showing for this sign-in: the main connection is still on the sign-in's game server.
-    signInToken_ = me.token;
-    signInServer_ = {common()->serverHost, common()->serverPort, 0};
-  }
   if (VecIDZone.empty()) {
     std::string saved = engine::UserDefault::getInstance()->getStringForKey(kKeyListGameSaved, "");
     if (saved.empty()) saved = defaultListGame();
@@ -207,6 +222,7 @@ void GMSelectGame::onEnter() {
 
   // The display-name editor for short names comes with the profile screens.
 
+  const GM_ME_Data& me = common()->meData;
   if (me.money <= kActivationMoney || me.isActivated) {
     if (!MiniGameManager::getInstance()->getTaiXiuEventID().empty() && !dialogEventTaixiuShow) {
       dialogEventTaixiuShow = true;
@@ -243,12 +259,11 @@ void GMSelectGame::callbackGoGame(int index) {
   if (index < 0 || index >= kSizeZone) return;
   auto* running = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
   const GMZoneInfo& row = kListZone[index];
-  const GMSerVerLoginHttp server = serverOfGame(row.id);
-  // The not-open mark is read only on an entry of the server list: the sign-in's own game
-  // server, which plays the games the list leaves out, may well be local.
-  const bool listed = std::any_of(VecIDZone.begin(), VecIDZone.end(),
-                                  [&](const GMSerVerLoginHttp& s) { return s.idGame == row.id; });
-  const bool notOpen = listed && server.host.find(kLoopback) != std::string::npos;
+  // A game the operator has not opened: no entry in the server list, or one on the loopback
+  // address.
+  const GMSerVerLoginHttp* listed = serverOfGame(row.id);
+  const GMSerVerLoginHttp server = listed ? *listed : GMSerVerLoginHttp{};
+  const bool notOpen = server.host.find(kLoopback) != std::string::npos;
   GMBaseScene* lobby = nullptr;
   if (running && row.lobbyCreator && !server.host.empty() && !notOpen) lobby = row.lobbyCreator();
   if (!lobby) {

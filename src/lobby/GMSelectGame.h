@@ -4,8 +4,9 @@
 // rules, icon, lobby and table-scene creators and money-lock multiplier; and the per-game server
 // list the sign-in service hands out.
 //
-// The table scenes of the games come with their own work: until a game's scene exists its
-// creator is empty and GetGameByID gives null.
+// The creators are empty until src/app registers them at start-up (setLobbyCreator,
+// setTableSceneCreator): each game plugs in from above, and nothing here includes a game. Until
+// a game's table scene is registered GetGameByID gives null.
 
 #include <functional>
 #include <string>
@@ -29,6 +30,9 @@ struct GMZoneInfo {
   std::function<GMBaseScene*()> lobbyCreator;      // null: no lobby
   std::function<GMBaseScene*()> tableSceneCreator;  // null: no table scene
   int lock;  // money-lock multiplier
+  bool sitsDownToJoin;  // an occupied table is joined by sitting down ("1105"), else by entering it
+  bool opensWithBuyIn;  // a new table is opened by the table scene after its buy-in, from the
+                        // table value, instead of by the lobby
 };
 
 inline constexpr int kSizeZone = 12;
@@ -67,6 +71,12 @@ class GMSelectGame : public GMBaseScene {
   static int GetNumberZone();
   // The lock of the signed-in user's current game; 99999 when it is not in the table.
   static int GetkLockCurrentZone();
+  // Plugs a game's screens into its row; false (and nothing changes) for an id not in the table.
+  // A null creator takes the screen out again.
+  static bool setLobbyCreator(int gameId, std::function<GMBaseScene*()> creator);
+  static bool setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator);
+  // The row of the game, or null when the id is not in the table.
+  static const GMZoneInfo* zoneOf(int id);
 
   // ---- the per-game servers ---------------------------------------------------------------------
   // In the order the sign-in service gave them; survives scene changes and sign-outs.
@@ -78,10 +88,10 @@ class GMSelectGame : public GMBaseScene {
   static std::string defaultListGame();
   // The rows of the game table in the order the columns show them, two a column (-1: an empty
   // slot). The server list decides; a list shorter than the table is followed by the games it
-  // does not name, which are played on the sign-in's game server.
+  // does not name, whose tiles show but which are not open.
   static std::vector<int> gameSlots();
-  // Where a game is played: its entry of the server list, else the sign-in's game server.
-  static GMSerVerLoginHttp serverOfGame(int id);
+  // Where a game is played: its entry of the server list; null for a game the list leaves out.
+  static const GMSerVerLoginHttp* serverOfGame(int id);
 
   // Shown-once flags of one sign-in (cleared by the login scene).
   static inline bool dialogEventTaixiuShow = false;
@@ -94,9 +104,4 @@ class GMSelectGame : public GMBaseScene {
   bool built_ = false;
   engine::ui::ListView* listGame_ = nullptr;
   GMClippingText* systemMessage_ = nullptr;
-
-  // The game server of the current sign-in, taken the first time the selection shows for a
-  // token; games the server list does not name are played there.
-  static inline std::string signInToken_;
-  static inline GMSerVerLoginHttp signInServer_;
 };

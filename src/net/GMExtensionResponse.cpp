@@ -1,11 +1,14 @@
 #include "net/GMExtensionResponse.h"
 
-#include <rapidjson/document.h>
-
 #include "engine/base/Log.h"
 
 bool GMExtensionResponse::checkJson(const std::string& json) {
   return json.find("{\"r\":[{\"v\"") != std::string::npos;
+}
+
+bool GMExtensionResponse::parseJson(const std::string& text, rapidjson::Document& document) {
+  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  return !document.HasParseError();
 }
 
 void GMExtensionResponse::onExtensionResponse(const std::string& json, const std::string& tag) {
@@ -13,11 +16,9 @@ void GMExtensionResponse::onExtensionResponse(const std::string& json, const std
     engine::log("GMJsonMessage :: not is json");
     return;
   }
-  // Strict JSON: a raw byte below 0x20 inside a string is an error, so the separators must come
-  // escaped. Parsed iteratively so deeply nested input cannot exhaust the stack.
+  // The separators must come escaped: a raw one inside a string does not parse.
   rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-  if (document.HasParseError() || document.IsNull() || !document.IsObject()) return;
+  if (!parseJson(json, document) || !document.IsObject()) return;
   if (!document.HasMember("r") || !document["r"].IsArray()) return;
   for (const auto& element : document["r"].GetArray()) {
     // An object without a text "v" is not expected from the servers; it is skipped like an

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <rapidjson/document.h>
+
 #include <deque>
 #include <string>
 
@@ -14,6 +16,10 @@ class GMExtensionResponse : public Singleton<GMExtensionResponse> {
  public:
   // True if the text holds {"r":[{"v" anywhere.
   static bool checkJson(const std::string& json);
+  // Parses any JSON text from a server, socket or HTTP alike: strict (a raw byte below 0x20 inside
+  // a string is an error) and iterative, so a reply nested deeper than the stack allows is an
+  // error rather than a crash. False when the text does not parse.
+  static bool parseJson(const std::string& text, rapidjson::Document& document);
 
   // Parses a received envelope (strict JSON) and appends one message per object of "r".
   void onExtensionResponse(const std::string& json, const std::string& tag);

@@ -86,10 +86,13 @@ std::string GMJsonMessage::getDataSender(const std::string& tag) const {
 
 void GMJsonMessage::initWithData(const std::string& value, const std::string& tag) {
   if (value.empty()) return;
-  engine::log("dorvisk :: receiver from Smartfox - %s :: %s", tag.c_str(), readable(value).c_str());
   size_t mid = value.find(kMid);
-  if (mid == std::string::npos) return;
   std::string header = value.substr(0, mid);
+  // A reply to a login or a purchase may carry a token as well: logged as the send log does.
+  const std::string id = header.substr(0, header.find(kElement));
+  engine::log("dorvisk :: receiver from Smartfox - %s :: %s", tag.c_str(),
+              carriesSecret(id) ? id.c_str() : readable(value).c_str());
+  if (mid == std::string::npos) return;
   size_t end = value.find(kMid, mid + 1);
   body = value.substr(mid + 1, end == std::string::npos ? std::string::npos : end - mid - 1);
   size_t element = header.find(kElement);

@@ -39,7 +39,7 @@ class GMJsonMessage {
   // The value with its separators spelt out, for logs.
   static std::string readable(const std::string& value);
   // Messages whose fields are secrets (logins, password change, card top-up, purchase receipt):
-  // their send log shows the command id alone.
+  // their send and receive logs show the command id alone.
   static bool carriesSecret(const std::string& cmd);
 
  private:

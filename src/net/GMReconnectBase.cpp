@@ -6,8 +6,8 @@
 #include "engine/scene/Director.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
-#include "lobby/GMSelectGame.h"
 #include "ui/GMBaseScene.h"
+#include "ui/GMHooks.h"
 
 GMReconnectBase::GMReconnectBase() : TimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs()) {}
 
@@ -19,9 +19,11 @@ void GMReconnectBase::reconnectToServer() {
 
   GMCommon* common = GMCommon::getInstance();
   const long now = common->getCurrentTimeMillisecs();
-  // 32-bit readings: the difference is taken modulo 2^32, so the expiry holds across the wrap.
-  if (engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)) >
-      static_cast<uint32_t>(kExpireMillis)) {
+  // 32-bit readings: the difference is taken modulo 2^32 and read as signed, so the expiry holds
+  // across the wrap and a clock set back a little is a short negative silence, not 49 days.
+  const int32_t silence =
+      static_cast<int32_t>(engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)));
+  if (silence > kExpireMillis) {
     scene->showDialogSocketExpire();
     return;
   }
@@ -35,7 +37,9 @@ void GMReconnectBase::reconnectToServer() {
   SFSConnection::getInstance()->connectToServer(common->serverHost.c_str(), common->serverPort);
   setReconnecting(true);
   // A login reply that names no table to rejoin starts again from the game selection.
-  scene->setCallBackLoginSuccess([scene] { GMCommon::getInstance()->replaceScene(scene, GMSelectGame::create()); });
+  scene->setCallBackLoginSuccess([scene] {
+    if (GMHooks::get().gameSelection) GMCommon::getInstance()->replaceScene(scene, GMHooks::get().gameSelection());
+  });
   scene->showDialogWaitingReconnect();
 }
 

@@ -9,6 +9,7 @@
 #include "core/GMConstants.h"
 #include "engine/render/DrawNode.h"
 #include "engine/render/Label.h"
+#include "net/GMExtensionResponse.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMPressScale.h"
 
@@ -179,8 +180,7 @@ void BaseTable::showPage(int page) {
 
 void BaseTable::setDataWithJson(const std::string& json, const std::string& key, const std::vector<int>& limits) {
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  const rapidjson::Value* rows = doc.HasParseError() ? nullptr : arrayMember(doc, key);
+  const rapidjson::Value* rows = GMExtensionResponse::parseJson(json, doc) ? arrayMember(doc, key) : nullptr;
   if (!rows) {
     setDatas({}, {});
     return;
@@ -203,8 +203,7 @@ void BaseTable::drawTableFromJson(int rows, int rowHeight, const engine::Color4F
                                   const std::string& key, int fontSize, int drawLines, int, int, int, int,
                                   const std::vector<int>& columnWidths, const std::vector<int>& limits) {
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
-  const rapidjson::Value* entries = doc.HasParseError() ? nullptr : arrayMember(doc, key);
+  const rapidjson::Value* entries = GMExtensionResponse::parseJson(json, doc) ? arrayMember(doc, key) : nullptr;
   if (!entries) return;
   std::vector<std::string> cells;
   for (const rapidjson::Value& entry : entries->GetArray()) {

@@ -16,11 +16,6 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Layout.h"
-#include "lobby/GMDialogWaitLogin.h"
-#include "lobby/GMLoginScene.h"
-#include "lobby/GMSelectGame.h"
-#include "mini/GMDialogWaitMiniGame.h"
-#include "mini/GMMenuMiniLayer.h"
 #include "net/GMCommandID.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "net/GMExtensionResponse.h"
@@ -30,13 +25,12 @@
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "platform/credentials/CredentialStore.h"
-#include "table/GMDialogSetting.h"
-#include "table/GMInviteMe.h"
 #include "ui/GMBaseSceneParse.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogSystem.h"
 #include "ui/GMDialogWait.h"
 #include "ui/GMEvent.h"
+#include "ui/GMHooks.h"
 #include "ui/GMToast.h"
 
 namespace {
@@ -50,6 +44,10 @@ constexpr size_t kShortNameBytes = 5;
 constexpr int kInviterNameBytes = 22;
 
 GMCommon* common() { return GMCommon::getInstance(); }
+// A new table scene of the game, or null when the client has none for it.
+GMBaseScene* tableSceneOf(int gameId) {
+  return GMHooks::get().tableScene ? GMHooks::get().tableScene(gameId) : nullptr;
+}
 std::string text(const std::string& key) { return common()->getStringforKey(key); }
 
 }  // namespace
@@ -75,12 +73,7 @@ bool GMBaseScene::init() {
     addChild(reconnect_, kZoderShadow + 10);
   }
 
-  waitLogin_ = GMDialogWaitLogin::create(this);
-  if (waitLogin_) {
-    waitLogin_->setVisible(false);
-    addChild(waitLogin_, kZoderShadow + 1);
-    waitLogin_->setCallbackExpire([this] { showDialogConnectServerFail(); });
-  }
+  if (GMHooks::get().addWaitLogin) waitLogin_ = GMHooks::get().addWaitLogin(this);
   return true;
 }
 
@@ -254,7 +247,7 @@ void GMBaseScene::showDialogWaiting() {
 }
 
 void GMBaseScene::onSetting() {
-  GMDialogSetting* setting = GMDialogSetting::create(this);
+  GMBaseDialog* setting = GMHooks::get().settingDialog ? GMHooks::get().settingDialog(this) : nullptr;
   if (!setting) return;
   addChild(setting, kZoderShadowExtend + 1);
   setting->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);
@@ -263,11 +256,7 @@ void GMBaseScene::onSetting() {
 
 void GMBaseScene::showDialogWaitingMiniGame() {
   removeChildByName("dialog_wait_mini");
-  GMDialogWaitMiniGame* wait = GMDialogWaitMiniGame::create(this);
-  if (!wait) return;
-  addChild(wait, kZoderShadowExtend + 3, "dialog_wait_mini");
-  wait->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);
-  wait->show();
+  if (GMHooks::get().showWaitMiniGame) GMHooks::get().showWaitMiniGame(this, "dialog_wait_mini");
 }
 
 void GMBaseScene::hidenDialogWaitingMiniGame() { removeChildByName("dialog_wait_mini"); }
@@ -290,15 +279,14 @@ void GMBaseScene::showGMToast(const std::string& message) {
 
 void GMBaseScene::addMiniGame(const engine::Vec2& position) {
   setEnableMiniGame(true);
-  miniMenu_ = GMMenuMiniLayer::create(this);
-  if (!miniMenu_) return;
-  addChild(miniMenu_, kZoderShadow - 1);
-  if (position.x != 0 || position.y != 0) miniMenu_->setDisplayPosition(position);
+  if (GMHooks::get().addMiniGameMenu) miniMenu_ = GMHooks::get().addMiniGameMenu(this, position);
 }
 
 // ---- server dialogs -----------------------------------------------------------------------------
 
-void GMBaseScene::goToLogin() { common()->replaceScene(this, GMLoginScene::create()); }
+void GMBaseScene::goToLogin() {
+  if (GMHooks::get().loginScene) common()->replaceScene(this, GMHooks::get().loginScene());
+}
 
 void GMBaseScene::showServerStyleDialog(const std::string& title, const std::string& content,
                                         std::function<void()> onConfirm) {
@@ -332,7 +320,7 @@ void GMBaseScene::showDialogSocketExpire() {
 
 void GMBaseScene::showDialogConnectServerFail() {
   if (reconnect_) reconnect_->Close();
-  if (waitLogin_) waitLogin_->Close();
+  if (waitLogin_ && GMHooks::get().closeWaitLogin) GMHooks::get().closeWaitLogin(waitLogin_);
   GM_ME_Data& me = common()->meData;
   me.userName.clear();
   me.password.clear();
@@ -421,7 +409,8 @@ void GMBaseScene::onGMEventPaySMSSuccess(GMJsonMessage message) {
 }
 
 void GMBaseScene::onGMEventServerMessage(GMJsonMessage message) {
-  if (!message.getSuccess()) return;
+  // Once the sign-in has ended the server has nothing more to tell, the scrolling notice included.
+  if (!message.getSuccess() || SocketEXPIRE) return;
   const GMBaseSceneParse::ServerMessage reply = GMBaseSceneParse::serverMessage(message.readDataReceiver());
   const std::string& notice = reply.notice;
   switch (reply.kind) {
@@ -460,7 +449,12 @@ void GMBaseScene::onGMEventInviteMe(GMJsonMessage message) {
   }
   pTimeShowDialogInvite = now;
 
-  GMInviteMe* popup = GMInviteMe::create(this);
+  // Declining with the decline-all box ticked: every later invitation is declined.
+  const auto declineAll = [] {
+    GMSendData::getInstance()->declineAllInvite();
+    mBlockAllInvite = true;
+  };
+  GMDialog* popup = GMHooks::get().inviteDialog ? GMHooks::get().inviteDialog(this, declineAll) : nullptr;
   if (!popup) return;
 
   const GMBaseSceneParse::Invitation invite = GMBaseSceneParse::invitation(message.readDataReceiver());
@@ -482,7 +476,7 @@ void GMBaseScene::onGMEventInviteMe(GMJsonMessage message) {
   popup->setPosition(visibleSize_.width / 2, visibleSize_.height / 2);
   popup->setGMContent(content);
   popup->setCallBackOnConfirm([this, gameId, tableId, inviterId] {
-    GMBaseScene* table = GMSelectGame::GetGameByID(gameId);
+    GMBaseScene* table = tableSceneOf(gameId);
     if (!table) {
       // No table scene for that game in this client: accepting would strand the player.
       showGMToast(text("game_comingsoon"));
@@ -492,18 +486,13 @@ void GMBaseScene::onGMEventInviteMe(GMJsonMessage message) {
     common()->replaceScene(this, table);
     GMSendData::getInstance()->acceptInvite(tableId, inviterId);
   });
-  popup->setCallBackOnDeline([popup] {
-    if (!popup->getDecline()) return;
-    GMSendData::getInstance()->declineAllInvite();
-    mBlockAllInvite = true;
-  });
   popup->show();
 }
 
 void GMBaseScene::onGMEventLogin(GMJsonMessage message) {
   if (!message.getSuccess()) {
     if (reconnect_) reconnect_->Close();
-    if (waitLogin_) waitLogin_->Close();
+    if (waitLogin_ && GMHooks::get().closeWaitLogin) GMHooks::get().closeWaitLogin(waitLogin_);
     SFSConnection::getInstance()->disconnectToServer();
     GMJsonMessageData data(message.readDataReceiver());
     showServerStyleDialog("ADMIN", data.readUTF(), [this] { goToLogin(); });
@@ -522,7 +511,7 @@ void GMBaseScene::onGMEventLogin(GMJsonMessage message) {
   GMSendData::getInstance()->setGMReconnect(true);
 
   if (me.tableId > 0) {
-    if (GMBaseScene* table = GMSelectGame::GetGameByID(me.gameId)) {
+    if (GMBaseScene* table = tableSceneOf(me.gameId)) {
       const double tableId = me.tableId;
       common()->replaceScene(this, table);
       GMSendData::getInstance()->enterTable(tableId);

@@ -19,6 +19,7 @@ class GMButtonFrame;
 class GMDialog : public GMBaseDialog {
  public:
   static GMDialog* create(GMBaseScene* scene);
+  using GMBaseDialog::init;  // the engine's own init stays callable beside this one
   virtual bool init(GMBaseScene* scene);
   virtual void setGMContent(const std::string& text);
   virtual std::function<void()> getCallBackOnConfirm() const { return callBackOnConfirm_; }

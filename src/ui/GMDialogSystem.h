@@ -21,6 +21,7 @@ class GMImageViewFrame;
 class GMDialogSystem : public engine::ui::Layout {
  public:
   static GMDialogSystem* create(GMBaseScene* scene, const std::string& content);
+  using engine::ui::Layout::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene, const std::string& content);
 
   virtual std::function<void()> getcbConfirm() const { return cbConfirm_; }

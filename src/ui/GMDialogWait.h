@@ -9,6 +9,7 @@
 class GMDialogWait : public GMBaseDialog {
  public:
   static GMDialogWait* create(GMBaseScene* scene);
+  using GMBaseDialog::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene);
   // Only dims the screen through the scene (no pop-in, no sound).
   void show() override;

@@ -23,6 +23,7 @@ class GMRadianMenu : public engine::ui::Menu {
   static GMRadianMenu* create(const std::vector<engine::ui::MenuItem*>& items, float radius, float time,
                               bool fitAnchors);
   // Time 0: the items start hidden; otherwise they swirl out at once.
+  using engine::ui::Menu::init;  // the engine's own init stays callable beside this one
   bool init(const std::vector<engine::ui::MenuItem*>& items, float radius, float time, bool fitAnchors);
 
   engine::ui::MenuItem* getItemForTouch(engine::Touch* touch, const engine::Camera* camera) override;

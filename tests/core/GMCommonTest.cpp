@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GMAppHooks.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "engine/storage/FileUtils.h"
@@ -460,7 +461,10 @@ TEST_F(GMCommonNotification, AvatarChangeIsAnEventWithoutFields) {
 
 class GMCommonStage : public ::testing::Test {
  protected:
-  void SetUp() override { engine::setLogEcho(false); }
+  void SetUp() override {
+    engine::setLogEcho(false);
+    installAppHooks();  // the mini-game hand-over on a scene change, as at start-up
+  }
   engine::Harness harness_;
 };
 

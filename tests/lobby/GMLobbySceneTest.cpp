@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "SignedInFixture.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ListView.h"
@@ -34,12 +37,12 @@ class GMLobbySceneTest : public SignedInFixture {
     return lobby;
   }
 
-  // Gives the game a table scene for the test (the real ones come with the games).
-  void giveTableScene(int gameId) {
+  // Gives the game a table scene for the test, registered as a game registers its own.
+  void giveTableScene(int gameId, std::function<GMBaseScene*()> creator = [] { return GMBaseScene::create(); }) {
     const int index = GMSelectGame::getIndexOfZone(gameId);
     ASSERT_GE(index, 0);
     probed_.push_back(index);
-    kListZone[index].tableSceneCreator = [] { return GMBaseScene::create(); };
+    ASSERT_TRUE(GMSelectGame::setTableSceneCreator(gameId, std::move(creator)));
   }
 
   static std::vector<GMItemTable*> shownTiles(GMLobbyScene* lobby) {
@@ -104,6 +107,21 @@ TEST_F(GMLobbySceneTest, ListsTheServersTablesSortedByStakeAndFullness) {
 
   // The reply closed the waiting dialog.
   EXPECT_TRUE(harness_->findAllIf([](engine::Node* n) { return dynamic_cast<GMDialogWait*>(n); }).empty());
+}
+
+// A bet read from the wire may be any double: the tile shows it as every money text does.
+TEST_F(GMLobbySceneTest, TileBetBeyondALongShowsAsMoneyText) {
+  const double inf = std::numeric_limits<double>::infinity();
+  GMItemTable* tile = GMItemTable::create();
+  ASSERT_NE(tile, nullptr);
+  for (double bet : {std::nan(""), inf, -inf, 1e30, -1e30, 1500.0}) {
+    GMItemTableData data;
+    data.bet = bet;
+    data.seats = 4;
+    tile->refreshWithData(data);
+    EXPECT_EQ(tile->getBetLabel()->getString(), GMCommon::convertMoney(bet)) << bet;
+  }
+  EXPECT_EQ(tile->getBetLabel()->getString(), "1.5K");
 }
 
 TEST_F(GMLobbySceneTest, HidingFullTablesIsSavedAndCountsOnlyTheShownTiles) {
@@ -366,3 +384,58 @@ TEST(GMLobbyZoneList, EmptyAndStrayPiecesGiveNothing) {
 }
 
 }  // namespace
+
+// A game plugs its table scene into the game table from above; the lobby opens that scene on
+// every way into a table, knowing nothing of the game.
+TEST_F(GMLobbySceneTest, ARegisteredTableSceneOpensOnEveryWayIntoATable) {
+  std::vector<GMBaseScene*> made;
+  giveTableScene(37, [&made] {
+    made.push_back(GMBaseScene::create());
+    return made.back();
+  });
+  EXPECT_FALSE(GMSelectGame::setTableSceneCreator(12345, [] { return GMBaseScene::create(); }));
+
+  GMLobbyScene* lobby = openLobby(37);
+  lobby->retain();  // brought back after each table scene took over
+  const auto tap = [&](int number) {
+    GMItemTable* tile = tileOf(lobby, number, 1000);
+    ASSERT_NE(tile, nullptr);
+    tile->getCallBackEnterTable()(tile);
+  };
+  const auto rejoin = [&] {
+    // The login reply after a reconnect names table 57 of this game.
+    GMJsonMessage message("1000");
+    message.setSuccess(true);
+    for (const std::string field : {"1234", "50000", "0", "0", "1", "", "", "0", "7000", "1", "Hoa Hồng", "3", "1", "37", "57"})
+      message.writeUTF(field);
+    message.pack();
+    GMExtensionResponse::getInstance()->onExtensionResponse(message);
+  };
+  struct Way {
+    const char* name;
+    std::function<void()> act;
+    std::string cmd;
+    std::vector<std::string> fields;
+  };
+  const Way ways[] = {
+      {"occupied table", [&] { tap(1); }, "121007", {"7001"}},
+      {"new table", [&] { tap(0); }, "1100", {"0", "0", "1000", "1"}},
+      {"quick play", [&] { lobby->doQuickPlay(); }, "1246", {"37"}},
+      {"rejoin", rejoin, "121007", {"57"}},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    const size_t before = made.size();
+    GMCommon::getInstance()->meData.gameId = 37;
+    way.act();
+    // The lobby reads a queued reply on one of its frames; the change lands on the next.
+    ASSERT_TRUE(stepUntil([&] { return made.size() > before && harness_->runningScene() == made.back(); }));
+    EXPECT_EQ(made.size(), before + 1);
+    const auto sent = sentAfterAction();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].message.cmd, way.cmd);
+    EXPECT_EQ(sent[0].message.fields, way.fields);
+    harness_->runScene(lobby);
+  }
+  lobby->release();
+}

@@ -73,13 +73,16 @@ TEST_F(LoginFlow, RefusedThen500ThenAnsweringHostSignsIn) {
   EXPECT_NE(seen[0].query.at("key"), hosts_[1]->received()[0].query.at("key"));
 }
 
-TEST_F(LoginFlow, PasswordWithFormCharactersStaysOneField) {
+// The service reads the body raw: an escaped "@" would be another password.
+TEST_F(LoginFlow, PasswordGoesOutUnescaped) {
   testserver::HttpScenario scenario;
-  scenario.accounts = {{"tester", "a&password=b"}};
+  scenario.accounts = {{"tester", "abc@123"}};
   startServices(scenario);
-  GMLoginScene* scene = signIn("tester", "a&password=b");
+  GMLoginScene* scene = signIn("tester", "abc@123");
   ASSERT_TRUE(leftLogin(scene));
-  EXPECT_EQ(hosts_[0]->received()[0].form.at("password"), "a&password=b");
+  const auto seen = hosts_[0]->received().at(0);
+  EXPECT_EQ(seen.plainBody, "username=tester&password=abc@123");
+  EXPECT_TRUE(seen.sizeMatches);
 }
 
 TEST_F(LoginFlow, LastHostFailingShowsServerOffWithoutToast) {
@@ -105,6 +108,15 @@ TEST_F(LoginFlow, NonJsonReplyGivesLoginErrorAndNoFurtherHost) {
   EXPECT_EQ(hosts_[1]->requestCount(), 0u);
   EXPECT_EQ(game_->accepted(), 0);
   EXPECT_FALSE(scene->getWaitLoginLayer()->isVisible());
+}
+
+// A reply nested 200,000 levels deep used to exhaust the stack in the parse.
+TEST_F(LoginFlow, DeeplyNestedReplyStillSignsIn) {
+  startServices();
+  hosts_[0]->setReplyMembers("\"deep\":" + std::string(200000, '[') + std::string(200000, ']'));
+  GMLoginScene* scene = signIn("tester", "matkhau1");
+  ASSERT_TRUE(leftLogin(scene));
+  EXPECT_EQ(socketLogins().at(0).at(0), "tester");
 }
 
 TEST_F(LoginFlow, WrongPasswordIsAFailedLoginAndNothingIsSaved) {
@@ -363,9 +375,16 @@ TEST_F(LoginFlow, NoScrambleOffsetSendsNothingAndReportsTheServerUnreachable) {
 }
 
 TEST_F(LoginFlow, SocialLoginOnTheDesktopReportsNotAvailable) {
+  // Without the kit the button and the line that introduces it are hidden.
+  bridge_.kitEnabled = false;
+  GMLoginScene* bare = runLogin();
+  EXPECT_FALSE(bare->getLoginPanel()->getChildByName("btn_social")->isVisible());
+  EXPECT_FALSE(bare->getLoginPanel()->getChildByName("social_line")->isVisible());
+
   bridge_.kitEnabled = true;
   GMLoginScene* scene = runLogin();
   ASSERT_TRUE(scene->getLoginPanel()->getChildByName("btn_social")->isVisible());
+  EXPECT_TRUE(scene->getLoginPanel()->getChildByName("social_line")->isVisible());
   scene->doLoginFB();
   ASSERT_TRUE(stepUntil([&] { return !toastText(scene).empty(); }));
   EXPECT_EQ(toastText(scene), text("login_fb_fail"));
@@ -375,7 +394,7 @@ TEST_F(LoginFlow, SocialLoginOnTheDesktopReportsNotAvailable) {
 TEST_F(LoginFlow, SocialSignInUsesTheZvIdentity) {
   startServices();
   platform::FakeSocialLoginKit kit;
-  kit.graphAnswers["me"] = "{\"id\":\"12345\",\"name\":\"An\"}";  // a profile without e-mail
+  kit.graphAnswers["me"] = "{\"id\":\"12345\",\"name\":\"An\",\"email\":\"an@mail.vn\"}";
   platform::SocialLoginKit::setInstance(&kit);
   GMLoginScene* scene = runLogin();
   scene->doLoginFB();
@@ -384,9 +403,10 @@ TEST_F(LoginFlow, SocialSignInUsesTheZvIdentity) {
   ASSERT_TRUE(left);
   const auto seen = hosts_[0]->received().at(0);
   EXPECT_EQ(seen.path, "/loginsocial");
-  EXPECT_EQ(seen.form.at("idSocial"), "zv_12345");
+  // Raw, so the token the service issued is for the very name the socket login carries.
+  EXPECT_EQ(seen.plainBody, "idSocial=zv_an@mail.vn");
   EXPECT_EQ(seen.query.at("avatarid"), "fb12345");
-  EXPECT_EQ(socketLogins().at(0).at(0), "zv_12345");
+  EXPECT_EQ(socketLogins().at(0).at(0), "zv_an@mail.vn");
   EXPECT_FALSE(GMCommon::getInstance()->meData.passwordLogin);
   EXPECT_EQ(credentials_.size(), 0u);  // a social sign-in remembers nothing
 }
@@ -465,6 +485,16 @@ TEST_F(LoginFlow, DefaultScenarioAccountsSignIn) {
   GMLoginScene* again = signIn("tester", "matkhau1");
   ASSERT_TRUE(leftLogin(again));
   EXPECT_EQ(socketLogins().at(1).at(0), "tester");
+  // The scenario's own game list (the services here reply with theirs): every game with a lobby
+  // is listed on a host that is not the loopback address, so each is open.
+  GMSelectGame::VecIDZone.clear();
+  runLogin()->readServerConfigResponse("{" + scenario->replyMembers + "}");
+  for (int i = 0; i < kSizeZone; ++i) {
+    if (!kListZone[i].lobbyCreator) continue;
+    const GMSerVerLoginHttp* server = GMSelectGame::serverOfGame(kListZone[i].id);
+    ASSERT_NE(server, nullptr) << kListZone[i].id;
+    EXPECT_EQ(server->host, "localhost");
+  }
 }
 
 }  // namespace

@@ -125,8 +125,19 @@ TEST_F(GMSelectGameTest, BuiltInListShowsEveryGameComingSoon) {
   ASSERT_EQ(GMSelectGame::VecIDZone.size(), 12u);  // nothing saved: the built-in list
   EXPECT_EQ(shownIds(scene), (std::vector<int>{9, 14, 4, 15, 37, 5, 13, 11, 10, 16, 17, 17}));
 
+  // Both tiles of a column stand at their places on the thin column picture, wholly between the
+  // system-message bar (75 high) and the header bar (150 high), so both show and take taps.
+  GMGroup2Game* first = columns(scene)[0];
+  const float half = first->getContentSize().width / 2;
+  EXPECT_EQ(first->getTopButton()->getPosition(), engine::Vec2(half, 160));
+  EXPECT_EQ(first->getBottomButton()->getPosition(), engine::Vec2(half, -120));
+  for (GMButtonFrame* tile : {first->getTopButton(), first->getBottomButton()}) {
+    const engine::Size size = tile->getContentSize();
+    EXPECT_GE(tile->convertToWorldSpace({0, 0}).y, 75);
+    EXPECT_LE(tile->convertToWorldSpace({0, size.height}).y, 650);
+  }
   // Real taps on both tiles of the first column.
-  for (GMButtonFrame* tile : {columns(scene)[0]->getTopButton(), columns(scene)[0]->getBottomButton()}) {
+  for (GMButtonFrame* tile : {first->getTopButton(), first->getBottomButton()}) {
     scene->removeChildByName("gm_toast");
     tapOn(tile);
     EXPECT_EQ(toastText(), text("game_comingsoon"));
@@ -188,32 +199,33 @@ TEST_F(GMSelectGameTest, ChoosingTheGameOfTheConnectedServerEntersAtOnce) {
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMLobbyScene*>(harness_->runningScene()) != nullptr; }));
 }
 
-// The layout used to read six pairs of the list whatever its length.
-TEST_F(GMSelectGameTest, ShortServerListKeepsTheOtherGamesOnTheSignInServer) {
+// The layout used to read six pairs of the list whatever its length; and a game the list leaves
+// out used to go to the sign-in's server and ask it for a zone the operator never opened.
+TEST_F(GMSelectGameTest, GamesTheServerListLeavesOutShowButAreNotOpen) {
   signIn();
   testserver::FrameServer& own = startOwnServer();
   GMSelectGame::VecIDZone = {{"localhost", own.port(), 5}};
   GMSelectGame* scene = runSelection();
   // The listed game first, then the games the list leaves out, in the order of the game table.
   EXPECT_EQ(shownIds(scene), (std::vector<int>{5, 9, 14, 4, 15, 37, 13, 11, 10, 16}));
-
   choose(scene, 37);
-  ASSERT_TRUE(stepUntil([&] { return !fieldsOf(*home_, "110701").empty(); }));
-  EXPECT_EQ(fieldsOf(*home_, "110701")[0][0], "37");
-  EXPECT_EQ(own.accepted(), 0);
-}
+  EXPECT_EQ(toastText(), text("game_comingsoon"));
 
-TEST_F(GMSelectGameTest, EmptyServerListPlaysEveryGameOnTheSignInServer) {
-  signIn();
-  // A saved list of one item is ignored, so no list at all.
+  // With no list at all (a saved list of one item is ignored) every tile shows and none is open.
+  GMSelectGame::VecIDZone.clear();
   engine::UserDefault::getInstance()->setStringForKey("kKeyListGame_new", "5#localhost#1");
-  GMSelectGame* scene = runSelection();
+  GMSelectGame* bare = runSelection();
   EXPECT_TRUE(GMSelectGame::VecIDZone.empty());
-  EXPECT_EQ(shownIds(scene), (std::vector<int>{9, 14, 4, 15, 37, 5, 13, 11, 10, 16}));
+  EXPECT_EQ(shownIds(bare), (std::vector<int>{9, 14, 4, 15, 37, 5, 13, 11, 10, 16}));
+  bare->removeChildByName("gm_toast");
+  choose(bare, 5);
+  EXPECT_EQ(toastText(), text("game_comingsoon"));
 
-  choose(scene, 5);
-  ASSERT_TRUE(stepUntil([&] { return !fieldsOf(*home_, "110701").empty(); }));
-  EXPECT_EQ(fieldsOf(*home_, "110701")[0][0], "5");
+  awaitMarker(*home_);
+  EXPECT_EQ(commandsOf(*home_), (std::vector<std::string>{"1"}));
+  EXPECT_EQ(own.accepted(), 0);
+  EXPECT_EQ(harness_->runningScene(), bare);
+  EXPECT_FALSE(bare->getWaitLoginLayer()->isVisible());
 }
 
 TEST_F(GMSelectGameTest, ShownOnceDialogsAppearOncePerSignIn) {

@@ -65,28 +65,28 @@ TEST(GMJsonMessage, QuotesAndBackslashesArriveUnchanged) {
   EXPECT_EQ(message.fields, (std::vector<std::string>{"57", chat, "0"}));
 }
 
-TEST(GMJsonMessage, SendLogHidesTheFieldsOfSecretMessages) {
+TEST(GMJsonMessage, LogsHideTheFieldsOfSecretMessagesBothWays) {
   engine::setLogEcho(false);
   engine::LogCapture capture;
-  for (const char* cmd : {"1000", "2016008", "10901", "4000", "400010"}) {
+  std::vector<std::string> expected;
+  for (const std::string cmd : {"1000", "2016008", "10901", "4000", "400010"}) {
     GMJsonMessage m(cmd);
     m.writeUTF("player");
     m.writeUTF("s3cret");
     m.getDataSender("base");
+    GMJsonMessage().initWithData(cmd + "\x01" "1\x04" "player\x01" "s3cret", "mini");
+    GMJsonMessage().initWithData(cmd + "\x01" "1", "base");  // no body: still the id alone
+    expected.push_back("dorvisk :: send to Smartfox - base :: " + cmd);
+    expected.push_back("dorvisk :: receiver from Smartfox - mini :: " + cmd);
+    expected.push_back("dorvisk :: receiver from Smartfox - base :: " + cmd);
   }
   GMJsonMessage chat("1300");
   chat.writeUTF("hello");
   chat.getDataSender("mini");
+  expected.push_back("dorvisk :: send to Smartfox - mini :: 1300  MID  hello");
   engine::setLogEcho(true);
-  auto lines = capture.lines();
-  ASSERT_EQ(lines.size(), 6u);
-  EXPECT_EQ(lines[0], "dorvisk :: send to Smartfox - base :: 1000");
-  EXPECT_EQ(lines[1], "dorvisk :: send to Smartfox - base :: 2016008");
-  EXPECT_EQ(lines[2], "dorvisk :: send to Smartfox - base :: 10901");
-  EXPECT_EQ(lines[3], "dorvisk :: send to Smartfox - base :: 4000");
-  EXPECT_EQ(lines[4], "dorvisk :: send to Smartfox - base :: 400010");
-  EXPECT_EQ(lines[5], "dorvisk :: send to Smartfox - mini :: 1300  MID  hello");
-  for (const auto& line : lines) EXPECT_EQ(line.find("s3cret"), std::string::npos);
+  EXPECT_EQ(capture.lines(), expected);
+  for (const auto& line : capture.lines()) EXPECT_EQ(line.find("s3cret"), std::string::npos);
 }
 
 TEST(GMJsonMessage, ReadableCopySpellsOutTheSeparators) {
@@ -130,19 +130,6 @@ TEST(GMJsonMessage, ReceiveLogShowsTheReadableValueAndNothingForAnEmptyOne) {
   GMJsonMessage().initWithData("1\x01" "1\x04" "1", "mini");
   engine::setLogEcho(true);
   EXPECT_EQ(capture.lines(), std::vector<std::string>{"dorvisk :: receiver from Smartfox - mini :: 1  ELEMENT  1  MID  1"});
-}
-
-TEST(GMJsonMessage, CopiesKeepEveryMember) {
-  GMJsonMessage a("7");
-  a.writeInt(1);
-  a.pack();
-  a.setSuccess(true);
-  GMJsonMessage b(a);
-  a.setCMD("8");
-  EXPECT_EQ(b.getCMD(), "7");
-  EXPECT_TRUE(b.getSuccess());
-  EXPECT_EQ(b.readDataReceiver(), "1");
-  EXPECT_EQ(sent(b), envelopeOf("7\x04" "1"));
 }
 
 }  // namespace

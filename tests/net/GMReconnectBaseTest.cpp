@@ -2,6 +2,7 @@
 
 #include "NetFixture.h"
 #include "engine/testing/Harness.h"
+#include "lobby/GMSelectGame.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "net/GMSendData.h"
 #include "tools/testserver/Wire.h"
@@ -149,6 +150,27 @@ TEST_F(GMReconnectBaseTest, ASuccessfulReconnectResetsTheCount) {
   GMSendData::getInstance()->setGMReconnect(false);
 }
 
+TEST_F(GMReconnectBaseTest, AReconnectWhoseLoginNamesATableRejoinsIt) {
+  const int index = GMSelectGame::getIndexOfZone(5);
+  ASSERT_GE(index, 0);
+  GMBaseScene* table = nullptr;
+  kListZone[index].tableSceneCreator = [&table] { return table = GMBaseScene::create(); };
+  testserver::Action reply;
+  reply.values = {value("1000", 1, {"1001", "5000", "0", "0", "0", "", "", "0", "100", "1", "An", "3", "1", "5", "57"})};
+  game->setReplies("1000", {reply});
+
+  engine::LogCapture capture;
+  dropAndWaitForTheFirstAttempt(capture);
+  const bool rejoined = stepUntil([&] { return game->waitForMessage("121007", 1, std::chrono::milliseconds(0)); });
+  kListZone[index].tableSceneCreator = nullptr;
+  ASSERT_TRUE(rejoined);
+  EXPECT_EQ(fieldsOf(*game, "1000").back().back(), "1");  // the login says it is a reconnection
+  EXPECT_EQ(fieldsOf(*game, "121007"), (std::vector<std::vector<std::string>>{{"57"}}));
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(stepUntil([&] { return harness->runningScene() == table; }));
+  GMSendData::getInstance()->setGMReconnect(false);
+}
+
 TEST_F(GMReconnectBaseTest, ALossLongAfterTheLastPingIsExpiredAcrossTheWrapToo) {
   struct Case {
     const char* name;
@@ -163,6 +185,8 @@ TEST_F(GMReconnectBaseTest, ALossLongAfterTheLastPingIsExpiredAcrossTheWrapToo) 
       // The signed 32-bit reading jumps from its largest value to its smallest.
       {"500 s across the sign change", (uint64_t{7} << 32) + (uint64_t{1} << 31) - 200'000, 500, true},
       {"100 s across the sign change", (uint64_t{7} << 32) + (uint64_t{1} << 31) - 50'000, 100, false},
+      {"the clock set back by a second", engine::Harness::kWallClockStart, -1, false},
+      {"the clock set back by a second across the wrap", uint64_t{7} << 32, -1, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +199,7 @@ TEST_F(GMReconnectBaseTest, ALossLongAfterTheLastPingIsExpiredAcrossTheWrapToo) 
     SFSConnection::getInstance()->updateEvent(41);  // the ping, at wallStart
     SFSConnection::getInstance()->updateEvent(0);
     // No more activity: after the silence the link drops and the server is gone.
-    harness->setWallClock(c.wallStart + static_cast<uint64_t>(c.silence * 1000));
+    harness->setWallClock(c.wallStart + static_cast<uint64_t>(static_cast<int64_t>(c.silence * 1000)));
     game->setRefuse(true);
     engine::LogCapture capture;
     game->dropAll();

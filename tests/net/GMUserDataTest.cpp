@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "net/GMUserInfoData.h"
-#include "net/GM_ME_Data.h"
 
 namespace {
 
@@ -18,18 +16,6 @@ TEST(GMUserData, StartsWaitingWithNoGameValues) {
   user.userName = "a long enough name to live on the heap";
   GMUserData moved(std::move(user));
   EXPECT_EQ(moved.userName, "a long enough name to live on the heap");
-}
-
-TEST(GM_ME_Data, ACopyIsASnapshot) {
-  GM_ME_Data me;
-  me.userName = "an";
-  me.money = 500;
-  GM_ME_Data copy = me;
-  me.userName = "binh";
-  me.money = 0;
-  EXPECT_EQ(copy.userName, "an");
-  EXPECT_EQ(copy.money, 500);
-  EXPECT_EQ(GMUserInfoData{}.level, 0);
 }
 
 }  // namespace

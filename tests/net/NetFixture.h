@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/GMAppHooks.h"
 #include "core/GMCommon.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
@@ -23,6 +24,7 @@ class NetFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogEcho(false);
+    installAppHooks();  // the screens the links open, as at start-up
     engine::WallClock::setManual(1'000'000);
     common = GMCommon::getInstance();
     common->meData.userName = "player";

@@ -113,6 +113,10 @@ TEST_F(BaseTableTest, JsonRowsBecomeCells) {
                                                           "nodata"}));
   EXPECT_EQ(dataCell(0, 3), "1.5K");
   EXPECT_EQ(dataCell(2, 3), "nodata");
+  // A row nested deeper than the stack would allow is one more cell that is not a value.
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  table_->setDataWithJson("{\"list\":[[" + deep + ",\"x\"]]}", "list", {});
+  EXPECT_EQ(table_->getCells(), (std::vector<std::string>{"", "x", "nodata"}));
   for (const char* bad : {R"({"list":[]})", R"({"list":{"a":1}})", R"({"other":[[1]]})", "not json", "[1,2]"}) {
     table_->setDataWithJson(bad, "list", {});
     EXPECT_TRUE(table_->getCells().empty()) << bad;

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "app/GMAppHooks.h"
+#include "app/GMGameRegistry.h"
 #include "core/GMCommon.h"
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
@@ -41,6 +43,9 @@ class CleanClientFixture : public ::testing::Test {
     platform::Bridge::setInstance(&bridge_);
     platform::CredentialStore::setInstance(&credentials_);
     drainQueue();
+    // The screens plug in as at start-up.
+    installAppHooks();
+    registerGames();
   }
 
   // Called after the harness and anything still talking to it are gone.

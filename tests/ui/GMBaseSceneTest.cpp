@@ -9,6 +9,7 @@
 #include "lobby/GMSelectGame.h"
 #include "mini/GMMenuMiniLayer.h"
 #include "net/GMJsonMessageData.h"
+#include "net/GMSendData.h"
 #include "table/GMInviteMe.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialog.h"
@@ -219,10 +220,12 @@ TEST_F(GMBaseSceneTest, AfterExpiryNoNoticeAndNoInvitation) {
   for (GMDialog* dialog : childrenOf<GMDialog>(scene())) dialog->forceClose();
   pastInviteQuietTime();
 
-  receive("2016020", true, {"1", "Bảo trì"});
+  GMCommon::getInstance()->setServerMessageSlide("trước");
+  for (const char* kind : {"0", "1", "2", "-1"}) receive("2016020", true, {kind, "Bảo trì"});
   receive("1101", true, invitation("nguyenvana", 77));
-  harness().advance(0.1);
+  harness().advance(0.2);
   EXPECT_TRUE(childrenOf<GMDialogSystem>(scene()).empty());
+  EXPECT_EQ(GMCommon::getInstance()->getServerMessageSlide(), "trước");
   EXPECT_TRUE(childrenOf<GMInviteMe>(scene()).empty());
   scene()->showDialogServer("late", nullptr);
   EXPECT_TRUE(childrenOf<GMDialog>(scene()).empty());
@@ -436,6 +439,13 @@ TEST_F(GMBaseSceneTest, RejoinSwitchesToTheTableSceneOfTheGame) {
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(harness().runningScene(), table);
   EXPECT_EQ(logins, 0);
+  const GM_ME_Data& me = GMCommon::getInstance()->meData;
+  EXPECT_EQ(me.gameId, 5);
+  EXPECT_EQ(me.tableId, 57);
+  EXPECT_EQ(me.avatar, "3");
+  // Every later login of the process says it is a reconnection.
+  EXPECT_TRUE(GMSendData::getInstance()->getGMReconnect());
+  GMSendData::getInstance()->setGMReconnect(false);
 }
 
 TEST_F(GMBaseSceneTest, RefusedLoginShowsTheReasonAndLeadsToLogin) {

@@ -105,7 +105,8 @@ std::string formDecode(const std::string& text) {
   return out;
 }
 
-std::map<std::string, std::string> parseForm(const std::string& text) {
+std::map<std::string, std::string> parseForm(const std::string& text, bool decoded) {
+  auto value = [decoded](const std::string& piece) { return decoded ? formDecode(piece) : piece; };
   std::map<std::string, std::string> out;
   size_t start = 0;
   while (start <= text.size()) {
@@ -114,8 +115,8 @@ std::map<std::string, std::string> parseForm(const std::string& text) {
     const std::string piece = text.substr(start, end - start);
     if (!piece.empty()) {
       const size_t eq = piece.find('=');
-      if (eq == std::string::npos) out[formDecode(piece)] = "";
-      else out[formDecode(piece.substr(0, eq))] = formDecode(piece.substr(eq + 1));
+      if (eq == std::string::npos) out[value(piece)] = "";
+      else out[value(piece.substr(0, eq))] = value(piece.substr(eq + 1));
     }
     start = end + 1;
   }
@@ -310,7 +311,8 @@ struct HttpService::State : std::enable_shared_from_this<State> {
       offset = scenario.offset;
     }
     r.plainBody = scramble::decodeRequest(key, request.body(), offset);
-    r.form = parseForm(r.plainBody);
+    // The body is read as the client writes it, unescaped: "@" and "%40" are different passwords.
+    r.form = parseForm(r.plainBody, false);
     r.sizeMatches = r.query.count("size") && r.query["size"] == std::to_string(request.body().size());
 
     std::string outcome;

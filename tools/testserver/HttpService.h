@@ -87,8 +87,8 @@ class HttpService {
   struct Received {
     std::string path;                          // "/login"
     std::map<std::string, std::string> query;  // decoded
-    std::string plainBody;                     // unscrambled, still form-encoded
-    std::map<std::string, std::string> form;   // decoded body fields
+    std::string plainBody;                     // unscrambled
+    std::map<std::string, std::string> form;   // body fields, raw
     bool sizeMatches = false;                  // "size" equals the body length
   };
   std::vector<Received> received() const;
@@ -107,8 +107,9 @@ class HttpService {
 
 // Percent-decoding of one form or query value ("+" is a blank).
 std::string formDecode(const std::string& text);
-// "a=1&b=2" split into decoded names and values.
-std::map<std::string, std::string> parseForm(const std::string& text);
+// "a=1&b=2" split into names and values at each "&" and the first "=" of a piece; percent-decoded
+// unless `decoded` is false (sign-in bodies travel raw).
+std::map<std::string, std::string> parseForm(const std::string& text, bool decoded = true);
 
 // The game server's answer to a socket login: a login whose user name and token the service
 // issued goes on to the scenario's own reply; any other is refused with a failure message.

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "tools/testserver/Wire.h"
 
@@ -157,7 +158,7 @@ std::optional<Scenario> Scenario::parse(const std::string& json, std::string& er
     return std::nullopt;
   }
   Scenario scenario;
-  for (const auto& m : d.GetObject()) {
+  for (const auto& m : std::as_const(d).GetObject()) {
     std::string name = text(m.name);
     if (name.empty() || name[0] == '_') continue;  // "_comment" and the like
     if (name == "accounts") continue;               // the account book's, not a server

@@ -57,6 +57,7 @@ TEST(Scenario, TheShippedScenarioLoads) {
   EXPECT_EQ(scenario->servers.at("game").port, 9933);
   EXPECT_EQ(scenario->servers.at("mini").port, 9934);
   EXPECT_EQ(scenario->servers.count("accounts"), 0u);
+  EXPECT_TRUE(scenario->servers.at("game").replies.count("110701"));  // every game's lobby opens
 }
 
 }  // namespace
