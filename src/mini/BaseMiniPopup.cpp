@@ -18,17 +18,20 @@ engine::Sprite* BaseMiniPopup::addPopupBackground() {
   }
   background->setPosition(0, 0);
   addChild(background);
+  addCloseButton(background, {950, 560});
+  return background;
+}
+
+void BaseMiniPopup::addCloseButton(engine::Node* parent, const engine::Vec2& position) {
   GMButtonFrame* close =
       GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png", kKeySysDialog_Extend, "sys_button_x2.png");
-  if (close) {
-    close->setName("close");
-    close->setPosition({950, 560});
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-      if (type == engine::ui::Widget::TouchEventType::ENDED) Close();
-    });
-    background->addChild(close);
-  }
-  return background;
+  if (!close) return;
+  close->setName("close");
+  close->setPosition(position);
+  close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (type == engine::ui::Widget::TouchEventType::ENDED) Close();
+  });
+  parent->addChild(close);
 }
 
 void BaseMiniPopup::finishBuilding(engine::Node* handle) {

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Types.h"
 #include "mini/BaseMiniGame.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class BaseMiniPopup : public BaseMiniGame {
 
   // The background (a 1000 x 568 plate when the picture is missing) and its close button.
   engine::Sprite* addPopupBackground();
+  // The large dialogs' close button on the parent, calling Close().
+  void addCloseButton(engine::Node* parent, const engine::Vec2& position);
   // The currency tabs and their two tables of the history and ranking popups: the main currency's
   // shown, its tab selected; selecting a tab shows its table only.
   void addCurrencyTables(engine::Node* background, BaseTable*& freeTable, BaseTable*& mainTable);

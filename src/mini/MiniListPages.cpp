@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/storage/FileUtils.h"
+#include "net/GMExtensionResponse.h"
 
 namespace MiniListPages {
 
@@ -13,10 +14,8 @@ namespace {
 
 constexpr char kHostConfigFile[] = "lang/host_config.plist";
 
-// Iterative parsing: a deeply nested page cannot run the stack out.
 bool parseData(const std::string& body, rapidjson::Document& doc) {
-  doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
-  if (doc.HasParseError() || !doc.IsObject()) return false;
+  if (!GMExtensionResponse::parseJson(body, doc) || !doc.IsObject()) return false;
   auto data = doc.FindMember("data");
   return data != doc.MemberEnd() && data->value.IsArray() && !data->value.Empty();
 }

@@ -776,23 +776,18 @@ void TaiXiu::changeKey() {
   digitPanel_->setVisible(toDigits);
 }
 
-void TaiXiu::onKeyTaiXiuPressQuick(GMButtonNumberTaiXiu* key) {
-  if (auto next = R::pressQuick(amount_, key->getValue())) {
-    amount_ = *next;
-    showAmount();
-  } else {
+void TaiXiu::takeAmount(std::optional<double> next) {
+  if (!next) {
     showGMToast("Số tiền bạn đặt quá lớn !");
+    return;
   }
+  amount_ = *next;
+  showAmount();
 }
 
-void TaiXiu::onKeyTaiXiuPressNormal(GMButtonNumberTaiXiu* key) {
-  if (auto next = R::pressDigit(amount_, key->getValue())) {
-    amount_ = *next;
-    showAmount();
-  } else {
-    showGMToast("Số tiền bạn đặt quá lớn !");
-  }
-}
+void TaiXiu::onKeyTaiXiuPressQuick(GMButtonNumberTaiXiu* key) { takeAmount(R::pressQuick(amount_, key->getValue())); }
+
+void TaiXiu::onKeyTaiXiuPressNormal(GMButtonNumberTaiXiu* key) { takeAmount(R::pressDigit(amount_, key->getValue())); }
 
 void TaiXiu::cbBtnOK() {
   bool hide = false;

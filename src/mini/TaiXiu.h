@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -133,6 +134,8 @@ class TaiXiu : public BaseMiniGame {
   void setInputs(bool enabled);
   void tick();
   void showAmount();
+  // The keypad's next amount, or its refusal when it would be too long.
+  void takeAmount(std::optional<double> next);
 
   // Game state.
   int room_ = 0;

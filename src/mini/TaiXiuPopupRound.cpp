@@ -84,16 +84,7 @@ void TaiXiuPopupRound::loadFinish() {
     table->setDatas({}, {});
   }
 
-  GMButtonFrame* close =
-      GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png", kKeySysDialog_Extend, "sys_button_x2.png");
-  if (close) {
-    close->setName("close");
-    close->setPosition({1045, 734});
-    close->addTouchEventListener([this](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-      if (type == engine::ui::Widget::TouchEventType::ENDED) Close();
-    });
-    frame_->addChild(close);
-  }
+  addCloseButton(frame_, {1045, 734});
   GMCommon* common = GMCommon::getInstance();
   if (engine::Label* time = addLabel("time", common->getStringforKey("taixiu_history_round_time") + "00-00-0000", 40,
                                      550, 735))

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/GMCommon.h"
+#include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessageData.h"
 
 namespace TaiXiuRules {
@@ -23,11 +24,7 @@ std::vector<std::string> numbers(const std::string& text) {
   return GMJsonMessageData::split(text, ',');
 }
 
-// Iterative parsing: a deeply nested page cannot run the stack out.
-bool parse(const std::string& body, rapidjson::Document& doc) {
-  doc.Parse<rapidjson::kParseIterativeFlag>(body.c_str(), body.size());
-  return !doc.HasParseError();
-}
+bool parse(const std::string& body, rapidjson::Document& doc) { return GMExtensionResponse::parseJson(body, doc); }
 
 bool isInt(const rapidjson::Value& o, const char* name) {
   auto m = o.FindMember(name);
