@@ -756,6 +756,14 @@ void TaiXiu::showBgKey(GMButtonFrameWithLabel* input) {
     inputXiu_->setTitleText("0");
   }
   if (!keyLayer_->isVisible()) keyLayer_->setVisible(true);
+  // The keypad hangs below the window: a window too low to show it all moves up until it does.
+  const float bottom = keyLayer_->convertToWorldSpace({0, -5}).y;
+  if (bottom < 0) {
+    background_->stopAllActionsByTag(kTagMoveBack);
+    engine::Action* up = engine::MoveBy::create(0.1f, {0, -bottom / background_->getParent()->getScaleY()});
+    up->setTag(kTagMoveBack);
+    background_->runAction(up);
+  }
 }
 
 void TaiXiu::hideBgKey() {

@@ -80,4 +80,19 @@ TEST_F(TaiXiuScreens, RoadChartsDrawBothPages) {
   EXPECT_EQ(popup->getLabel("beadTai")->getString(), "Tài: 60");
 }
 
+TEST_F(TaiXiuScreens, TheKeypadOfTheOpenedWindowStaysOnTheScreen) {
+  TaiXiu* window = openLive();  // scaled as the launcher opens it
+  ASSERT_TRUE(window);
+  tapNode(window->getInput(true));
+  tapKeys({"50.000"});
+  harness().advance(0.2);  // the window moves up to show the keypad whole
+  ASSERT_TRUE(engine::Screenshot::drawNow());
+  shoot("taixiu_keypad.png");
+  for (engine::Node* button : {static_cast<engine::Node*>(window->getOkButton()), static_cast<engine::Node*>(window->getCancelButton())}) {
+    const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    EXPECT_GT(at.y, 35);
+    EXPECT_LT(at.x, 1260);
+  }
+}
+
 }  // namespace
