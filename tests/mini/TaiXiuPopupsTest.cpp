@@ -56,7 +56,7 @@ TEST_F(TaiXiuPopups, RoundPageShowsRefundsDateAndDiceAndKeepsSpinningOnABadPage)
   popup->showHistoryRound(0);
   const std::string page = R"({"phien":9,"date":"2016-04-15T10:20:30","result":1,"box1":6,"box2":5,"box3":1,)"
                            R"("tongtai":50000,"tongxuu":30000,"refund":REFUND,)"
-                           R"("listTai":[["10:20:30","an",0,5000]],"listXuu":[]})";
+                           R"("listTai":[{"time":"10:20:30","acc":"an","refund":0,"bet":5000}],"listXuu":[["10:21:00","binh",0,700]]})";
   auto with = [&](const char* refund) {
     std::string body = page;
     body.replace(body.find("REFUND"), 6, refund);
@@ -74,7 +74,10 @@ TEST_F(TaiXiuPopups, RoundPageShowsRefundsDateAndDiceAndKeepsSpinningOnABadPage)
   EXPECT_EQ(labelText(popup->getLabel("time")).find("10:20"), std::string::npos);
   popup->onLoadRoundSuccess(with("15000"));
   EXPECT_EQ(labelText(popup->getLabel("taiRefund")), "15.000");
+  // Bets as objects (as the page service sends them) and as arrays both fill their table.
   EXPECT_TRUE(engine::Texts::findLabel(popup->getTable(true), "an", false));
+  EXPECT_TRUE(engine::Texts::findLabel(popup->getTable(true), "5K", false));
+  EXPECT_TRUE(engine::Texts::findLabel(popup->getTable(false), "binh", false));
 }
 
 TEST_F(TaiXiuPopups, APopupClosedBeforeItsPageIsReleasedWhenThePageComes) {
