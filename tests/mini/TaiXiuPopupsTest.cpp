@@ -91,6 +91,19 @@ TEST_F(TaiXiuPopups, APopupClosedBeforeItsPageIsReleasedWhenThePageComes) {
   EXPECT_GT(popup->getReferenceCount(), 1u);  // the two requests hold it
   EXPECT_TRUE(frameUntil([&] { return popup->getReferenceCount() == 1; }));
   popup->release();
+
+  // A round the service does not know: the request fails, the spinner keeps turning, the steps
+  // stay locked, and the popup is let go all the same.
+  auto* round = TaiXiuPopupRound::create(scene_);
+  scene_->addChild(round);
+  round->setVecRefID({424242, 424243});
+  const unsigned held = round->getReferenceCount();
+  round->showHistoryRound(0);
+  EXPECT_EQ(round->getReferenceCount(), held + 1);
+  ASSERT_TRUE(frameUntil([&] { return round->getReferenceCount() == held; }));
+  EXPECT_TRUE(round->getSpinner()->isVisible());
+  tapNode(round->getStepButton(true));
+  EXPECT_EQ(round->getIndex(), 0);
 }
 
 TEST_F(TaiXiuPopups, HistoryAndRankTablesFillTheCurrencyTheirPageNames) {
