@@ -23,6 +23,10 @@ MiniSessions::MiniSessions(FrameServer& server, std::shared_ptr<TokenBook> token
     server_.setLinkResponder(cmd, [this](int link, const wire::Message& m) { return room(link, m); });
 }
 
+MiniSessions::~MiniSessions() {
+  for (const char* cmd : {kLogin, kSubscribe, kUnsubscribe, kChangeRoom}) server_.setLinkResponder(cmd, nullptr);
+}
+
 void MiniSessions::addHost(const std::string& game, RoundHost* host) {
   std::lock_guard lock(mutex_);
   if (host)

@@ -23,6 +23,8 @@ class RoundHost;
 class MiniSessions {
  public:
   MiniSessions(FrameServer& server, std::shared_ptr<TokenBook> tokens, std::shared_ptr<AccountBook> accounts);
+  // Takes its responders off the server first: none runs on a gone session book.
+  ~MiniSessions();
   MiniSessions(const MiniSessions&) = delete;
   MiniSessions& operator=(const MiniSessions&) = delete;
 
