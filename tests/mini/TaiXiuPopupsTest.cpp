@@ -97,6 +97,7 @@ TEST_F(TaiXiuPopups, APopupClosedBeforeItsPageIsReleasedWhenThePageComes) {
   auto* round = TaiXiuPopupRound::create(scene_);
   scene_->addChild(round);
   round->setVecRefID({424242, 424243});
+  harness().step(0);  // the creation's autorelease let go
   const unsigned held = round->getReferenceCount();
   round->showHistoryRound(0);
   EXPECT_EQ(round->getReferenceCount(), held + 1);
