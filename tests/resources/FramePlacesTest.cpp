@@ -38,7 +38,13 @@
 #include "mini/TaiXiuPopupRound.h"
 #include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
+#include "table/GMBaseChat.h"
+#include "table/GMDialogInvite.h"
 #include "table/GMDialogSetting.h"
+#include "table/GMInviteOwner.h"
+#include "table/GMListPlayer.h"
+#include "table/GMUserInfoUI.h"
+#include "ui/GMRankLayer.h"
 #include "table/GMInviteMe.h"
 #include "ui/ClientFixture.h"
 #include "ui/GMDialog.h"
@@ -96,6 +102,21 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
     {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
+    {"GMDialogInvite", [](GMBaseScene* s) {
+       GMDialogInvite* d = GMDialogInvite::create(s);
+       if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
+       return centred(d);
+     }},
+    {"GMInviteOwner", [](GMBaseScene* s) { return centred(GMInviteOwner::create(s)); }},
+    {"GMListPlayer", [](GMBaseScene* s) {
+       GMListPlayer* d = GMListPlayer::create(s);
+       if (d) d->getRankLayer()->setRankData({{11, "nguoi_choi_mot", 5000}});
+       return d;
+     }},
+    {"GMBaseChat", [](GMBaseScene* s) { return GMBaseChat::create(s); }},
+    {"GMUserInfoUI", [](GMBaseScene* s) {
+       return centred(GMUserInfoUI::create(s, {2002, "nguoi_choi_hai", 9000, 0, "", "", "", 0}, true, 77));
+     }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};

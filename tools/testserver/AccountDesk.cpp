@@ -40,6 +40,11 @@ std::optional<double> AccountDesk::userOn(int link) const {
   return it->second;
 }
 
+void AccountDesk::setLoginHook(LoginHook hook) {
+  std::lock_guard lock(state_->mutex);
+  state_->hook = std::move(hook);
+}
+
 void AccountDesk::attach(FrameServer& game) {
   auto state = state_;
   game.setLinkResponder("1000", [state](int link, const wire::Message& m) -> std::optional<std::vector<Action>> {
@@ -48,11 +53,15 @@ void AccountDesk::attach(FrameServer& game) {
     std::optional<Account> account;
     if (state->tokens->valid(user, token)) account = state->accounts->findByName(user);
     if (!account) return std::vector<Action>{loginRefusal()};
+    LoginHook hook;
     {
       std::lock_guard lock(state->mutex);
       state->links[link] = account->id;
+      hook = state->hook;
     }
-    return std::vector<Action>{send("1000", 1, loginFields(*account))};
+    auto fields = loginFields(*account);
+    if (hook) hook(link, *account, fields);
+    return std::vector<Action>{send("1000", 1, fields)};
   });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,11 @@ class AccountDesk {
   // Sets the server's responders for the account commands.
   void attach(FrameServer& game);
 
+  // Told of every successful login before the reply goes out; may change the reply's fields
+  // (the table host names the table to rejoin in the 14th and 15th).
+  using LoginHook = std::function<void(int link, const Account& account, std::vector<std::string>& fields)>;
+  void setLoginHook(LoginHook hook);
+
   // The account signed in on a link of the attached server.
   std::optional<double> userOn(int link) const;
 
@@ -33,6 +39,7 @@ class AccountDesk {
     std::shared_ptr<TokenBook> tokens;
     mutable std::mutex mutex;
     std::map<int, double> links;  // link -> account id
+    LoginHook hook;
   };
   std::shared_ptr<State> state_;
 };

@@ -53,6 +53,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   bool stopped = false;
   bool echo = false;
   std::map<std::string, LinkResponder> responders;
+  std::function<void(int)> onClose;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -231,6 +232,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     link->timers.clear();
     link->writes.clear();
     std::erase(links, link);
+    if (onClose) onClose(link->id);  // before the count drops, so a waiter sees it done
     {
       std::lock_guard lock(mutex);
       --open;
@@ -240,6 +242,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
 
   void stop() {
     stopped = true;
+    onClose = nullptr;  // shutting down is no drop
     boost::system::error_code ec;
     acceptor.close(ec);
     holder.close(ec);
@@ -280,11 +283,22 @@ void FrameServer::push(const Action& action) {
   });
 }
 
-void FrameServer::pushTo(int linkId, const Action& action) {
-  state_->onNetwork([linkId, action](State& s) {
-    for (auto& link : std::vector(s.links))
-      if (link->id == linkId) s.run(link, action, true);
+void FrameServer::sendTo(int link, const std::vector<std::string>& values) {
+  Action action;
+  action.values = values;
+  state_->onNetwork([link, action](State& s) {
+    for (auto& l : s.links)
+      if (l->id == link) return s.run(l, action, true);
   });
+}
+
+void FrameServer::setOnClose(std::function<void(int link)> onClose) {
+  std::promise<void> done;
+  state_->onNetwork([onClose = std::move(onClose), &done](State& s) {
+    s.onClose = onClose;
+    done.set_value();
+  });
+  done.get_future().wait();
 }
 
 void FrameServer::dropAll() {

@@ -162,6 +162,7 @@ std::optional<Scenario> Scenario::parse(const std::string& json, std::string& er
     std::string name = text(m.name);
     if (name.empty() || name[0] == '_') continue;  // "_comment" and the like
     if (name == "accounts") continue;               // the account book's, not a server
+    if (name == "tables") continue;                 // the table host's
     if (!server(m.value, scenario.servers[name], error)) {
       error = name + ": " + error;
       return std::nullopt;

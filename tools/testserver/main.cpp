@@ -29,6 +29,7 @@
 #include "tools/testserver/Scenario.h"
 #include "tools/testserver/TaiXiuRounds.h"
 #include "tools/testserver/TestClock.h"
+#include "tools/testserver/TableHost.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
   auto accounts = std::make_shared<testserver::AccountBook>();
   auto pages = std::make_shared<testserver::PageStore>();
   std::optional<testserver::RoundSettings> taiXiu;
+  testserver::TableScenario tablesScenario;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -93,6 +95,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
       return 1;
     }
+    auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
+    if (!tablesLoaded) {
+      std::fprintf(stderr, "gm_testserver: tables: %s\n", error.c_str());
+      return 1;
+    }
+    tablesScenario = *tablesLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -163,6 +171,11 @@ int main(int argc, char** argv) {
         if (running) clock.advance(1);
       }
     });
+    // The card tables, on the wall clock, for every game that has a dealer.
+    testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
+    testserver::addDefaultTablePlugins(cardTables);
+    cardTables.start();
+    cardTables.startTicking(host);
     gameServer.setEcho(true);
     miniServer.setEcho(true);
     signIn.setEcho(true);
