@@ -38,17 +38,11 @@ class TienLenFixture : public SignedInFixture {
     GMCommon::getInstance()->meData.gameId = 5;
     engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady_);
     GMBaseScene::mBlockAllInvite = false;
-    GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
     signIn();
     scene_ = GMTienLenScene::create();
     ASSERT_NE(scene_, nullptr);
     harness_->runScene(scene_);
     harness_->step();
-  }
-
-  void TearDown() override {
-    GMBaseGameScene::setLobbyMaker(nullptr);
-    SignedInFixture::TearDown();
   }
 
   static std::string join(const std::vector<std::string>& fields, const std::string& separator) {
