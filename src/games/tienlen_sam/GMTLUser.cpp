@@ -229,29 +229,22 @@ void GMTLUser::changeToPosition(const engine::Vec2& point) {
   for (GMSamCard* card : fire_) card->setPosition(point);
 }
 
-void GMTLUser::runEffectdistributeCards(int count, const engine::Vec2& point) {
+void GMTLUser::dealBacks(int count, const engine::Vec2& point, float moveSeconds) {
   hand_.clear();
   for (int i = 0; i < count; ++i) {
     GMSamCard* card = getCardFreedom();
     if (!card) continue;
     card->setLocalZOrder(i);
     card->setGMDefautlPos(point);
-    card->runEffectdistributeCard(kDealFrom, point, 0.06f * i, 0.4f, false);
+    card->runEffectdistributeCard(kDealFrom, point, 0.06f * i, moveSeconds, false);
     hand_.push_back(card);
   }
 }
 
-void GMTLUser::runEffectdistributeCards_Guest(int count, const engine::Vec2& point) {
-  hand_.clear();
-  for (int i = 0; i < count; ++i) {
-    GMSamCard* card = getCardFreedom();
-    if (!card) continue;
-    card->setLocalZOrder(i);
-    card->setGMDefautlPos(point);
-    card->runEffectdistributeCard(kDealFrom, point, 0.06f * i, 0, false);
-    hand_.push_back(card);
-  }
-}
+void GMTLUser::runEffectdistributeCards(int count, const engine::Vec2& point) { dealBacks(count, point, 0.4f); }
+
+// A guest's view of a running hand: the backs appear one after another without moving.
+void GMTLUser::runEffectdistributeCards_Guest(int count, const engine::Vec2& point) { dealBacks(count, point, 0); }
 
 void GMTLUser::runEffectdistributeCardsForMe(const std::vector<std::string>& ids) {
   int i = 0;

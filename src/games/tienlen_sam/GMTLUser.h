@@ -85,6 +85,7 @@ class GMTLUser : public GMBaseUser {
 
   void refreshCount();
   void freeCard(GMSamCard* card);
+  void dealBacks(int count, const engine::Vec2& point, float moveSeconds);
 
   // Retained: the pool cards are children of the target, which may drop them first.
   std::vector<GMSamCard*> hand_;

@@ -586,10 +586,14 @@ void GMTienLenScene::onGMEventUserLeaveTable(GMJsonMessage message) {
     backToLobby("");
     return;
   }
+  userGone(userId, showingResults_, newOwner);
+}
+
+void GMTienLenScene::userGone(double userId, bool keepCards, double newOwner) {
   if (GMTLUser* seat = findUserbyID(seated_, userId)) {
     std::erase(seated_, seat);
     std::erase(leavers_, seat);
-    if (showingResults_)
+    if (keepCards)
       seat->onUserStandUpNotResetCards();
     else
       seat->onUserStandUp();
@@ -614,17 +618,7 @@ void GMTienLenScene::onGMEventForceOut(GMJsonMessage message) {
     OwerKickedMe();
     return;
   }
-  if (GMTLUser* seat = findUserbyID(seated_, userId)) {
-    std::erase(seated_, seat);
-    std::erase(leavers_, seat);
-    seat->onUserStandUp();
-    if (!isPlaying_) refreshDisplayUser();
-  } else {
-    engine::log("+++ removeUserObServer +++");
-    removeUserObServer(userId);
-  }
-  switchOwnerTable(newOwner);
-  GMAudio::getInstance()->userLeaveTable();
+  userGone(userId, false, newOwner);
   showGMToast(isMe(newOwner) ? name + " " + GMCommon::getInstance()->getStringforKey("MeKickUser") : text);
 }
 

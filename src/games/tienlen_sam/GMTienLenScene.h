@@ -120,6 +120,9 @@ class GMTienLenScene : public GMBaseGameScene {
   void addUser(const std::vector<GMUserData>& records);
   void cbMySitDownSuccess();
   void cbUserStandup(GMBaseUser* seat);
+  // A user who left or was kicked: his seat stands up (keeping its played cards when asked) or
+  // the spectator goes; then the owner changes.
+  void userGone(double userId, bool keepCards, double newOwner);
   void resetAllUser();
   void seatMe(GMTLUser* seat);
   void setMoneyBlock();
