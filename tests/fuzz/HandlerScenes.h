@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/tienlen_sam/GMTienLenScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/TaiXiu.h"
@@ -35,6 +36,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
          window->release();
          return scene;
        }},
+      {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
   };
   return scenes;
 }

@@ -45,6 +45,7 @@
 #include "net/GMDialogWaitReconnect.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
+#include "games/tienlen_sam/GMDialogSettingTLMN.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteOwner.h"
 #include "table/GMListPlayer.h"
@@ -107,6 +108,8 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
     {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
+    {"GMDialogSettingTLMN",
+     [](GMBaseScene* s) { return centred(GMDialogSettingTLMN::create(s, false, true, false, true)); }},
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
