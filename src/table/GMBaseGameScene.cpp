@@ -107,9 +107,13 @@ void GMBaseGameScene::buildButtons() {
     if (!button) continue;
     button->setPosition(f.position);
     auto action = f.action;
-    addPressScale(
-        button, 1.1f, 1.0f, [this, action] { (this->*action)(); },
-        [button, common] { common->autoScaleNode(button); });
+    // As the shared press feel, but scaled to the screen again at each change (the header
+    // buttons keep the screen's proportions).
+    button->addTouchEventListener([this, button, action, common](engine::Ref*, GMButtonFrame::TouchEventType type) {
+      button->setScale(type == GMButtonFrame::TouchEventType::BEGAN ? 1.1f : 1.0f);
+      common->autoScaleNode(button);
+      if (type == GMButtonFrame::TouchEventType::ENDED) (this->*action)();
+    });
     addChild(button, 5);
     fixedButtons_.push_back(button);
   }
@@ -128,7 +132,7 @@ void GMBaseGameScene::buildButtons() {
         caption->setPosition(257.0f / 2, 97.0f / 2);
         readyButton_->addChild(caption, 0, 0);
       }
-      addPressScale(readyButton_, 1.05f, 1.0f, [this] { callbackBtnReady(); });
+      GMPressScale::attach(readyButton_, 1.0f, 1.05f, [this] { callbackBtnReady(); });
       addChild(readyButton_, 199);
     }
   }
