@@ -60,6 +60,26 @@ bool contains(const std::vector<GMCard*>& cards, GMCard* card) {
   return std::find(cards.begin(), cards.end(), card) != cards.end();
 }
 
+// The whole-number user id a lay-off plan carries; an id no int holds plans nothing useful.
+int requestId(double id) { return id > 0 && id < 2147483647.0 ? static_cast<int>(id) : 0; }
+
+engine::Sprite* badgeSprite(int type) {
+  GMImageManager* images = GMImageManager::getInstance();
+  switch (type) {
+    case 0: return images->sprite(kKeyPhom, "phom_u.png");
+    case 1: return images->sprite(kKeyPhom, "phom_nhat.png");
+    case 2: return images->sprite(kKeyPhom, "phom_nhi.png");
+    case 3: return images->sprite(kKeyPhom, "phom_ba.png");
+    case 4: return images->sprite(kKeyPhom, "phom_bet.png");
+    case 5: return images->sprite(kKeyPhom, "phom_ancaychot.png");
+    case 6: return images->sprite(kKeyPhom, "phom_utron.png");
+    case 7: return images->sprite(kKeyPhom, "phom_uden.png");
+    case 8: return images->sprite(kKeyPhom, "phom_ukhan.png");
+    case 9: return images->sprite(kKeyPhom, "phom_xaokhan.png");
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 // ---- pure decisions ------------------------------------------------------------------------------
@@ -601,7 +621,7 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
   if (isPlaying_) {
     header.readInt();
     current = header.readDouble();
-    mNumberCardsCenter = header.readInt();
+    mNumberCardsCenter = std::clamp(header.readInt(), 0, 52);
     header.readInt();
   }
   const std::vector<GMUserData> records = readUsers(parts[1], isPlaying_, meId(), true);
@@ -670,7 +690,7 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
   ruleFlag1_ = header.readBool();
   ruleFlag2_ = header.readBool();
   const double current = header.readDouble();
-  mNumberCardsCenter = header.readInt();
+  mNumberCardsCenter = std::clamp(header.readInt(), 0, 52);
   const std::string hand = header.readUTF();
   header.readInt();
   tableId_ = header.readDouble();
@@ -1527,12 +1547,9 @@ void GMPhomScene::cbDataEndGame(const std::vector<GMUserPhomEndGame>& records, c
 void GMPhomScene::runEffectTypeWin(GMPhomUser* seat, int type, const engine::Vec2& position) {
   engine::Node* effects = seat ? seat->getRootNodeEffects() : nullptr;
   if (!effects || type < 0 || type > 9) return;
-  static const char* const kImages[] = {"phom_u.png",   "phom_nhat.png",  "phom_nhi.png",  "phom_ba.png",
-                                        "phom_bet.png", "phom_ancaychot.png", "phom_utron.png", "phom_uden.png",
-                                        "phom_ukhan.png", "phom_xaokhan.png"};
   static const bool kLight[] = {true, true, false, false, false, true, true, true, true, true};
   static const float kScale[] = {0.75f, 1, 1, 1, 1, 1, 0.7f, 0.7f, 0.7f, 0.8f};
-  engine::Sprite* badge = GMImageManager::getInstance()->sprite(kKeyPhom, kImages[type]);
+  engine::Sprite* badge = badgeSprite(type);
   if (!badge) return;
   badge->setPosition(effects->convertToNodeSpace(position));
   badge->setName("badge");
@@ -1923,7 +1940,7 @@ void GMPhomScene::doShowBtnU() {
       for (GMCard* card : meld) card->setGMReadyCard(true);
 }
 
-void GMPhomScene::callbackBtnWaitUuTron() {
+void GMPhomScene::closeUuChoice() {
   if (buttons_[kUu]) buttons_[kUu]->setVisible(false);
   if (buttons_[kWaitUuTron]) buttons_[kWaitUuTron]->setVisible(false);
   if (buttons_[kSort]) {
@@ -1935,23 +1952,17 @@ void GMPhomScene::callbackBtnWaitUuTron() {
     buttons_[kFire]->setOpacity(mCardSelected ? 255 : 150);
   }
   autoSortBtnUI();
+}
+
+void GMPhomScene::callbackBtnWaitUuTron() {
+  closeUuChoice();
   if (mUserMe)
     for (const auto& meld : mUserMe->handMelds())
       for (GMCard* card : meld) card->setGMReadyCard(false);
 }
 
 void GMPhomScene::callbackBtnUu() {
-  if (buttons_[kUu]) buttons_[kUu]->setVisible(false);
-  if (buttons_[kWaitUuTron]) buttons_[kWaitUuTron]->setVisible(false);
-  if (buttons_[kSort]) {
-    buttons_[kSort]->setVisible(true);
-    buttons_[kSort]->setOpacity(255);
-  }
-  if (buttons_[kFire]) {
-    buttons_[kFire]->setVisible(true);
-    buttons_[kFire]->setOpacity(mCardSelected ? 255 : 150);
-  }
-  autoSortBtnUI();
+  closeUuChoice();
   if (!mUserMe) return;
   std::vector<std::vector<int>> ids;
   std::vector<GMPhomObject2> melds, laid;
@@ -2057,6 +2068,17 @@ void GMPhomScene::callbackBtnDownPhom() {
   GMSendData::getInstance()->downPHOM(tableId_, 0, meldsText(ids), 0);
 }
 
+std::vector<GMPhomSeatMelds> GMPhomScene::seatMelds() const {
+  std::vector<GMPhomSeatMelds> seats;
+  for (GMPhomUser* seat : mUsers) {
+    GMPhomSeatMelds s;
+    s.userId = requestId(seat->getGMUserData().userId);
+    for (const auto& meld : seat->laidMelds()) s.melds.push_back(idsOf(meld));
+    seats.push_back(s);
+  }
+  return seats;
+}
+
 void GMPhomScene::checkGuiPhom() {
   mListPhomGui.clear();
   if (!mUserMe) return;
@@ -2066,25 +2088,11 @@ void GMPhomScene::checkGuiPhom() {
     for (const auto& meld : mUserMe->handMelds()) inMeld = inMeld || contains(meld, card);
     if (!inMeld) free.push_back(card->getIndex());
   }
-  std::vector<GMPhomSeatMelds> seats;
-  for (GMPhomUser* seat : mUsers) {
-    GMPhomSeatMelds s;
-    s.userId = static_cast<int>(seat->getGMUserData().userId);
-    for (const auto& meld : seat->laidMelds()) s.melds.push_back(idsOf(meld));
-    seats.push_back(s);
-  }
-  mListPhomGui = GMLogicPhom::getInstance()->processGuiPhom(seats, free);
+  mListPhomGui = GMLogicPhom::getInstance()->processGuiPhom(seatMelds(), free);
 }
 
 std::vector<GMDataPhomGui> GMPhomScene::processGuiPhom(const std::vector<GMCard*>& cards) const {
-  std::vector<GMPhomSeatMelds> seats;
-  for (GMPhomUser* seat : mUsers) {
-    GMPhomSeatMelds s;
-    s.userId = static_cast<int>(seat->getGMUserData().userId);
-    for (const auto& meld : seat->laidMelds()) s.melds.push_back(idsOf(meld));
-    seats.push_back(s);
-  }
-  return GMLogicPhom::getInstance()->processGuiPhom(seats, idsOf(cards));
+  return GMLogicPhom::getInstance()->processGuiPhom(seatMelds(), idsOf(cards));
 }
 
 void GMPhomScene::doShowBtnGuiBai() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/phom_maubinh/GMDataPhomGui.h"
+#include "games/phom_maubinh/GMLogicPhom.h"
 #include "games/phom_maubinh/GMUserPhomEndGame.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMUserData.h"
@@ -226,6 +227,8 @@ class GMPhomScene : public GMBaseGameScene {
   void callbackBtnGuiPhom();
   void callbackBtnUu();
   void callbackBtnWaitUuTron();
+  void closeUuChoice();
+  std::vector<GMPhomSeatMelds> seatMelds() const;
   int takenCount(bool handOnly) const;
   void later(float seconds, std::function<void()> call, int tag = -1);
 

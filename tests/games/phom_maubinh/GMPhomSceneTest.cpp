@@ -9,6 +9,7 @@
 #include "core/GMConstants.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/testing/Screenshot.h"
 #include "games/phom_maubinh/GMDialogSettingPhom.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/phom_maubinh/GMPhomUser.h"
@@ -100,6 +101,16 @@ class PhomSceneTest : public SignedInFixture {
   void tapButton(GMPhomScene::Button b) { harness_->tap(button(b)->getPosition()); }
   void nextTurn(int card, double next) { receive("1104", f({std::to_string(card), std::to_string(static_cast<long long>(next))})); }
 
+  // The player last in play order; the three before him draw and discard once each.
+  void threeDiscardsBeforeMe() {
+    deal(2002, "3#4#5#20#33#46#9#24#38", "2002#3003#4004#1001");
+    harness_->advance(1.1);
+    nextTurn(13, 3003);
+    receive("1125", f({"0", "0"}));
+    nextTurn(12, 4004);
+    receive("1125", f({"0", "0"}));
+  }
+
   GMPhomScene* scene_ = nullptr;
 };
 
@@ -174,12 +185,7 @@ TEST_F(PhomSceneTest, DrawTakeAndDiscardByTaps) {
 
 TEST_F(PhomSceneTest, ATakeShiftsTheDiscardsAlongTheCircle) {
   fourAtTable();
-  deal(2002, "3#4#5#20#33#46#9#24#38", "2002#3003#4004#1001");
-  harness_->advance(1.1);
-  nextTurn(13, 3003);
-  receive("1125", f({"0", "0"}));
-  nextTurn(12, 4004);
-  receive("1125", f({"0", "0"}));
+  threeDiscardsBeforeMe();
   nextTurn(6, kMe);  // the six joins the player's 3-4-5
   ASSERT_TRUE(button(GMPhomScene::kEat)->isVisible());
   EXPECT_TRUE(scene_->getCardLastFire()->getEated());
@@ -315,4 +321,22 @@ TEST_F(PhomSceneTest, LeaveRegistrationAndSettingsRequests) {
   receive("1242", f({"2000", "2", "1", "0", "1"}));
   EXPECT_TRUE(scene_->getSettings()[0]);
   EXPECT_FALSE(seat(2002) && seat(2002)->isVisible() && seat(2002)->getIndex() % 2 == 1);
+}
+
+TEST_F(PhomSceneTest, PicturesOfARoundAndItsEnd) {
+  fourAtTable();
+  threeDiscardsBeforeMe();
+  nextTurn(26, kMe);
+  harness_->tap(640, 405);
+  receive("1125", f({"1", "0"}));
+  harness_->advance(1);
+  ASSERT_EQ(scene_->getCardsHandMe().size(), 10u);
+  EXPECT_TRUE(engine::Screenshot::save(std::string(GM_BINARY_DIR) + "/phom_midround.png"));
+  const std::string records = f({"2002", "12", "1#2", "-500", "49500", "0", "0"}) + SEPERATOR_ARRAY +
+                              f({"3003", "30", "13#26", "-900", "49100", "0", "0"}) + SEPERATOR_ARRAY +
+                              f({"1001", "5", "3#4", "2000", "0", "0", "0"}) + SEPERATOR_ARRAY +
+                              f({"4004", "18", "7#8", "-600", "500", "0", "0"});
+  receive("1114", f({"1001", "0", "1000", "0"}) + SEPERATOR_DIFF_ARRAY + records + SEPERATOR_DIFF_ARRAY + "1");
+  harness_->advance(1.2);
+  EXPECT_TRUE(engine::Screenshot::save(std::string(GM_BINARY_DIR) + "/phom_end.png"));
 }
