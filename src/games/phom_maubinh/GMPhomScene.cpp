@@ -649,7 +649,6 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
 
 void GMPhomScene::rebuildRunningGame() {
   const double current = mIdUserTurn;
-  mIdUserTurn = -1;
   mNumberCardsCenter += 52 - 13 * getNumberUserPlaying();
   engine::log("mNumberCardsCenter :: %d", mNumberCardsCenter);
   updateLbCardsBOC();
@@ -659,16 +658,21 @@ void GMPhomScene::rebuildRunningGame() {
     const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
     seat->changeToPosition(mPosCardsHand[place], mPosCardsEat[place], mPosCardsFire[place], mPosCardsPhom[place]);
   }
-  onTurn(current, kTimeThinkingPhom);
+  // The discard that may be taken is known before the turn opens, so that the turn's buttons
+  // are decided once, with it.
   GMPhomUser* turn = findUserbyID(mListUser, current);
   GMPhomUser* pre = getUserPre(turn);
+  double preId = -1;
   if (turn && pre) {
     mCardLastFire = pre->getCardFireEnd();
-    mIdUserPre = pre->getGMUserData().userId;
+    preId = mIdUserPre = pre->getGMUserData().userId;
     // Each pass moves at least one discard; the bound stops a malformed state from looping.
     for (int guard = 0; guard < 52 && checkAutoMoveCardFire(); ++guard) moveCardWhenAnPhom();
-    refreshButtonUI();
   }
+  mIdUserTurn = -1;
+  mIdUserPre = preId;
+  onTurn(current, kTimeThinkingPhom);
+  if (preId > 0) mIdUserPre = preId;
 }
 
 void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
@@ -990,7 +994,7 @@ void GMPhomScene::onTurn(double id, float seconds) {
   if (discards >= 4 * getNumberUserPlaying() && getNumberUserPlaying() > 0) return;
   if (mIdUserTurn > 0)
     if (GMPhomUser* seat = findUserbyID(mListUser, mIdUserTurn)) seat->nextTURN();
-  mIdUserPre = mIdUserTurn;
+  if (mIdUserTurn > 0) mIdUserPre = mIdUserTurn;
   mIdUserTurn = id;
   if (isMe(id) && mUserMe) {
     refreshButtonUI();
@@ -1633,6 +1637,7 @@ void GMPhomScene::onReset() {
   mCardsGuiPhom.clear();
   leaveState_ = -1;
   mNumberPhomGui = 0;
+  noMeldSent_ = false;
   if (!mUsersLeave.empty()) GMAudio::getInstance()->userLeaveTable();
   const std::vector<GMPhomUser*> leaving = mUsersLeave;
   mUsersLeave.clear();
@@ -1917,7 +1922,11 @@ void GMPhomScene::refreshButtonUI() {
         card->setGMReadyCard(true);
         mCardsHaPhom.push_back(card);
       }
-    if (plan.sendNoMeld) GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
+    if (plan.sendNoMeld && !noMeldSent_) {
+      // Once a game: the seat turns mom only when the server answers.
+      noMeldSent_ = true;
+      GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
+    }
     if (plan.autoLastFire) autoFireCardBackTurn();
     if (plan.offerGui) doShowBtnGuiBai();
   }
@@ -2008,7 +2017,10 @@ void GMPhomScene::callbackBtnFire() {
     return;
   }
   mUserMe->nextTURN();
-  if (down && !mUserMe->getMOM()) GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
+  if (down && !mUserMe->getMOM() && !noMeldSent_) {
+    noMeldSent_ = true;
+    GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
+  }
   if (buttons_[kFire]) buttons_[kFire]->setVisible(false);
   if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
   GMSendData::getInstance()->fireCard(4, tableId_, mCardSelected->getIndex());

@@ -255,6 +255,7 @@ class GMPhomScene : public GMBaseGameScene {
   std::vector<GMCard*> mCardsHaPhom;
   std::vector<GMCard*> mCardsGuiPhom;
   int mNumberPhomGui = 0;
+  bool noMeldSent_ = false;  // this game's no-meld request went out
   engine::Label* mLbCardsCenter = nullptr;
   int mNumberCardsCenter = 0;
   float mDistanceMoney = 80;

@@ -340,3 +340,49 @@ TEST_F(PhomSceneTest, PicturesOfARoundAndItsEnd) {
   harness_->advance(1.2);
   EXPECT_TRUE(engine::Screenshot::save(std::string(GM_BINARY_DIR) + "/phom_end.png"));
 }
+
+namespace {
+
+// A reconnect in the lay-down stage: every player has discarded three cards and it is the
+// player's turn with ten cards.
+std::string layDownStage(const std::string& hand) {
+  return f({"1", "1000", "5", "1", "1", "1", "1001", "10", hand, "0", "77", "4"}) + SEPERATOR_DIFF_ARRAY +
+         user(2002, "player_two", false, "13#26#39") + SEPERATOR_ARRAY + user(3003, "player_three", false, "1#14#27") +
+         SEPERATOR_ARRAY + user(4004, "player_four", false, "2#15#28") + SEPERATOR_ARRAY +
+         user(kMe, "tester_me", false, "40#41#44");
+}
+
+}  // namespace
+
+TEST_F(PhomSceneTest, TheLayDownStageOffersTheMeldsAndLaysThemDown) {
+  receive("3", layDownStage("3#4#5#20#33#46#9#24#38#51"));
+  ASSERT_EQ(scene_->getIdUserTurn(), kMe);
+  ASSERT_TRUE(button(GMPhomScene::kDown)->isVisible());
+  int raised = 0;
+  for (GMCard* card : scene_->getCardsHandMe()) raised += card->getReadyFire();
+  EXPECT_EQ(raised, 6);
+  harness_->advance(0.5);  // the waiting dialog has gone
+  tapButton(GMPhomScene::kDown);
+  const auto down = sent("1127");
+  ASSERT_EQ(down.size(), 1u);
+  ASSERT_EQ(down[0].size(), 4u);
+  const std::string melds = down[0][2];
+  EXPECT_TRUE(melds == "3#4#5;20#33#46" || melds == "20#33#46;3#4#5") << melds;
+  receive("1127", f({"0", melds, "0", "0"}));
+  EXPECT_EQ(seat(kMe)->laidMelds().size(), 2u);
+  EXPECT_EQ(scene_->getCardsHandMe().size(), 4u);
+  EXPECT_TRUE(button(GMPhomScene::kFire)->isVisible());
+  EXPECT_FALSE(button(GMPhomScene::kDown)->isVisible());
+}
+
+TEST_F(PhomSceneTest, AHandWithoutMeldsDeclaresMomOnce) {
+  receive("3", layDownStage("9#24#38#51#36#19#30#45#8#50"));
+  ASSERT_EQ(scene_->getIdUserTurn(), kMe);
+  const auto mom = sent("1127");
+  ASSERT_EQ(mom.size(), 1u);
+  EXPECT_EQ(mom[0], (std::vector<std::string>{"77", "0", "", "0"}));
+  receive("1127", f({"0", "", "0", "0"}));
+  EXPECT_TRUE(seat(kMe)->getMOM());
+  scene_->refreshButtonUI();
+  EXPECT_EQ(sentNow("1127").size(), 1u);
+}
