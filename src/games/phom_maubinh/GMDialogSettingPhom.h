@@ -16,6 +16,7 @@ class GMDialogSettingPhom : public GMDialogSetting {
   using ConfirmSetting = std::function<void(bool, bool, bool, bool)>;
 
   static GMDialogSettingPhom* create(GMBaseScene* scene, bool isOwner, bool solo, bool taiGui, bool autoReady);
+  using GMDialogSetting::init;  // the base's own forms stay callable beside this one
   bool init(GMBaseScene* scene, bool isOwner, bool solo, bool taiGui, bool autoReady);
 
   virtual bool getSoloMode() const { return soloMode_; }

@@ -19,11 +19,11 @@
 #include "table/GMCard.h"
 #include "tests/lobby/SignedInFixture.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMCheckBoxFrame.h"
 
 namespace {
 
 constexpr double kMe = 1001;
-constexpr double kTable = 77;
 const char kE = '\x01';
 
 std::string f(std::initializer_list<std::string> fields) {
@@ -385,4 +385,62 @@ TEST_F(PhomSceneTest, AHandWithoutMeldsDeclaresMomOnce) {
   EXPECT_TRUE(seat(kMe)->getMOM());
   scene_->refreshButtonUI();
   EXPECT_EQ(sentNow("1127").size(), 1u);
+}
+
+TEST_F(PhomSceneTest, AnotherPlayersInstantWinDiscardsTheCardThatCompletedIt) {
+  fourAtTable();
+  deal(2002, "3#4#5#20#33#46#9#24#38");
+  harness_->advance(1.1);
+  receive("1127", f({"2002", "7#8#9;20#33#46;1#14#27", "1", "52"}));
+  EXPECT_TRUE(scene_->getIsUu());
+  EXPECT_EQ(seat(2002)->laidMelds().size(), 3u);
+  ASSERT_EQ(seat(2002)->sizeOfCardsFire(), 1);
+  EXPECT_EQ(seat(2002)->getCardFireEnd()->getIndex(), 52);
+  EXPECT_TRUE(seat(2002)->getGMUserData().flag2);
+  EXPECT_EQ(seat(2002)->getRootNodeEffects()->getChildByName("badge"), nullptr);
+  harness_->advance(0.3);
+  EXPECT_NE(seat(2002)->getRootNodeEffects()->getChildByName("badge"), nullptr);
+  // The buttons are no longer refreshed for the rest of the game.
+  nextTurn(0, kMe);
+  EXPECT_FALSE(button(GMPhomScene::kDraw)->isVisible());
+}
+
+TEST_F(PhomSceneTest, TheSettingsDialogLetsOnlyTheOwnerChangeTheRules) {
+  struct Case {
+    bool owner;
+    bool toggleSolo;
+    bool toggleAuto;
+    int calls;
+    bool rulesChanged;
+  };
+  for (const Case& c : std::vector<Case>{{false, true, false, 0, false},  // dimmed rows change nothing
+                                         {true, true, false, 1, true},
+                                         {true, false, true, 1, false},
+                                         {false, false, true, 1, false}}) {
+    fourAtTable();  // the waiting dialog goes
+    harness_->advance(0.5);
+    GMDialogSettingPhom* dialog = GMDialogSettingPhom::create(scene_, c.owner, false, true, false);
+    ASSERT_NE(dialog, nullptr);
+    scene_->addChild(dialog, kZoderShadowExtend + 1);
+    dialog->setPosition(640, 400);
+    dialog->show();
+    harness_->advance(0.5);
+    int calls = 0;
+    bool changed = false;
+    dialog->setCallBackOnConfirmSetting([&](bool rules, bool, bool, bool) {
+      ++calls;
+      changed = rules;
+    });
+    std::vector<GMCheckBoxFrame*> boxes;
+    for (engine::Node* child : dialog->getChildren())
+      if (auto* box = dynamic_cast<GMCheckBoxFrame*>(child)) boxes.push_back(box);
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0]->getOpacity(), c.owner ? 255 : 150);
+    if (c.toggleSolo) harness_->tap(boxes[0]->convertToWorldSpaceAR({0, 0}));
+    if (c.toggleAuto) harness_->tap(boxes[2]->convertToWorldSpaceAR({0, 0}));
+    dialog->callBackYes();
+    EXPECT_EQ(calls, c.calls) << c.owner << c.toggleSolo << c.toggleAuto;
+    EXPECT_EQ(changed, c.rulesChanged);
+    harness_->advance(0.6);
+  }
 }
