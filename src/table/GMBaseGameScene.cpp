@@ -17,13 +17,9 @@
 #include "table/GMUserInfoUI.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMChatToast.h"
+#include "ui/GMHooks.h"
 #include "ui/GMImageViewFrame.h"
 #include "ui/GMPressScale.h"
-
-GMBaseGameScene::SceneMaker& GMBaseGameScene::lobbyMaker() {
-  static SceneMaker maker;
-  return maker;
-}
 
 // ---- replies, read apart from any scene ------------------------------------------------------
 
@@ -249,7 +245,9 @@ void GMBaseGameScene::showUserInfo(const GMUserInfoData& info) {
 // ---- leaving ---------------------------------------------------------------------------------
 
 void GMBaseGameScene::backToLobby(const std::string& toastKey) {
-  GMBaseScene* lobby = lobbyMaker() ? lobbyMaker()() : nullptr;
+  // The lobby lies above the tables: the application gives it through a hook.
+  const auto& makeLobby = GMHooks::get().tableLobby;
+  GMBaseScene* lobby = makeLobby ? makeLobby() : nullptr;
   if (lobby && !toastKey.empty()) {
     lobby->setCallBackOnEnter([lobby, toastKey] {
       lobby->showGMToast(GMCommon::getInstance()->getStringforKey(toastKey));
