@@ -40,10 +40,25 @@ std::vector<std::string> splitAt(const std::string& text, const std::string& sep
   return GMJsonMessageData::split(text, separator[0]);
 }
 
-std::vector<PhomCard2> toEngine(const std::vector<GMCard*>& cards) {
+// The engine works on copies: one card per sprite, in order, its id and taken mark.
+std::vector<PhomCard2> parseGMCard(const std::vector<GMCard*>& cards) {
   std::vector<PhomCard2> out;
   for (GMCard* card : cards) out.push_back(PhomCard2::create(card->getIndex(), card->getEated()));
   return out;
+}
+
+// Melds of sprites as engine melds (only their cards are read).
+std::vector<GMPhomObject2> parseGMPhom(const std::vector<std::vector<GMCard*>>& melds) {
+  std::vector<GMPhomObject2> out;
+  for (const auto& meld : melds) out.emplace_back(parseGMCard(meld), GMCardListType2::Run);
+  return out;
+}
+
+// Back from the engine by id: the first sprite with that id, or none.
+GMCard* findGMCardByIndex(const std::vector<GMCard*>& cards, int id) {
+  for (GMCard* card : cards)
+    if (card->getIndex() == id) return card;
+  return nullptr;
 }
 
 std::vector<int> idsOf(const std::vector<GMCard*>& cards) {
@@ -717,12 +732,7 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
     mUserMe->me_BuildCardsEat_Fire_Phom_Reconnect(mPosCardsEat[0], mPosCardsFire[0], mPosCardsPhom[0]);
     mCardsHandMe = mUserMe->hand();
     me_updatePhomCard();
-    std::vector<std::vector<int>> melds;
-    for (const auto& meld : mUserMe->handMelds()) melds.push_back(idsOf(meld));
-    std::vector<PhomCard2> cards = toEngine(mCardsHandMe);
-    std::vector<GMPhomObject2> engineMelds;
-    for (const auto& meld : mUserMe->handMelds()) engineMelds.emplace_back(toEngine(meld), GMCardListType2::Run);
-    layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(cards, engineMelds), 0);
+    layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), parseGMPhom(mUserMe->handMelds())), 0);
   }
   if (isPlaying_) {
     mIdUserTurn = current;
@@ -1204,9 +1214,8 @@ void GMPhomScene::eattingCardMe() {
   showArrowBocBai({}, false);
   showArrowAnBai({}, false);
   me_updatePhomCard();
-  std::vector<GMPhomObject2> melds;
-  for (const auto& meld : mUserMe->handMelds()) melds.emplace_back(toEngine(meld), GMCardListType2::Run);
-  layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(toEngine(mCardsHandMe), melds), t);
+  const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+  layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), melds), t);
   blockTouchByTime(t + 0.5f);
   GMAudio::getInstance()->phom_EatCard();
   later(t + 0.5f, [this] { refreshButtonUI(); });
@@ -1830,17 +1839,17 @@ GMCard* GMPhomScene::GetCurrentCard() const {
 
 bool GMPhomScene::checkCardFire(GMCard* card) const {
   if (!mUserMe || !card) return false;
-  return GMLogicPhom2::getInstance()->checkFireCard(card->getIndex(), toEngine(mUserMe->hand()));
+  return GMLogicPhom2::getInstance()->checkFireCard(card->getIndex(), parseGMCard(mUserMe->hand()));
 }
 
 void GMPhomScene::me_updatePhomCard() {
   if (!mUserMe) return;
   auto& melds = mUserMe->handMelds();
   melds.clear();
-  for (const GMPhomObject2& meld : GMLogicPhom2::getInstance()->findPhom(toEngine(mUserMe->hand()))) {
+  for (const GMPhomObject2& meld : GMLogicPhom2::getInstance()->findPhom(parseGMCard(mUserMe->hand()))) {
     GMPhomUser::Cards cards;
     for (const PhomCard2& c : meld.getCards())
-      if (GMCard* card = mUserMe->me_FindCardHand(c.serverValue)) cards.push_back(card);
+      if (GMCard* card = findGMCardByIndex(mUserMe->hand(), c.serverValue)) cards.push_back(card);
     if (!cards.empty()) melds.push_back(cards);
   }
 }
@@ -1880,19 +1889,17 @@ void GMPhomScene::refreshButtonUI() {
   in.laidMelds = !mUserMe->laidMelds().empty();
   in.mom = mUserMe->getMOM();
   in.backTurn = IsBackTurn();
-  std::vector<GMPhomObject2> laid;
-  for (const auto& meld : mUserMe->laidMelds()) laid.emplace_back(toEngine(meld), GMCardListType2::Run);
+  const std::vector<GMPhomObject2> laid = parseGMPhom(mUserMe->laidMelds());
   if (cards == 10) {
     me_updatePhomCard();
-    std::vector<GMPhomObject2> melds;
-    for (const auto& meld : mUserMe->handMelds()) melds.emplace_back(toEngine(meld), GMCardListType2::Run);
-    const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(toEngine(mUserMe->hand()), melds, laid);
+    const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+    const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(mUserMe->hand()), melds, laid);
     in.uType = static_cast<int>(u.getUType());
     in.uCard = u.getCard();
     in.handMelds = !mUserMe->handMelds().empty();
   }
   in.lastFire = mCardLastFire != nullptr;
-  in.canEat = mCardLastFire && GMLogicPhom2::getInstance()->checkEatCard(mCardLastFire->getIndex(), toEngine(mUserMe->hand()));
+  in.canEat = mCardLastFire && GMLogicPhom2::getInstance()->checkEatCard(mCardLastFire->getIndex(), parseGMCard(mUserMe->hand()));
 
   const GMPhomButtonPlan plan = planButtons(in);
   if (buttons_[kFire]) {
@@ -1974,13 +1981,9 @@ void GMPhomScene::callbackBtnUu() {
   closeUuChoice();
   if (!mUserMe) return;
   std::vector<std::vector<int>> ids;
-  std::vector<GMPhomObject2> melds, laid;
-  for (const auto& meld : mUserMe->handMelds()) {
-    ids.push_back(idsOf(meld));
-    melds.emplace_back(toEngine(meld), GMCardListType2::Run);
-  }
-  for (const auto& meld : mUserMe->laidMelds()) laid.emplace_back(toEngine(meld), GMCardListType2::Run);
-  const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(toEngine(mUserMe->hand()), melds, laid);
+  for (const auto& meld : mUserMe->handMelds()) ids.push_back(idsOf(meld));
+  const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(mUserMe->hand()), parseGMPhom(mUserMe->handMelds()),
+                                                           parseGMPhom(mUserMe->laidMelds()));
   GMSendData::getInstance()->downPHOM(tableId_, static_cast<int>(u.getUType()), meldsText(ids), u.getCard());
 }
 
@@ -1998,9 +2001,8 @@ void GMPhomScene::autoFireCardBackTurn() {
 void GMPhomScene::callbackBtnXepBai() {
   if (!mUserMe) return;
   me_updatePhomCard();
-  std::vector<GMPhomObject2> melds;
-  for (const auto& meld : mUserMe->handMelds()) melds.emplace_back(toEngine(meld), GMCardListType2::Run);
-  layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(toEngine(mCardsHandMe), melds), 0.2f);
+  const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+  layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), melds), 0.2f);
   mCardSelected = nullptr;
   GMAudio::getInstance()->phom_SortCard();
 }
@@ -2056,7 +2058,7 @@ void GMPhomScene::callbackBtnDownPhom() {
   if (s.empty()) return showGMToast(refused);
   for (GMCard* card : mUserMe->hand())
     if (card->getEated() && !contains(s, card)) return showGMToast(refused);
-  const auto found = GMLogicPhom2::getInstance()->findPhom(toEngine(s));
+  const auto found = GMLogicPhom2::getInstance()->findPhom(parseGMCard(s));
   if (found.empty()) return showGMToast(refused);
   std::vector<GMPhomUser::Cards> melds;
   std::vector<std::vector<int>> ids;

@@ -50,18 +50,12 @@ class PhomSceneTest : public SignedInFixture {
              {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBinh, kKeyBinh}})
       loadSheet(plist, key);
     GMCommon::getInstance()->meData.gameId = 4;
-    GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
     signIn();
     scene_ = GMPhomScene::create();
     ASSERT_NE(scene_, nullptr);
     harness_->runScene(scene_);
     harness_->step();
   }
-  void TearDown() override {
-    GMBaseGameScene::setLobbyMaker(nullptr);
-    SignedInFixture::TearDown();
-  }
-
   void receive(const std::string& cmd, const std::string& body, bool success = true) {
     GMJsonMessage message(cmd);
     message.setSuccess(success);
