@@ -272,6 +272,16 @@ void GMPhomUser::me_BuildCardsHandReconnect(const std::vector<int>& ids) {
   }
 }
 
+void GMPhomUser::appendFaceUp(Cards& list, const std::string& ids, bool taken) {
+  for (int id : gmPhomCardIds(ids)) {
+    GMCard* card = getCardFreedom();
+    if (!card) continue;
+    card->setIndex(id);
+    if (taken) card->setEated(true);
+    list.push_back(card);
+  }
+}
+
 void GMPhomUser::buildLaidMelds(const std::string& text) {
   if (text.size() <= 4) return;
   for (const std::string& meldText : GMJsonMessageData::split(text, ';')) {
@@ -294,12 +304,7 @@ void GMPhomUser::buildLaidMelds(const std::string& text) {
 void GMPhomUser::me_BuildCardsEat_Fire_Phom_Reconnect(const engine::Vec2&, const engine::Vec2& fire,
                                                       const engine::Vec2& phom) {
   GMUserData& record = getGMUserData();
-  for (int id : gmPhomCardIds(record.text1)) {
-    GMCard* card = getCardFreedom();
-    if (!card) continue;
-    card->setIndex(id);
-    fire_.push_back(card);
-  }
+  appendFaceUp(fire_, record.text1, false);
   buildLaidMelds(record.text3);
   for (int id : gmPhomCardIds(record.text2)) {
     if (GMCard* card = me_FindCardHand(id)) card->setEated(true);
@@ -317,19 +322,8 @@ void GMPhomUser::me_BuildCardsEat_Fire_Phom_Reconnect(const engine::Vec2&, const
 void GMPhomUser::showCardsObserver() {
   resetPool();
   GMUserData& record = getGMUserData();
-  for (int id : gmPhomCardIds(record.text2)) {
-    GMCard* card = getCardFreedom();
-    if (!card) continue;
-    card->setIndex(id);
-    card->setEated(true);
-    eat_.push_back(card);
-  }
-  for (int id : gmPhomCardIds(record.text1)) {
-    GMCard* card = getCardFreedom();
-    if (!card) continue;
-    card->setIndex(id);
-    fire_.push_back(card);
-  }
+  appendFaceUp(eat_, record.text2, true);
+  appendFaceUp(fire_, record.text1, false);
   buildLaidMelds(record.text3);
   record.isReady = false;
   refreshStatus();

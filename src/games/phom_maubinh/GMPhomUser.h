@@ -92,6 +92,8 @@ class GMPhomUser : public GMBaseUser {
  private:
   // Laid melds from a record text (";" between melds, "#" between ids), reusing taken cards.
   void buildLaidMelds(const std::string& text);
+  // Pool cards showing the "#"-joined ids, appended to list (with the taken mark when taken).
+  void appendFaceUp(Cards& list, const std::string& ids, bool taken);
 
   Cards hand_;
   Cards fire_;
