@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/tienlen_sam/GMTienLenScene.h"
+#include "games/phom_maubinh/GMPhomScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/TaiXiu.h"
@@ -37,6 +38,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
          return scene;
        }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
+      {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
   };
   return scenes;
 }

@@ -46,6 +46,7 @@
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
+#include "games/phom_maubinh/GMDialogSettingPhom.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteOwner.h"
 #include "table/GMListPlayer.h"
@@ -110,6 +111,8 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
     {"GMDialogSettingTLMN",
      [](GMBaseScene* s) { return centred(GMDialogSettingTLMN::create(s, false, true, false, true)); }},
+    {"GMDialogSettingPhom",
+     [](GMBaseScene* s) { return centred(GMDialogSettingPhom::create(s, true, false, true, false)); }},
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
