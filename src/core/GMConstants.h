@@ -78,6 +78,14 @@ inline constexpr float kDialogTimeShow = 0.2f;
 inline constexpr float kDialogTimeHiden = 0.15f;
 inline constexpr float kTimeLoading = 4.5f;
 
+// Cards on the tables: the scale of a card lying on the table away from the local hand, the time a
+// selected hand card takes to rise or drop, a Phom turn in seconds, and the centre of the Phom
+// table where the deck lies.
+inline constexpr float kScaleCardsPhom = 0.6f;
+inline constexpr float kPhomClickCardHands = 0.05f;
+inline constexpr float kTimeThinkingPhom = 28.0f;
+inline const engine::Vec2 kPhomPositionCardsCenter{640, 405};
+
 // Two-currency mode: the game-server login reply carries the second balance and the
 // table-opening request carries the currency field.
 inline constexpr bool kEnable2Money = true;

@@ -1,6 +1,7 @@
 #include "lobby/GMItemTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <new>
 

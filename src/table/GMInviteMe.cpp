@@ -14,35 +14,43 @@ GMInviteMe* GMInviteMe::create(GMBaseScene* scene) {
   return engine::autoreleaseOrDelete(popup, popup && popup->init(scene));
 }
 
+GMButtonFrameWithLabel* GMInviteMe::buildOffer(GMDialog* dialog, const std::string& titleKey,
+                                               const std::string& yesKey, std::function<void()> onSecond) {
+  GMCommon* common = GMCommon::getInstance();
+  dialog->setEnableCloseButton(false);
+  dialog->setPositionLBContent({342.74f, 267.21f}, 30);
+  dialog->setPositionBtnYes({227.01f, 77});
+  dialog->setGMTitle(common->getStringforKey(titleKey));
+  dialog->setGMConfirm(common->getStringforKey(yesKey));
+  GMButtonFrameWithLabel* second = GMButtonFrameWithLabel::create(kKeyRes, "res_btn_blue.png", kKeyRes, "res_btn_blue.png");
+  if (!second) return nullptr;
+  second->setPosition(458.02f, 77);
+  second->setScale(0.9f);
+  second->setTitleFontPath(kFontSystem2BigBold);
+  second->setTitleFontSize(34);
+  second->setTitleOutline(engine::Color4B(0, 0, 0, 255), 2);
+  second->setTitleText(common->getStringforKey("invite_decline_0"));
+  addPressScale(second, 0.95f, 0.9f, [dialog, onSecond = std::move(onSecond)] {
+    dialog->forceCloseWithCallBack();
+    if (onSecond) onSecond();
+  });
+  dialog->addChild(second);
+  return second;
+}
+
 bool GMInviteMe::init(GMBaseScene* scene) {
   if (!GMDialog::init(scene)) return false;
   GMCommon* common = GMCommon::getInstance();
-  setEnableCloseButton(false);
-  setPositionLBContent({342.74f, 267.21f}, 30);
-  setPositionBtnYes({227.01f, 77});
-  setGMTitle(common->getStringforKey("invite_title"));
-  setGMConfirm(common->getStringforKey("invite_ok"));
-
-  declineButton_ = GMButtonFrameWithLabel::create(kKeyRes, "res_btn_blue.png", kKeyRes, "res_btn_blue.png");
-  declineAll_ = GMCheckBoxFrame::create(kKeyRes, "remember1.png", kKeyRes, "remember2.png");
-  engine::Label* declineAllLabel =
-      engine::Label::createWithTTF(common->getStringforKey("invite_decline_all"), kFontSystem2Medium, 32);
-  if (!declineButton_ || !declineAll_ || !declineAllLabel) return false;
-
-  declineButton_->setPosition(458.02f, 77);
-  declineButton_->setScale(0.9f);
-  declineButton_->setTitleFontPath(kFontSystem2BigBold);
-  declineButton_->setTitleFontSize(34);
-  declineButton_->setTitleOutline(engine::Color4B(0, 0, 0, 255), 2);
-  declineButton_->setTitleText(common->getStringforKey("invite_decline_0"));
-  GMPressScale::attach(declineButton_, 0.9f, 0.95f, [this] {
-    forceCloseWithCallBack();
+  declineButton_ = buildOffer(this, "invite_title", "invite_ok", [this] {
     if (callBackOnDeline_) {
       std::function<void()> decline = callBackOnDeline_;
       decline();
     }
   });
-  addChild(declineButton_);
+  declineAll_ = GMCheckBoxFrame::create(kKeyRes, "remember1.png", kKeyRes, "remember2.png");
+  engine::Label* declineAllLabel =
+      engine::Label::createWithTTF(common->getStringforKey("invite_decline_all"), kFontSystem2Medium, 32);
+  if (!declineButton_ || !declineAll_ || !declineAllLabel) return false;
 
   declineAll_->setPosition(183.61f, 164.34f);
   declineAll_->setSelected(false);

@@ -5,6 +5,7 @@
 // decline-all box asks to decline every later invitation.
 
 #include <functional>
+#include <string>
 
 #include "ui/GMDialog.h"
 
@@ -22,6 +23,12 @@ class GMInviteMe : public GMDialog {
   virtual void setDecline(bool decline) { decline_ = decline; }
 
   GMButtonFrameWithLabel* getDeclineButton() const { return declineButton_; }
+
+  // The layout shared with the other two-button offers: no close button, the content at
+  // (342.74, 267.21), Yes at (227.01, 77) with the caption of `yesKey`, the title of `titleKey`,
+  // and a blue second button at (458.02, 77) that closes the dialog and then runs `onSecond`.
+  static GMButtonFrameWithLabel* buildOffer(GMDialog* dialog, const std::string& titleKey, const std::string& yesKey,
+                                            std::function<void()> onSecond);
   GMCheckBoxFrame* getDeclineAllBox() const { return declineAll_; }
 
  protected:

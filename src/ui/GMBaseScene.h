@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/RefVector.h"
 #include "engine/base/Types.h"
@@ -80,6 +81,12 @@ class GMBaseScene : public engine::Scene {
   void removeGMEvent(const std::string& id);
   void removeAllGMEvent();
   bool hasGMEvent(const std::string& id) const { return registry_.count(id) != 0; }
+  // The ids with a handler, in id order.
+  std::vector<std::string> getGMEventIds() const {
+    std::vector<std::string> ids;
+    for (const auto& entry : registry_) ids.push_back(entry.first);
+    return ids;
+  }
 
   // ---- dialogs and layers ---------------------------------------------------------------------
   void shadow_appearance();

@@ -32,7 +32,13 @@
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "net/GMDialogWaitReconnect.h"
+#include "table/GMBaseChat.h"
+#include "table/GMDialogInvite.h"
 #include "table/GMDialogSetting.h"
+#include "table/GMInviteOwner.h"
+#include "table/GMListPlayer.h"
+#include "table/GMUserInfoUI.h"
+#include "ui/GMRankLayer.h"
 #include "table/GMInviteMe.h"
 #include "ui/ClientFixture.h"
 #include "ui/GMDialog.h"
@@ -79,6 +85,21 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
+    {"GMDialogInvite", [](GMBaseScene* s) {
+       GMDialogInvite* d = GMDialogInvite::create(s);
+       if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
+       return centred(d);
+     }},
+    {"GMInviteOwner", [](GMBaseScene* s) { return centred(GMInviteOwner::create(s)); }},
+    {"GMListPlayer", [](GMBaseScene* s) {
+       GMListPlayer* d = GMListPlayer::create(s);
+       if (d) d->getRankLayer()->setRankData({{11, "nguoi_choi_mot", 5000}});
+       return d;
+     }},
+    {"GMBaseChat", [](GMBaseScene* s) { return GMBaseChat::create(s); }},
+    {"GMUserInfoUI", [](GMBaseScene* s) {
+       return centred(GMUserInfoUI::create(s, {2002, "nguoi_choi_hai", 9000, 0, "", "", "", 0}, true, 77));
+     }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame"};

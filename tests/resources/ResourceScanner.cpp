@@ -229,8 +229,10 @@ std::vector<Reference> scanSource(const std::string& code, const std::string& fi
     }
   }
 
-  // Language and help keys: the literals in the argument of the lookup call.
-  static const std::regex call(R"(\b(getStringforKey|GetStringHelpByKey)\s*\()");
+  // Language and help keys: the literals in the argument of the lookup call, and of the calls
+  // that hand a key on to it (settings rows, two-button offers, list headers, the lobby notice).
+  // A named constant in the argument of the lookup (the ready button's keys) counts too.
+  static const std::regex call(R"(\b(getStringforKey|GetStringHelpByKey|addItem|buildOffer|addHeader|backToLobby)\s*\()");
   for (auto it = std::sregex_iterator(clean.begin(), clean.end(), call); it != std::sregex_iterator(); ++it) {
     size_t open = size_t(it->position(0) + it->length(0)) - 1;
     bool help = (*it)[1] == "GetStringHelpByKey";
@@ -250,6 +252,20 @@ std::vector<Reference> scanSource(const std::string& code, const std::string& fi
       if (clean[i] == ')' && --depth == 0) {
         close = i;
         break;
+      }
+    }
+    if ((*it)[1] == "getStringforKey") {
+      static const std::regex ident(R"(\b(k[A-Z]\w*)\b)");
+      const std::string argument = clean.substr(open, close - open);
+      for (auto id = std::sregex_iterator(argument.begin(), argument.end(), ident); id != std::sregex_iterator(); ++id) {
+        auto c = constants.find((*id)[1]);
+        if (c == constants.end() || c->second.empty()) continue;
+        Reference r;
+        r.kind = Reference::Kind::LangKey;
+        r.name = c->second;
+        r.pattern = hasConversion(c->second);
+        r.where = where(open + size_t(id->position(0)));
+        refs.push_back(r);
       }
     }
     for (auto& l : lits) {

@@ -50,6 +50,11 @@ TEST(ResourceScanner, TakesOnlyTheLiteralsThatNameResources) {
       {R"(t = c->getStringforKey(format("ui_info_%d", row));)", "key ui_info_%d (pattern)"},
       {R"(t = c->getStringforKey(real ? "money_real" : "money_free");)", "key money_real; key money_free"},
       {R"(std::string GMCommon::getStringforKey(const std::string& key) const { return table["x"]; })", ""},
+      // calls that hand a key on to the lookup, and a named key constant in the lookup
+      {R"(addItem(true, "setting_sound", {234, 366}, cb); buildOffer(this, "invite_title", "invite_ok", cb);)",
+       "key setting_sound; key invite_title; key invite_ok"},
+      {R"(static constexpr const char* kReadyOk = "ready_ok"; t = c->getStringforKey(mine ? kReadyOk : kOther);)",
+       "key ready_ok"},
       // unrelated strings, comments and logs are not resources
       {R"(log("Sprite with resource [%s] not created."); send("1105"); // "old.png"
           /* getStringforKey("gone") */ auto x = "username";)",

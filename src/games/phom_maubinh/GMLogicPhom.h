@@ -2,20 +2,18 @@
 
 #include <vector>
 
+#include "core/GMConstants.h"
 #include "core/Singleton.h"
 #include "games/phom_maubinh/GMDataPhomGui.h"
 #include "games/phom_maubinh/GMLayoutPoint.h"
 
 // Phom table constants.
-inline constexpr float kScaleCardsPhom = 0.6f;       // every card lying on the table
 inline constexpr int kPhomZoderGUESTCardPHOM = 0;     // first meld number of the laid-meld layouts
 inline constexpr int kPhomZoderGUESTCardFIRE = 1;     // z-order base of discards
 inline constexpr int kPhomZoderGUESTCardEAT = 50;     // z-order base of taken cards
 inline constexpr int kPhomZoderGUESTCardHand = 100;   // z-order base of the local hand
 inline constexpr int kPhomZoderMovingCard = 444;      // a moving card passes above everything
 inline constexpr float kPhomTimePer10px = 0.0075f;    // move-time factor of the card moves
-inline constexpr float kPhomClickCardHands = 0.05f;   // a hand card rising when selected
-inline constexpr float kTimeThinkingPhom = 28.0f;     // seconds of a turn
 
 // One player's laid melds, for lay-off planning: the owner's user id and each meld's card ids in
 // table order (runs by value, sets by id).

@@ -1,0 +1,134 @@
+#pragma once
+
+// The base of the card-table scenes: the table header (game, table number, bet, currency), the
+// settings, back and chat buttons and the ready/start button, the chat popup, inviting free
+// players, the player profile, the replies every card table shares, the spectators, and the way
+// back to the table lobby when the player leaves, is kicked or runs out of money. A table scene
+// creates its seats (the local player's first once seated) and returns its own in GetmUserMe.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/GMUserData.h"
+#include "net/GMUserInfoData.h"
+#include "table/GMUserFreeData.h"
+#include "ui/GMBaseScene.h"
+
+namespace engine {
+class Label;
+}
+namespace engine::ui {
+class ImageView;
+}
+class GMBaseChat;
+class GMBaseUser;
+class GMButtonFrame;
+class GMButtonFrameWithLabel;
+
+class GMBaseGameScene : public GMBaseScene {
+ public:
+  using SceneMaker = std::function<GMBaseScene*()>;
+  // The table lobby the tables go back to; set by the application (the lobby lies above).
+  static void setLobbyMaker(SceneMaker maker) { lobbyMaker() = std::move(maker); }
+
+  bool init() override;
+  void onEnter() override;
+  void registerGMEvent() override;
+  void onBackButtonKey() override;
+  // An invitation that arrives at a card table is ignored.
+  void onGMEventInviteMe(GMJsonMessage) override {}
+
+  virtual void onGameSetting() {}
+  virtual void onShowChatPopup();
+  virtual GMBaseUser* GetmUserMe() = 0;
+  virtual bool getEnableReadyButton() const { return enableReadyButton_; }
+  virtual void setEnableReadyButton(bool enable) { enableReadyButton_ = enable; }
+  virtual bool getMeNotEnoughMoney() const { return meNotEnoughMoney_; }
+  virtual void setMeNotEnoughMoney(bool notEnough) { meNotEnoughMoney_ = notEnough; }
+  virtual GMBaseUser* getCurrUserWaitingInfo() const { return currUserWaitingInfo_; }
+  virtual void setCurrUserWaitingInfo(GMBaseUser* seat) { currUserWaitingInfo_ = seat; }
+
+  void addGMEventUpdateDisPlayMoney();
+  void disPlayTable(int tableNumber, double bet, bool mainCurrency);
+  void showBtnReady(bool show, bool owner);
+  void callbackBtnReady();
+  void cbMySitDown();
+  void cbInvite(GMBaseUser* seat);
+  void cbInFo(GMBaseUser* seat);
+  void OwerKickedMe();
+  void cbMeNotEnoughMoney();
+  void removeUserObServer(double userId);
+
+  // ---- the replies, read apart from any scene ----------------------------------------------
+  // "1212": items split at SEPERATOR_ARRAY, each Double id, UTF name, Double money; players
+  // whose name has 5 bytes or fewer are left out.
+  static std::vector<GMUserFreeData> parseListUserFree(const std::string& body);
+  // "121001": the profile in its reading order; the private texts of anyone but `meId` emptied.
+  static GMUserInfoData parseUserInfo(const std::string& body, double meId);
+
+  // ---- state the table scenes share ---------------------------------------------------------
+  double getOwnerId() const { return ownerId_; }
+  double getTableId() const { return tableId_; }
+  bool isPlaying() const { return isPlaying_; }
+  double getSettingBet() const { return settingBet_; }
+  std::vector<GMUserData>& getObservers() { return observers_; }
+  GMBaseChat* getChatPopup() const { return chat_; }
+  GMButtonFrameWithLabel* getReadyButton() const { return readyButton_; }
+  engine::Label* getTableNameLabel() const { return tableNameLabel_; }
+  engine::Label* getBetLabel() const { return betLabel_; }
+  engine::ui::ImageView* getCurrencyIcon() const { return currencyIcon_; }
+
+  static constexpr const char* kReadyStart = "ready_start";
+  static constexpr const char* kReadyOk = "ready_ok";
+
+ protected:
+  GMBaseGameScene() = default;
+
+  // Back to the table lobby of the signed-in game, telling the server; `toastKey` (may be empty)
+  // is shown on the lobby when it enters.
+  void backToLobby(const std::string& toastKey);
+
+  double ownerId_ = -1;
+  GMBaseChat* chat_ = nullptr;
+  int tableNumber_ = 0;
+  int tableWord1_ = 0;
+  int tableWord2_ = 0;
+  int tableWord3_ = 0;
+  double tableId_ = 0;
+  int maxUsers_ = 0;
+  std::string tableText_;
+  bool isPlaying_ = false;
+  double bet_ = 100;
+  // The table's settings stake: written only by a successful table-settings reply ("1242") and
+  // sent back by the settings requests.
+  double settingBet_ = 0;
+  bool ruleFlag1_ = false;
+  bool ruleFlag2_ = false;
+  bool ruleFlag3_ = false;
+  int tableWord4_ = 0;
+  bool optionFlag_ = true;
+  bool showCardsCount_ = false;
+  int limit_ = 9999;
+  int count_ = 1;
+  GMButtonFrameWithLabel* readyButton_ = nullptr;
+  int leaveState_ = -1;
+  bool enableReadyButton_ = false;
+  bool meNotEnoughMoney_ = false;
+  GMBaseUser* currUserWaitingInfo_ = nullptr;
+  std::vector<GMUserData> observers_;
+  engine::Label* tableNameLabel_ = nullptr;
+  engine::Label* betLabel_ = nullptr;
+  engine::ui::ImageView* currencyIcon_ = nullptr;
+
+ private:
+  static SceneMaker& lobbyMaker();
+  void onGMEventListUserFree(GMJsonMessage message);
+  void onReceiverUserInfo(GMJsonMessage message);
+  void onRefusedToLobby(GMJsonMessage message);
+  void onGMEventUpdateMyMoney(GMJsonMessage message);
+  void showUserInfo(const GMUserInfoData& info);
+  void buildButtons();
+
+  std::vector<engine::Node*> fixedButtons_;
+};
