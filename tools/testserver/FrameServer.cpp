@@ -52,7 +52,8 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   std::vector<std::shared_ptr<Link>> links;
   bool stopped = false;
   bool echo = false;
-  std::map<std::string, Responder> responders;
+  std::map<std::string, LinkResponder> responders;
+  std::function<void(int)> onClose;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
@@ -135,7 +136,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
           if (!self->scenario.silent) {
             auto responder = self->responders.find(message.cmd);
             if (responder != self->responders.end() && responder->second) {
-              if (auto actions = responder->second(message)) {
+              if (auto actions = responder->second(link->id, message)) {
                 for (const auto& action : *actions) self->run(link, action, false);
                 continue;
               }
@@ -236,10 +237,12 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
       --open;
     }
     changed.notify_all();
+    if (onClose) onClose(link->id);
   }
 
   void stop() {
     stopped = true;
+    onClose = nullptr;  // shutting down is no drop
     boost::system::error_code ec;
     acceptor.close(ec);
     holder.close(ec);
@@ -280,6 +283,24 @@ void FrameServer::push(const Action& action) {
   });
 }
 
+void FrameServer::sendTo(int link, const std::vector<std::string>& values) {
+  Action action;
+  action.values = values;
+  state_->onNetwork([link, action](State& s) {
+    for (auto& l : s.links)
+      if (l->id == link) return s.run(l, action, true);
+  });
+}
+
+void FrameServer::setOnClose(std::function<void(int link)> onClose) {
+  std::promise<void> done;
+  state_->onNetwork([onClose = std::move(onClose), &done](State& s) {
+    s.onClose = onClose;
+    done.set_value();
+  });
+  done.get_future().wait();
+}
+
 void FrameServer::dropAll() {
   state_->onNetwork([](State& s) {
     for (auto& link : std::vector(s.links)) s.close(link);
@@ -313,6 +334,11 @@ void FrameServer::setReplies(const std::string& cmd, std::vector<Action> actions
 }
 
 void FrameServer::setResponder(const std::string& cmd, Responder responder) {
+  if (!responder) return setLinkResponder(cmd, nullptr);
+  setLinkResponder(cmd, [responder = std::move(responder)](int, const wire::Message& m) { return responder(m); });
+}
+
+void FrameServer::setLinkResponder(const std::string& cmd, LinkResponder responder) {
   std::promise<void> done;
   state_->onNetwork([cmd, responder = std::move(responder), &done](State& s) {
     s.responders[cmd] = responder;

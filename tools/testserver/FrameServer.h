@@ -33,6 +33,11 @@ class FrameServer {
   void push(const Action& action);
   void push(const std::vector<std::string>& values) { push(Action{0, values, {}, {}, false, {}, {}}); }
   void dropAll();
+  // Writes one envelope of these values to one link (numbered as in `Received`); nothing when
+  // that link is closed. Safe from any thread, also from a responder.
+  void sendTo(int link, const std::vector<std::string>& values);
+  // Called on the network thread when a link closes (by either side).
+  void setOnClose(std::function<void(int link)> onClose);
   void setRefuse(bool refuse);
   void setSilent(bool silent);
   void setReplies(const std::string& cmd, std::vector<Action> actions);
@@ -40,6 +45,9 @@ class FrameServer {
   // scenario's replies, or nothing to let the scenario answer.
   using Responder = std::function<std::optional<std::vector<Action>>(const wire::Message&)>;
   void setResponder(const std::string& cmd, Responder responder);
+  // The same, told which link (numbered as in `Received`) the message came on.
+  using LinkResponder = std::function<std::optional<std::vector<Action>>(int link, const wire::Message&)>;
+  void setLinkResponder(const std::string& cmd, LinkResponder responder);
   // Prints a line per link and per message received (command id and field count only: fields
   // may hold credentials), for a person running the program.
   void setEcho(bool echo);

@@ -37,6 +37,14 @@ bool TokenBook::valid(const std::string& user, const std::string& token) const {
   return it != tokens_.end() && !token.empty() && it->second == token;
 }
 
+std::optional<std::string> TokenBook::userOf(const std::string& token) const {
+  std::lock_guard lock(mutex_);
+  if (token.empty()) return std::nullopt;
+  for (const auto& [user, issued] : tokens_)
+    if (issued == token) return user;
+  return std::nullopt;
+}
+
 // ---- scramble --------------------------------------------------------------------------------
 
 namespace scramble {
@@ -190,9 +198,20 @@ bool allowedName(const std::string& user) {
 }  // namespace
 
 struct HttpService::State : std::enable_shared_from_this<State> {
-  State(asio::io_context& io, HttpScenario scenario, std::shared_ptr<TokenBook> tokens)
-      : io(io), acceptor(io), holder(io), scenario(std::move(scenario)), tokens(std::move(tokens)) {
-    for (const auto& [user, password] : this->scenario.accounts) accounts[user] = {password, ""};
+  State(asio::io_context& io, HttpScenario scenario, std::shared_ptr<TokenBook> tokens,
+        std::shared_ptr<AccountBook> accounts)
+      : io(io),
+        acceptor(io),
+        holder(io),
+        scenario(std::move(scenario)),
+        accounts(std::move(accounts)),
+        tokens(std::move(tokens)) {
+    for (const auto& [user, password] : this->scenario.accounts) {
+      Account a;
+      a.user = user;
+      a.password = password;
+      this->accounts->add(std::move(a));
+    }
   }
 
   asio::io_context& io;
@@ -202,16 +221,11 @@ struct HttpService::State : std::enable_shared_from_this<State> {
   bool stopped = false;
   bool echo = false;
 
-  struct Account {
-    std::string password;
-    std::string device;
-  };
-
   // Shared with the test thread.
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
   HttpScenario scenario;
-  std::map<std::string, Account> accounts;
+  std::shared_ptr<AccountBook> accounts;  // thread-safe itself
   std::vector<Received> received;
   std::shared_ptr<TokenBook> tokens;
 
@@ -348,12 +362,8 @@ struct HttpService::State : std::enable_shared_from_this<State> {
                                           const std::string& key, int offset, std::string& outcome) {
     const auto user = r.form.find("username");
     const auto password = r.form.find("password");
-    bool ok = false;
-    if (user != r.form.end() && password != r.form.end()) {
-      std::lock_guard lock(mutex);
-      auto account = accounts.find(user->second);
-      ok = account != accounts.end() && account->second.password == password->second;
-    }
+    const bool ok =
+        user != r.form.end() && password != r.form.end() && accounts->checkPassword(user->second, password->second);
     std::string json;
     if (ok) {
       outcome = "signed in";
@@ -392,16 +402,24 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     std::string code;
     std::string message;
     {
+      // One registration at a time: the device count and the free name hold until it is added.
       std::lock_guard lock(mutex);
       int onDevice = 0;
-      for (const auto& [name, account] : accounts)
+      for (const auto& account : accounts->all())
         if (!device.empty() && account.device == device) ++onDevice;
       if (!allowedName(user)) code = "USER_INVALID";
-      else if (accounts.count(user)) code = "USER_EXIST";
+      else if (accounts->findByName(user)) code = "USER_EXIST";
       else if (pass.size() < 6) code = "PASS_INVALID";
       else if (onDevice >= scenario.deviceLimit) code = "DEVICE_LIMIT";
       if (code.empty()) {
-        accounts[user] = {pass, device};
+        Account a;
+        a.user = user;
+        a.password = pass;
+        a.device = device;
+        a.money = scenario.registerGift;
+        if (!accounts->add(std::move(a))) code = "USER_EXIST";
+      }
+      if (code.empty()) {
         // The activation SMS: "&"-joined id, gift, number and text.
         message = "1&" + std::to_string(scenario.registerGift) + "&" + scenario.smsNumber + "&ZV KH " + user;
       }
@@ -439,11 +457,13 @@ struct HttpService::State : std::enable_shared_from_this<State> {
   }
 };
 
-HttpService::HttpService(Host& host, HttpScenario scenario, std::shared_ptr<TokenBook> tokens)
-    : tokens_(tokens ? std::move(tokens) : std::make_shared<TokenBook>()) {
+HttpService::HttpService(Host& host, HttpScenario scenario, std::shared_ptr<TokenBook> tokens,
+                         std::shared_ptr<AccountBook> accounts)
+    : tokens_(tokens ? std::move(tokens) : std::make_shared<TokenBook>()),
+      accounts_(accounts ? std::move(accounts) : std::make_shared<AccountBook>()) {
   const int wanted = scenario.port;
   const HttpScenario::Mode mode = scenario.mode;
-  state_ = std::make_shared<State>(host.io(), std::move(scenario), tokens_);
+  state_ = std::make_shared<State>(host.io(), std::move(scenario), tokens_, accounts_);
   if (!state_->listen(wanted))
     throw std::runtime_error("http: cannot listen on 127.0.0.1:" + std::to_string(wanted));
   port_ = state_->port;
@@ -486,8 +506,7 @@ bool HttpService::waitForRequests(size_t count, std::chrono::milliseconds limit)
 }
 
 bool HttpService::hasAccount(const std::string& user) const {
-  std::lock_guard lock(state_->mutex);
-  return state_->accounts.count(user) != 0;
+  return accounts_->findByName(user).has_value();
 }
 
 // ---- the game server's login gate --------------------------------------------------------------
@@ -497,10 +516,14 @@ FrameServer::Responder loginGate(std::shared_ptr<TokenBook> tokens) {
     const std::string user = message.fields.size() > 0 ? message.fields[0] : "";
     const std::string token = message.fields.size() > 1 ? message.fields[1] : "";
     if (tokens->valid(user, token)) return std::nullopt;
-    Action refuse;
-    refuse.values.push_back(wire::value("1000", 0, {"Phiên đăng nhập không hợp lệ, vui lòng đăng nhập lại."}));
-    return std::vector<Action>{refuse};
+    return std::vector<Action>{loginRefusal()};
   };
+}
+
+Action loginRefusal() {
+  Action refuse;
+  refuse.values.push_back(wire::value("1000", 0, {"Phiên đăng nhập không hợp lệ, vui lòng đăng nhập lại."}));
+  return refuse;
 }
 
 }  // namespace testserver

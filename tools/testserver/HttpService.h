@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/testserver/AccountBook.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
 
@@ -19,6 +20,8 @@ class TokenBook {
  public:
   std::string issue(const std::string& user);
   bool valid(const std::string& user, const std::string& token) const;
+  // The user a token was last issued to (an older token of that user is no longer valid).
+  std::optional<std::string> userOf(const std::string& token) const;
 
  private:
   mutable std::mutex mutex_;
@@ -58,13 +61,17 @@ std::string encodeReply(const std::string& key, const std::string& plain, int of
 // read what it received from their own.
 class HttpService {
  public:
-  HttpService(Host& host, HttpScenario scenario, std::shared_ptr<TokenBook> tokens = nullptr);
+  // The accounts come from the book shared with the other servers of the run (one of its own
+  // when none is given); the scenario's user-and-password pairs join it unless already there.
+  HttpService(Host& host, HttpScenario scenario, std::shared_ptr<TokenBook> tokens = nullptr,
+              std::shared_ptr<AccountBook> accounts = nullptr);
   ~HttpService();
   HttpService(const HttpService&) = delete;
   HttpService& operator=(const HttpService&) = delete;
 
   int port() const { return port_; }
   std::shared_ptr<TokenBook> tokens() const { return tokens_; }
+  std::shared_ptr<AccountBook> accounts() const { return accounts_; }
 
   void setMode(HttpScenario::Mode mode);
   void setReplyMembers(const std::string& members);
@@ -89,6 +96,7 @@ class HttpService {
   struct State;
   std::shared_ptr<State> state_;
   std::shared_ptr<TokenBook> tokens_;
+  std::shared_ptr<AccountBook> accounts_;
   int port_ = 0;
 };
 
@@ -101,5 +109,7 @@ std::map<std::string, std::string> parseForm(const std::string& text, bool decod
 // The game server's answer to a socket login: a login whose user name and token the service
 // issued goes on to the scenario's own reply; any other is refused with a failure message.
 FrameServer::Responder loginGate(std::shared_ptr<TokenBook> tokens);
+// The game server's refusal of a login it cannot let in.
+Action loginRefusal();
 
 }  // namespace testserver

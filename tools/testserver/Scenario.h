@@ -28,7 +28,7 @@ struct ServerScenario {
   std::map<std::string, std::vector<Action>> replies;  // by the command id received
 };
 
-// A scenario file: {"game": {...}, "mini": {...}}, each server
+// A scenario file: {"game": {...}, "mini": {...}} (and the accounts, read by AccountBook), each server
 //   {"port": 9933, "refuse": false, "silent": false,
 //    "onConnect": [action...], "replies": {"1000": [action...], ...}}
 // and each action

@@ -12,10 +12,13 @@
 #include <sstream>
 #include <string>
 
+#include "tools/testserver/AccountBook.h"
+#include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
 #include "tools/testserver/HttpService.h"
 #include "tools/testserver/Scenario.h"
+#include "tools/testserver/TableHost.h"
 
 namespace {
 
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
   }
   testserver::Scenario scenario;
   testserver::HttpScenario http;
+  auto accounts = std::make_shared<testserver::AccountBook>();
+  testserver::TableScenario tablesScenario;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -61,6 +66,17 @@ int main(int argc, char** argv) {
       return 1;
     }
     http = *httpLoaded;
+    accounts = testserver::AccountBook::load(all.str(), error);
+    if (!accounts) {
+      std::fprintf(stderr, "gm_testserver: accounts: %s\n", error.c_str());
+      return 1;
+    }
+    auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
+    if (!tablesLoaded) {
+      std::fprintf(stderr, "gm_testserver: tables: %s\n", error.c_str());
+      return 1;
+    }
+    tablesScenario = *tablesLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -84,9 +100,16 @@ int main(int argc, char** argv) {
     testserver::Host host;
     testserver::FrameServer gameServer(host, "game", game);
     testserver::FrameServer miniServer(host, "mini", mini);
-    testserver::HttpService signIn(host, http);
-    // The game server lets in only the tokens the sign-in service handed out.
-    gameServer.setResponder("1000", testserver::loginGate(signIn.tokens()));
+    // One book of accounts for all three; the game server lets in only the tokens the sign-in
+    // service handed out and answers the account commands from the book.
+    testserver::HttpService signIn(host, http, nullptr, accounts);
+    testserver::AccountDesk desk(accounts, signIn.tokens());
+    desk.attach(gameServer);
+    // The card tables, on the wall clock, for every game that has a dealer.
+    testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
+    testserver::addDefaultTablePlugins(cardTables);
+    cardTables.start();
+    cardTables.startTicking(host);
     gameServer.setEcho(true);
     miniServer.setEcho(true);
     signIn.setEcho(true);

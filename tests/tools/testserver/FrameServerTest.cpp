@@ -4,45 +4,12 @@
 
 #include <thread>
 
-#include "platform/socket/SocketClient.h"
-#include "tests/platform/socket/SocketEvents.h"
+#include "tests/tools/testserver/RawClient.h"
 
 namespace testserver {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A raw client of the stand-in server: the platform socket with its events pumped here.
-struct Client : platform::test::SocketEvents {
-  platform::SocketClient socket;
-
-  Client() { listen(socket); }
-  bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 3000ms) {
-    return platform::test::pumpUntil(socket, condition, limit);
-  }
-  bool connect(int port) {
-    socket.connect("127.0.0.1", port);
-    return pumpUntil([&] { return !connections.empty(); }) && connections.back();
-  }
-  void send(const std::string& cmd, const std::vector<std::string>& fields) {
-    // What the client writes: separators raw inside the JSON string, quotes escaped.
-    std::string v = cmd + "\x04";
-    for (size_t i = 0; i < fields.size(); ++i) v += (i ? "\x01" : "") + fields[i];
-    std::string json = "{\"r\":[{\"v\":\"";
-    for (char c : v) {
-      if (c == '"' || c == '\\') json += '\\';
-      json += c;
-    }
-    json += "\"}]}";
-    std::string frame = "\x01";
-    uint32_t n = static_cast<uint32_t>(json.size() + 8);
-    for (int s = 24; s >= 0; s -= 8) frame += static_cast<char>((n >> s) & 0xFF);
-    frame += std::string("\0\x04json", 6);
-    frame += static_cast<char>(json.size() >> 8);
-    frame += static_cast<char>(json.size() & 0xFF);
-    socket.sendGMData(frame + json);
-  }
-};
 
 std::string frameOf(const std::vector<std::string>& values) { return wire::serverFrame(wire::envelope(values)); }
 
@@ -54,7 +21,7 @@ TEST(FrameServer, RecordsRequestsAndRepliesByCommandIdInChunks) {
   reply.chunks = {3, 4};
   scenario.replies["1000"] = {reply};
   FrameServer server(host, "game", scenario);
-  Client client;
+  RawClient client;
   ASSERT_TRUE(client.connect(server.port()));
   client.send("1000", {"player", "say \"hi\""});
   ASSERT_TRUE(server.waitForMessage("1000"));
@@ -82,7 +49,7 @@ TEST(FrameServer, PushesOnConnectAfterADelayThenDrops) {
   hello.drop = true;
   scenario.onConnect = {hello};
   FrameServer server(host, "game", scenario);
-  Client client;
+  RawClient client;
   auto start = std::chrono::steady_clock::now();
   ASSERT_TRUE(client.connect(server.port()));
   ASSERT_TRUE(client.pumpUntil([&] { return client.lost == 1; }));
@@ -100,11 +67,11 @@ TEST(FrameServer, RefusesConnectsAndGoesSilentOnRequest) {
   FrameServer server(host, "game", scenario);
 
   server.setRefuse(true);
-  Client refused;
+  RawClient refused;
   EXPECT_FALSE(refused.connect(server.port()));
   server.setRefuse(false);
 
-  Client client;
+  RawClient client;
   ASSERT_TRUE(client.connect(server.port()));
   server.setSilent(true);
   client.send("1", {"1"});

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace testserver {
+
+class TokenBook;
+
+// The two balances of an account: the main currency (Au) and the free one (Xu).
+enum class Currency { Main, Free };
+
+struct Mail {
+  double id = 0;
+  std::string from;     // first field of a list row (not shown by the client)
+  std::string title;
+  std::string content;  // sent only when the mail is opened
+  bool read = false;
+  std::string date;     // right-hand field of a list row; the client drops rows without one
+};
+
+struct Account {
+  double id = 0;
+  std::string user;
+  std::string password;
+  std::string displayName;  // empty for a new account: the client then asks for one
+  double money = 0;         // main currency
+  double moneyFree = 0;     // free currency
+  bool realMoney = true;    // the main currency is the one in use
+  std::string avatar = "0";
+  bool activated = false;
+  std::string device;       // the device it was registered from
+  std::vector<Mail> mails;
+  // Members of the account's scenario entry that the book does not read itself (play histories,
+  // rankings, awards, ...), each as its JSON text, for the services that serve them.
+  std::map<std::string, std::string> extra;
+
+  bool hasUnreadMail() const;
+  double balance(Currency currency) const { return currency == Currency::Main ? money : moneyFree; }
+};
+
+// The accounts of a scenario, shared by the HTTP service, the game server and the mini-game
+// server of one run (whoever composes them owns it). The services run on the host's thread and
+// tests read it from their own, so every call takes the lock and hands out copies.
+class AccountBook {
+ public:
+  AccountBook() = default;
+  explicit AccountBook(std::vector<Account> accounts);
+  AccountBook(const AccountBook&) = delete;
+  AccountBook& operator=(const AccountBook&) = delete;
+
+  // The accounts of a whole scenario file: the entries of its top-level "accounts" list and of
+  // "http" "accounts", each
+  //   {"user": "tester", "password": "matkhau1", "id": 1001, "displayName": "Người chơi",
+  //    "money": 1500000, "moneyFree": 250000, "realMoney": true, "avatar": "3", "activated": true,
+  //    "mails": [{"id": 1, "from": "admin", "title": "...", "content": "...", "date": "28/12",
+  //               "read": false}], ...any other member kept in `extra`}
+  // with only "user" and "password" required. An entry without an id gets the next free one from
+  // 1001 on. Nothing (no error) when the file has no accounts.
+  static std::optional<std::vector<Account>> parse(const std::string& scenarioJson, std::string& error);
+  static std::shared_ptr<AccountBook> load(const std::string& scenarioJson, std::string& error);
+
+  std::optional<Account> findByName(const std::string& user) const;
+  std::optional<Account> findById(double id) const;
+  // The holder of a token the sign-in handed out (and still valid for that user).
+  std::optional<Account> findByToken(const TokenBook& tokens, const std::string& token) const;
+  std::vector<Account> all() const;
+
+  // Adds an account (a registration): false when the user name is taken. An id of 0 takes the
+  // next free one. Returns the id given.
+  std::optional<double> add(Account account);
+  // The user name and password match an account.
+  bool checkPassword(const std::string& user, const std::string& password) const;
+
+  // Adds delta to a balance; refuses (nothing changes) an unknown id or a result below zero.
+  // Returns the new balance.
+  std::optional<double> move(double id, Currency currency, double delta);
+  // False for an unknown id, or a name another account already shows (case-insensitive).
+  bool setDisplayName(double id, const std::string& name);
+  bool displayNameTaken(const std::string& name, double exceptId = 0) const;
+  bool setPassword(double id, const std::string& password);
+  bool setAvatar(double id, const std::string& avatar);
+  bool setActivated(double id, bool activated);
+  bool setRealMoney(double id, bool realMoney);
+
+  std::vector<Mail> mails(double id) const;
+  std::optional<Mail> mail(double id, double mailId) const;
+  // Marks one mail read; false when the account or the mail is unknown.
+  bool markRead(double id, double mailId);
+  // Appends a mail (an id of 0 takes the next one of that account).
+  bool addMail(double id, Mail mail);
+
+  // Any other change, made under the lock; false for an unknown id.
+  bool update(double id, const std::function<void(Account&)>& change);
+
+ private:
+  Account* byId(double id);
+  const Account* byId(double id) const;
+  double nextId() const;
+
+  mutable std::mutex mutex_;
+  std::vector<Account> accounts_;
+};
+
+}  // namespace testserver
