@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/phom_maubinh/GMMauBinhScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "tests/table/TestTableScene.h"
@@ -23,6 +24,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"game selection", []() -> GMBaseScene* { return GMSelectGame::create(); }},
       {"table lobby", []() -> GMBaseScene* { return GMLobbyScene::create(); }},
       {"test table", []() -> GMBaseScene* { return TestTableScene::create(); }},
+      {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
   };
   return scenes;
 }

@@ -34,6 +34,7 @@
 #include "net/GMDialogWaitReconnect.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
+#include "games/phom_maubinh/GMDialogSettingBinh.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteOwner.h"
 #include "table/GMListPlayer.h"
@@ -85,6 +86,7 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
+    {"GMDialogSettingBinh", [](GMBaseScene* s) { return centred(GMDialogSettingBinh::create(s, true, false)); }},
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
