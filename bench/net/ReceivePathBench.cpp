@@ -66,7 +66,7 @@ void BM_ReceivedBytesToQueuedMessages(benchmark::State& state) {
     for (size_t at = 0; at < b.bytes.size(); at += readSize) {
       std::vector<uint8_t> chunk(b.bytes.begin() + at, b.bytes.begin() + std::min(b.bytes.size(), at + readSize));
       bool corrupt = false;
-      buffer.receive(chunk, [&](const std::string& text) { queue->onExtensionResponse(text, "base"); }, corrupt);
+      buffer.receive(chunk, [&](std::string_view text) { queue->onExtensionResponse(text, "base"); }, corrupt);
     }
     GMJsonMessage message;
     while (queue->takeFront(message)) benchmark::DoNotOptimize(message);

@@ -22,6 +22,11 @@ void setLogEcho(bool echo) {
   g_echo = echo;
 }
 
+bool logWanted() {
+  std::lock_guard lock(g_mutex);
+  return g_echo || !g_captures.empty();
+}
+
 void log(const char* format, ...) {
   char stack[1024];
   va_list args;

@@ -31,5 +31,7 @@ class LogCapture {
 
 // Lines are echoed to stderr unless silenced (the tests keep their output short).
 void setLogEcho(bool echo);
+// Whether a logged line would go anywhere (echoed or captured): costly lines can be skipped.
+bool logWanted();
 
 }  // namespace engine

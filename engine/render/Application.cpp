@@ -1,6 +1,7 @@
 #include "engine/render/Application.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <charconv>
@@ -176,6 +177,10 @@ void Application::pollEvents(ApplicationDelegate* delegate) {
 }
 
 int Application::run(ApplicationDelegate* delegate) {
+  // Pictures are megabytes each and come and go with sheets: they are mapped on their own and
+  // handed back to the system when freed, rather than left in the heap (glibc would otherwise
+  // raise this threshold to the size of the first freed picture).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   if (!options_.resources.empty()) FileUtils::getInstance()->setResourceRoot(options_.resources);
   if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     log("Application: SDL cannot start: %s", SDL_GetError());

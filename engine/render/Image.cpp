@@ -36,19 +36,29 @@ bool Image::initWithSurface(SDL_Surface* surface) {
 bool Image::initWithImageData(const uint8_t* data, size_t size) {
   width_ = height_ = 0;
   pixels_.clear();
+  SDL_Surface* surface = decodeToSurface(data, size);
+  if (!surface) return false;
+  bool ok = initWithSurface(surface);
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+SDL_Surface* Image::decodeToSurface(const uint8_t* data, size_t size) {
   if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) {
     log("Image: no image data");
-    return false;
+    return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* surface = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!surface) {
     log("Image: cannot decode image data (%zu bytes): %s", size, IMG_GetError());
-    return false;
+    return nullptr;
   }
-  bool ok = initWithSurface(surface);
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(surface)) return surface;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
-  return ok;
+  if (!rgba) log("Image: cannot convert pixels: %s", SDL_GetError());
+  return rgba;
 }
 
 bool Image::initWithImageFile(const std::string& path) {

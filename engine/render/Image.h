@@ -38,6 +38,10 @@ class Image {
   SDL_Surface* toSurface() const;
   // Takes the pixels of any surface, converting its format.
   bool initWithSurface(SDL_Surface* surface);
+  // PNG or JPEG bytes decoded straight into an RGBA32 surface (converted only when decoded in
+  // another format), for pictures that become textures without an Image in between. Null, with
+  // a log line, when they do not decode. The caller frees it.
+  static SDL_Surface* decodeToSurface(const uint8_t* data, size_t size);
 
  private:
   int width_ = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -90,13 +91,24 @@ std::unique_ptr<Renderer> Renderer::create(const Options& options) {
       return nullptr;
     }
   }
-  r->canvas_ = SDL_CreateTexture(r->renderer_, kCanvasFormat, SDL_TEXTUREACCESS_TARGET, r->width_,
-                                 r->height_);
-  if (!r->canvas_) {
-    log("Renderer: cannot make the canvas: %s", SDL_GetError());
-    return nullptr;
+  // Offscreen, the memory surface is the canvas itself (SDL's default target), so that turned
+  // pictures can be drawn straight into its pixels; a window shows a canvas texture stretched.
+  if (r->window_) {
+    r->canvas_ = SDL_CreateTexture(r->renderer_, kCanvasFormat, SDL_TEXTUREACCESS_TARGET,
+                                   r->width_, r->height_);
+    if (!r->canvas_) {
+      log("Renderer: cannot make the canvas: %s", SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(r->canvas_, SDL_BLENDMODE_NONE);
   }
-  SDL_SetTextureBlendMode(r->canvas_, SDL_BLENDMODE_NONE);
+  if (r->surface_) {
+    // Streaming textures of the software renderer in the pictures' own format are plain memory.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r->renderer_, &info) == 0)
+      for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) r->lendsPixels_ = true;
+  }
   r->generation_ = ++g_generation;
   r->target_ = r->canvas_;
   SDL_SetRenderTarget(r->renderer_, r->canvas_);
@@ -112,6 +124,8 @@ Renderer::~Renderer() {
     director->setRenderer(nullptr);
     director->setDrawHandler(nullptr);
   }
+  // Pictures whose pixels only this renderer's textures hold take them back first.
+  while (!lenders_.empty()) (*lenders_.begin())->takeBackPixels();
   if (renderer_) {
     // Destroyed while drawing into a texture, SDL leaks the target's bookkeeping.
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -240,10 +254,168 @@ bool Renderer::copyUpright(Texture* texture, const Vertex c[4]) {
   return true;
 }
 
+namespace {
+
+// Texels of a picture mapped onto a parallelogram of the ARGB8888 canvas: each pixel whose centre
+// lies inside takes its nearest texel, times the colour, blended over the canvas as SDL blends
+// (the same integer rounding), so that this path and SDL's textured triangles agree to a shade.
+struct AffineQuad {
+  const uint8_t* texels;  // RGBA bytes
+  int texPitch;
+  float x[4], y[4], u[4], v[4];  // canvas pixels (y down) and texel coordinates
+  uint8_t r, g, b, a;
+};
+
+struct Span {
+  uint32_t* out;
+  int count;
+  int32_t u, v, du, dv;  // 16.16 texel coordinates at the first pixel and their steps
+};
+
+static_assert(std::endian::native == std::endian::little, "texels are read as words");
+
+// One row of the quad. Tint multiplies the texels by the colour (left out for white, the usual).
+template <bool Tint>
+void blendSpan(const AffineQuad& q, const Span& span, int uMin, int uMax, int vMin, int vMax) {
+  const uint32_t qa = q.a, qr = q.r, qg = q.g, qb = q.b;
+  int32_t u = span.u, v = span.v;
+  for (int i = 0; i < span.count; ++i, u += span.du, v += span.dv) {
+    const int tu = std::clamp(u >> 16, uMin, uMax);
+    const int tv = std::clamp(v >> 16, vMin, vMax);
+    uint32_t p;  // R, G, B, A bytes in memory
+    std::memcpy(&p, q.texels + static_cast<size_t>(tv) * q.texPitch + static_cast<size_t>(tu) * 4, 4);
+    uint32_t alpha = p >> 24;
+    if (qa != 255) alpha = alpha * qa / 255;
+    if (alpha == 0) continue;
+    // To the canvas's A, R, G, B order.
+    uint32_t rb = ((p & 0xff) << 16) | ((p >> 16) & 0xff);
+    uint32_t g = p & 0xff00;
+    if constexpr (Tint) {
+      rb = (((rb >> 16) * qr / 255) << 16) | ((rb & 0xff) * qb / 255);
+      g = (((g >> 8) * qg / 255) << 8);
+    }
+    uint32_t& d = span.out[i];
+    if (alpha == 255) {
+      d = 0xff000000u | rb | g;
+      continue;
+    }
+    const uint32_t dalpha = d >> 24;
+    uint32_t d1 = d & 0xff00ff;
+    d1 = (d1 + ((rb - d1) * alpha >> 8)) & 0xff00ff;
+    uint32_t d2 = d & 0xff00;
+    d2 = (d2 + ((g - d2) * alpha >> 8)) & 0xff00;
+    d = d1 | d2 | ((alpha + (dalpha * (alpha ^ 0xFF) >> 8)) << 24);
+  }
+}
+
+void blendQuad(const AffineQuad& q, uint8_t* canvas, int canvasPitch, const Renderer::SdlRect& clip) {
+  const float e1x = q.x[1] - q.x[0], e1y = q.y[1] - q.y[0];
+  const float e2x = q.x[3] - q.x[0], e2y = q.y[3] - q.y[0];
+  const float det = e1x * e2y - e1y * e2x;
+  if (std::fabs(det) < 1e-4f) return;
+  // s and t (0..1 across the two edges) as linear functions of the canvas position.
+  const float sx = e2y / det, sy = -e2x / det;
+  const float tx = -e1y / det, ty = e1x / det;
+  const float du1 = q.u[1] - q.u[0], dv1 = q.v[1] - q.v[0];
+  const float du2 = q.u[3] - q.u[0], dv2 = q.v[3] - q.v[0];
+  // Texels are kept inside the frame's own rectangle, so a neighbour in the sheet never shows.
+  const int uMin = static_cast<int>(std::floor(std::min({q.u[0], q.u[1], q.u[2], q.u[3]})));
+  const int vMin = static_cast<int>(std::floor(std::min({q.v[0], q.v[1], q.v[2], q.v[3]})));
+  const int uMax = static_cast<int>(std::ceil(std::max({q.u[0], q.u[1], q.u[2], q.u[3]}))) - 1;
+  const int vMax = static_cast<int>(std::ceil(std::max({q.v[0], q.v[1], q.v[2], q.v[3]}))) - 1;
+  if (uMax < uMin || vMax < vMin) return;
+  const float minY = std::min({q.y[0], q.y[1], q.y[2], q.y[3]});
+  const float maxY = std::max({q.y[0], q.y[1], q.y[2], q.y[3]});
+  const float minX = std::min({q.x[0], q.x[1], q.x[2], q.x[3]});
+  const float maxX = std::max({q.x[0], q.x[1], q.x[2], q.x[3]});
+  const int row0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
+  const int row1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
+  const int col0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
+  const int col1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
+  const bool white = q.r == 255 && q.g == 255 && q.b == 255;
+  for (int py = row0; py < row1; ++py) {
+    const float cy = static_cast<float>(py) + 0.5f - q.y[0];
+    // At the row's left end: s = s0 + sx * (X - x0), the same for t.
+    const float s0 = sy * cy, t0 = ty * cy;
+    // The span of X where 0 <= s < 1 and 0 <= t < 1.
+    float lo = static_cast<float>(col0) + 0.5f - q.x[0], hi = static_cast<float>(col1) - 0.5f - q.x[0];
+    auto limit = [&](float c0, float k) {
+      if (k == 0) {
+        if (c0 < 0 || c0 >= 1) hi = lo - 1;
+        return;
+      }
+      float a = (0 - c0) / k, b = (1 - c0) / k;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, a);
+      hi = std::min(hi, b);
+    };
+    limit(s0, sx);
+    limit(t0, tx);
+    if (hi < lo) continue;
+    int first = std::max(col0, static_cast<int>(std::ceil(lo + q.x[0] - 0.5f)));
+    int last = std::min(col1 - 1, static_cast<int>(std::floor(hi + q.x[0] - 0.5f)));
+    // The span's ends, rounded, are checked against the edges themselves.
+    auto inside = [&](int px) {
+      const float cx = static_cast<float>(px) + 0.5f - q.x[0];
+      const float s = s0 + sx * cx, t = t0 + tx * cx;
+      return s >= 0 && s < 1 && t >= 0 && t < 1;
+    };
+    while (first <= last && !inside(first)) ++first;
+    while (last >= first && !inside(last)) --last;
+    if (first > last) continue;
+    // Texel coordinates step linearly along the row: 16.16 fixed point from the first pixel.
+    const float cx = static_cast<float>(first) + 0.5f - q.x[0];
+    const float s = s0 + sx * cx, t = t0 + tx * cx;
+    constexpr float kOne = 65536.0f;
+    int32_t u = static_cast<int32_t>((q.u[0] + s * du1 + t * du2) * kOne);
+    int32_t v = static_cast<int32_t>((q.v[0] + s * dv1 + t * dv2) * kOne);
+    const int32_t du = static_cast<int32_t>((sx * du1 + tx * du2) * kOne);
+    const int32_t dv = static_cast<int32_t>((sx * dv1 + tx * dv2) * kOne);
+    auto* out = reinterpret_cast<uint32_t*>(canvas + static_cast<size_t>(py) * canvasPitch);
+    Span span{out + first, last - first + 1, u, v, du, dv};
+    if (white) blendSpan<false>(q, span, uMin, uMax, vMin, vMax);
+    else blendSpan<true>(q, span, uMin, uMax, vMin, vMax);
+  }
+}
+
+}  // namespace
+
+bool Renderer::drawTurnedInPlace(Texture* texture, const Vertex c[4]) {
+  // Only the offscreen canvas is memory of ours; a stencil's scratch canvas goes through SDL.
+  if (!surface_ || target_ != canvas_ || silhouette_ || !texture || !texture->rgbaPixels()) return false;
+  for (int i = 1; i < 4; ++i)
+    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
+  // A parallelogram (what any node's transform makes of a rectangle) in both spaces.
+  auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  if (!near(c[0].x + c[2].x, c[1].x + c[3].x) || !near(c[0].y + c[2].y, c[1].y + c[3].y) ||
+      !near(c[0].u + c[2].u, c[1].u + c[3].u) || !near(c[0].v + c[2].v, c[1].v + c[3].v))
+    return false;
+  const int tw = texture->pixelsWide(), th = texture->pixelsHigh();
+  AffineQuad q{};
+  q.texels = texture->rgbaPixels();
+  q.texPitch = texture->rowBytes();
+  if (tw > 16384 || th > 16384) return false;  // texel steps are 16.16 fixed point
+  for (int i = 0; i < 4; ++i) {
+    if (!std::isfinite(c[i].x) || !std::isfinite(c[i].y)) return false;
+    if (!(c[i].u >= 0 && c[i].v >= 0 && c[i].u <= tw && c[i].v <= th)) return false;
+    q.x[i] = c[i].x;
+    q.y[i] = static_cast<float>(height_) - c[i].y;
+    q.u[i] = c[i].u;
+    q.v[i] = c[i].v;
+  }
+  q.r = c[0].r, q.g = c[0].g, q.b = c[0].b, q.a = c[0].a;
+  if (q.a == 0) return true;
+  auto* surface = static_cast<SDL_Surface*>(surface_);
+  SDL_RenderFlush(renderer_);  // what SDL queued lands first
+  blendQuad(q, static_cast<uint8_t*>(surface->pixels), surface->pitch, currentScissor());
+  return true;
+}
+
 void Renderer::drawQuad(Texture* texture, const Vertex corners[4]) {
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   if (clippedAway()) return;
   if (copyUpright(texture, corners)) return;
+  if (drawTurnedInPlace(texture, corners)) return;
   // SDL's software renderer copies two triangles that make an upright rectangle as one
   // rectangle, and gets it wrong when the picture is both turned a quarter (a rotated sheet
   // frame) and mirrored. Such a quad goes as four triangles about its centre instead.

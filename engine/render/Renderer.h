@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Renderer;
@@ -109,11 +110,15 @@ class Renderer {
   // The SDL texture of a texture for this renderer, uploaded on first use; null when the texture
   // has no pixels.
   SDL_Texture* textureFor(Texture* texture);
+  // Offscreen, uploaded pictures keep their pixels in this renderer's textures alone.
+  bool lendsPixels() const { return lendsPixels_; }
 
  private:
+  friend class Texture;
   Renderer() = default;
   struct Clip;
   bool copyUpright(Texture* texture, const Vertex corners[4]);
+  bool drawTurnedInPlace(Texture* texture, const Vertex corners[4]);
   SdlRect currentScissor() const;
   void applyScissor();
   SDL_Texture* scratch(size_t depth);
@@ -123,7 +128,7 @@ class Renderer {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   void* surface_ = nullptr;  // SDL_Surface of the offscreen renderer
-  SDL_Texture* canvas_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;  // null offscreen: the memory surface is the canvas
   std::vector<SDL_Texture*> scratch_;
   SDL_Texture* target_ = nullptr;  // where drawing goes now
   std::vector<std::unique_ptr<Clip>> clips_;
@@ -133,6 +138,8 @@ class Renderer {
   uint64_t generation_ = 0;
   uint64_t frames_ = 0;
   std::vector<float> xy_;  // scratch for SDL_RenderGeometryRaw
+  bool lendsPixels_ = false;
+  std::unordered_set<Texture*> lenders_;  // textures whose pixels only this renderer holds
   std::vector<int> idx_;
 };
 

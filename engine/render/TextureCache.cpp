@@ -2,9 +2,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <memory>
+
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/ResourceFile.h"
 #include "engine/render/Texture.h"
 
@@ -91,15 +94,15 @@ void TextureCache::workerLoop() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    auto image = std::make_shared<Image>();
-    bool decoded = false;
+    // Decoded straight into the surface the texture keeps (one copy of the pixels in flight);
+    // the file's bytes are dropped before the main thread takes it.
+    auto decoded = std::make_shared<std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>>(nullptr, SDL_FreeSurface);
     if (!job.fullPath.empty()) {
       std::vector<uint8_t> bytes;
       std::string full;
-      if (ResourceFile::read(job.fullPath, &full, &bytes))
-        decoded = image->initWithImageData(bytes.data(), bytes.size());
+      if (ResourceFile::read(job.fullPath, &full, &bytes)) decoded->reset(Image::decodeToSurface(bytes.data(), bytes.size()));
     }
-    MainThread::post([this, job = std::move(job), image, decoded]() {
+    MainThread::post([this, job = std::move(job), decoded]() {
       {
         std::lock_guard lock(mutex_);
         --inFlight_;
@@ -109,10 +112,14 @@ void TextureCache::workerLoop() {
         auto it = textures_.find(job.fullPath);
         if (it != textures_.end()) {
           texture = it->second;  // loaded meanwhile
-        } else if (decoded) {
-          texture = Texture::createWithImage(*image);
+        } else if (*decoded) {
+          texture = Texture::createWithSurface(decoded->release());
           if (texture) {
             texture->setPath(job.fullPath);
+            texture->fromFile_ = true;
+            // Offscreen, the pixels move into the renderer's texture now, while the load
+            // holds little else, rather than at the first draw of a busy screen.
+            if (Renderer* renderer = Renderer::current(); renderer && renderer->lendsPixels()) texture->uploadTo(renderer);
             texture->retain();
             textures_[job.fullPath] = texture;
           }

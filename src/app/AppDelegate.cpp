@@ -10,9 +10,7 @@
 #include "core/GMSDKOnesignal.h"
 #include "engine/scene/Director.h"
 #include "lobby/GMLoadingScene.h"
-#include "lobby/GMLobbyScene.h"
 #include "mini/MiniGameManager.h"
-#include "table/GMBaseGameScene.h"
 #include "ui/GMBaseScene.h"
 
 GLContextAttrs AppDelegate::initGLContextAttrs() {
@@ -37,9 +35,6 @@ bool AppDelegate::applicationDidFinishLaunching() {
   // The screens plug into the base and the game table before the first scene comes up.
   installAppHooks();
   registerGames();
-  // The card tables go back to the table lobby, which lies above them.
-  GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
-
   if (GMLoadingScene* loading = GMLoadingScene::create()) director->runWithScene(loading);
 
   GMSDKFacebook::getInstance()->initKit();

@@ -2,6 +2,7 @@
 
 #include "core/GMConstants.h"
 #include "lobby/GMDialogWaitLogin.h"
+#include "lobby/GMLobbyScene.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/GMDialogWaitMiniGame.h"
@@ -16,6 +17,7 @@ void installAppHooks() {
   GMHooks& hooks = GMHooks::get();
   hooks.loginScene = []() -> GMBaseScene* { return GMLoginScene::create(); };
   hooks.gameSelection = []() -> GMBaseScene* { return GMSelectGame::create(); };
+  hooks.tableLobby = []() -> GMBaseScene* { return GMLobbyScene::create(); };
   hooks.tableScene = [](int gameId) { return GMSelectGame::GetGameByID(gameId); };
   hooks.sceneHandOver = [](GMBaseScene* from, GMBaseScene* to) {
     MiniGameManager::getInstance()->replaceScene(from, to);

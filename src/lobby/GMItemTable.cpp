@@ -1,7 +1,6 @@
 #include "lobby/GMItemTable.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <new>
 

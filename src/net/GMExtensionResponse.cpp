@@ -2,32 +2,40 @@
 
 #include "engine/base/Log.h"
 
-bool GMExtensionResponse::checkJson(const std::string& json) {
-  return json.find("{\"r\":[{\"v\"") != std::string::npos;
+bool GMExtensionResponse::checkJson(std::string_view json) {
+  return json.find("{\"r\":[{\"v\"") != std::string_view::npos;
 }
 
-bool GMExtensionResponse::parseJson(const std::string& text, rapidjson::Document& document) {
+bool GMExtensionResponse::parseJson(std::string_view text, rapidjson::Document& document) {
   document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
   return !document.HasParseError();
 }
 
-void GMExtensionResponse::onExtensionResponse(const std::string& json, const std::string& tag) {
+void GMExtensionResponse::onExtensionResponse(std::string_view json, const std::string& tag) {
   if (!checkJson(json)) {
     engine::log("GMJsonMessage :: not is json");
     return;
   }
-  // The separators must come escaped: a raw one inside a string does not parse.
-  rapidjson::Document document;
-  if (!parseJson(json, document) || !document.IsObject()) return;
+  // Strict JSON: a raw byte below 0x20 inside a string is an error, so the separators must come
+  // escaped. Parsed iteratively so deeply nested input cannot exhaust the stack.
+  // The values and the parse stack start in buffers on the stack: a message of ordinary size
+  // is parsed without a heap allocation (a larger one takes more from the heap as it goes).
+  char valueBuffer[8192];
+  char stackBuffer[2048];
+  rapidjson::MemoryPoolAllocator<> values(valueBuffer, sizeof valueBuffer);
+  rapidjson::MemoryPoolAllocator<> stack(stackBuffer, sizeof stackBuffer);
+  using Document = rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>,
+                                              rapidjson::MemoryPoolAllocator<>>;
+  Document document(&values, sizeof stackBuffer / 2, &stack);
+  document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
+  if (document.HasParseError() || document.IsNull() || !document.IsObject()) return;
   if (!document.HasMember("r") || !document["r"].IsArray()) return;
   for (const auto& element : document["r"].GetArray()) {
     // An object without a text "v" is not expected from the servers; it is skipped like an
     // element that is not an object.
     if (!element.IsObject() || !element.HasMember("v") || !element["v"].IsString()) continue;
     const auto& v = element["v"];
-    GMJsonMessage message;
-    message.initWithData(std::string(v.GetString(), v.GetStringLength()), tag);
-    queue.push_back(std::move(message));
+    queue.emplace_back().initWithData(std::string_view(v.GetString(), v.GetStringLength()), tag);
   }
 }
 

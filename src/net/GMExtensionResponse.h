@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "core/Singleton.h"
 #include "net/GMJsonMessage.h"
@@ -15,14 +16,14 @@
 class GMExtensionResponse : public Singleton<GMExtensionResponse> {
  public:
   // True if the text holds {"r":[{"v" anywhere.
-  static bool checkJson(const std::string& json);
+  static bool checkJson(std::string_view json);
   // Parses any JSON text from a server, socket or HTTP alike: strict (a raw byte below 0x20 inside
   // a string is an error) and iterative, so a reply nested deeper than the stack allows is an
   // error rather than a crash. False when the text does not parse.
-  static bool parseJson(const std::string& text, rapidjson::Document& document);
+  static bool parseJson(std::string_view text, rapidjson::Document& document);
 
   // Parses a received envelope (strict JSON) and appends one message per object of "r".
-  void onExtensionResponse(const std::string& json, const std::string& tag);
+  void onExtensionResponse(std::string_view json, const std::string& tag);
   // Appends a copy (client-made events, HTTP replies).
   void onExtensionResponse(const GMJsonMessage& message);
 

@@ -51,6 +51,16 @@ void GMFrameBuffer::clear() {
 }
 
 GMFrameBuffer::Result GMFrameBuffer::next(std::string& text) {
+  std::string_view view;
+  const Result result = next(view);
+  if (result == Result::Frame) {
+    text.assign(view);
+    if (start == bytes.size()) clear();
+  }
+  return result;
+}
+
+GMFrameBuffer::Result GMFrameBuffer::next(std::string_view& text) {
   const size_t n = size();
   if (n <= 3) return Result::Incomplete;
   const uint8_t* p = bytes.data() + start;
@@ -77,18 +87,18 @@ GMFrameBuffer::Result GMFrameBuffer::next(std::string& text) {
     clear();
     return Result::Corrupt;
   }
-  text.assign(reinterpret_cast<const char*>(p + textStart), textLength);
+  text = std::string_view(reinterpret_cast<const char*>(p + textStart), textLength);
+  // The bytes stay until the next append drops them, so the view outlives this call.
   start += frame;
-  if (start == bytes.size()) clear();
   return Result::Frame;
 }
 
-int GMFrameBuffer::receive(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
+int GMFrameBuffer::receive(const std::vector<uint8_t>& chunk, const std::function<void(std::string_view)>& onText,
                            bool& corrupt) {
   append(chunk);
   corrupt = false;
   int frames = 0;
-  std::string text;
+  std::string_view text;
   for (;;) {
     Result result = next(text);
     if (result == Result::Incomplete) break;
@@ -103,7 +113,7 @@ int GMFrameBuffer::receive(const std::vector<uint8_t>& chunk, const std::functio
 }
 
 bool GMFrameBuffer::receiveLogged(const std::vector<uint8_t>& chunk,
-                                  const std::function<void(const std::string&)>& onText, const char* link,
+                                  const std::function<void(std::string_view)>& onText, const char* link,
                                   const char* owner) {
   bool corrupt = false;
   int frames = receive(chunk, onText, corrupt);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The frames around message texts on the two socket links, and a connection's receive buffer.
@@ -26,16 +27,19 @@ class GMFrameBuffer {
   // Takes the next whole frame's message text. Incomplete leaves the bytes waiting for the rest;
   // Corrupt (a negative or oversized length, or texts that do not fit it) empties the buffer.
   Result next(std::string& text);
+  // The same, the text left in place: valid until the next append or clear.
+  Result next(std::string_view& text);
   void clear();
 
   // One received chunk: appends it and hands every message text it completes to onText, in
-  // order. Returns how many frames were decoded; `corrupt` tells the link must be closed.
-  int receive(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
+  // order, as a view into the buffer (no copy). Returns how many frames were decoded; `corrupt`
+  // tells the link must be closed.
+  int receive(const std::vector<uint8_t>& chunk, const std::function<void(std::string_view)>& onText,
               bool& corrupt);
   // receive() as both socket links run it: logs a chunk that completed no frame or several under
   // the link's name ("base", "mini"), and a corrupt stream under its owner's class name. False
   // when the stream cannot be resynchronised: the owner must close the link.
-  bool receiveLogged(const std::vector<uint8_t>& chunk, const std::function<void(const std::string&)>& onText,
+  bool receiveLogged(const std::vector<uint8_t>& chunk, const std::function<void(std::string_view)>& onText,
                      const char* link, const char* owner);
 
   size_t size() const { return bytes.size() - start; }

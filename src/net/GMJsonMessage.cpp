@@ -52,7 +52,7 @@ bool GMJsonMessage::carriesSecret(const std::string& cmd) {
   return cmd == "1000" || cmd == "2016008" || cmd == "10901" || cmd == "4000" || cmd == "400010";
 }
 
-std::string GMJsonMessage::readable(const std::string& value) {
+std::string GMJsonMessage::readable(std::string_view value) {
   std::string out;
   out.reserve(value.size() + 16);
   for (char c : value) {
@@ -84,25 +84,28 @@ std::string GMJsonMessage::getDataSender(const std::string& tag) const {
   return out;
 }
 
-void GMJsonMessage::initWithData(const std::string& value, const std::string& tag) {
+void GMJsonMessage::initWithData(std::string_view value, const std::string& tag) {
   if (value.empty()) return;
-  size_t mid = value.find(kMid);
-  std::string header = value.substr(0, mid);
+  // Split in place: only the command id, the body and the status are copied out.
+  const size_t mid = value.find(kMid);
+  const std::string_view header = value.substr(0, mid);
   // A reply to a login or a purchase may carry a token as well: logged as the send log does.
-  const std::string id = header.substr(0, header.find(kElement));
-  engine::log("dorvisk :: receiver from Smartfox - %s :: %s", tag.c_str(),
-              carriesSecret(id) ? id.c_str() : readable(value).c_str());
-  if (mid == std::string::npos) return;
-  size_t end = value.find(kMid, mid + 1);
-  body = value.substr(mid + 1, end == std::string::npos ? std::string::npos : end - mid - 1);
-  size_t element = header.find(kElement);
-  if (element == std::string::npos) {
-    cmd = header;
+  if (engine::logWanted()) {
+    const std::string id(header.substr(0, header.find(kElement)));
+    engine::log("dorvisk :: receiver from Smartfox - %s :: %s", tag.c_str(),
+                carriesSecret(id) ? id.c_str() : readable(value).c_str());
+  }
+  if (mid == std::string_view::npos) return;
+  const size_t end = value.find(kMid, mid + 1);
+  body.assign(value.substr(mid + 1, end == std::string_view::npos ? std::string_view::npos : end - mid - 1));
+  const size_t element = header.find(kElement);
+  if (element == std::string_view::npos) {
+    cmd.assign(header);
     return;
   }
-  cmd = header.substr(0, element);
-  size_t statusEnd = header.find(kElement, element + 1);
-  std::string status = header.substr(element + 1, statusEnd == std::string::npos ? std::string::npos
-                                                                                 : statusEnd - element - 1);
+  cmd.assign(header.substr(0, element));
+  const size_t statusEnd = header.find(kElement, element + 1);
+  const std::string status(header.substr(
+      element + 1, statusEnd == std::string_view::npos ? std::string_view::npos : statusEnd - element - 1));
   success = GMJsonMessageData::toInt(status) > 0;
 }

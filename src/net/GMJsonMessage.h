@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One message between the client and a game server: a command id, a status and positional text
@@ -34,10 +35,10 @@ class GMJsonMessage {
   // The envelope to send; tag ("base" or "mini") only labels the log line.
   std::string getDataSender(const std::string& tag) const;
   // Fills the message from one received value; tag only labels the log line.
-  void initWithData(const std::string& value, const std::string& tag);
+  void initWithData(std::string_view value, const std::string& tag);
 
   // The value with its separators spelt out, for logs.
-  static std::string readable(const std::string& value);
+  static std::string readable(std::string_view value);
   // Messages whose fields are secrets (logins, password change, card top-up, purchase receipt):
   // their send and receive logs show the command id alone.
   static bool carriesSecret(const std::string& cmd);

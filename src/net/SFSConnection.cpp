@@ -90,7 +90,7 @@ void SFSConnection::OnSmartFoxConnectionLost() {
 void SFSConnection::OnReceiverGMData(const std::vector<uint8_t>& data) {
   engine::log("++++ :: %d", static_cast<int>(data.size()));
   bool intact = currDataResponse.receiveLogged(
-      data, [](const std::string& text) { GMExtensionResponse::getInstance()->onExtensionResponse(text, "base"); },
+      data, [](std::string_view text) { GMExtensionResponse::getInstance()->onExtensionResponse(text, "base"); },
       "base", "SFSConnection");
   // The lost-connection path then reconnects.
   if (!intact && client) client->dropConnection();

@@ -72,7 +72,7 @@ void SFSConnectionMiniGame::OnSmartFoxConnectionLost() {
 void SFSConnectionMiniGame::OnReceiverGMData(const std::vector<uint8_t>& data) {
   bool intact = currDataResponse.receiveLogged(
       data,
-      [](const std::string& text) {
+      [](std::string_view text) {
         GMExtensionResponse::getInstance()->onExtensionResponse(text, "mini");
         SFSConnection::getInstance()->ActiveClient();
       },

@@ -20,6 +20,22 @@
 #include "ui/GMPayTab2.h"
 #include "ui/GMPressScale.h"
 
+namespace {
+
+// The bouncing vertical list of a tab's page, right of the tabs.
+engine::ui::ListView* addPageList(engine::Node* content, float height) {
+  engine::ui::ListView* list = engine::ui::ListView::create();
+  if (!list) return nullptr;
+  list->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
+  list->setBounceEnabled(true);
+  list->setContentSize({940, height});
+  list->setPosition(236, 53);
+  content->addChild(list);
+  return list;
+}
+
+}  // namespace
+
 GMBaseChat* GMBaseChat::create(GMBaseScene* scene) {
   auto* chat = new (std::nothrow) GMBaseChat();
   return engine::autoreleaseOrDelete(chat, chat && chat->init(scene));
@@ -35,7 +51,7 @@ bool GMBaseChat::init(GMBaseScene* scene) {
   setEnableConfirmButton(false);
   setPositionBtnNo({1186, 596});
   if (GMButtonFrame* close = getCloseButton())
-    addPressScale(close, 1.1f, 1.0f, [this] { forceCloseWithCallBack(); });
+    GMPressScale::attach(close, 1.0f, 1.1f, [this] { forceCloseWithCallBack(); });
 
   const char* titles[] = {"CHAT", "EMOTICON"};
   const engine::Vec2 places[] = {{128, 464}, {128, 380}};
@@ -101,13 +117,8 @@ void GMBaseChat::sendAndClose(const std::string& text) {
 void GMBaseChat::initTab1(engine::Node* content) {
   initMEssChat();
   initTextFieldChat(content);
-  engine::ui::ListView* list = engine::ui::ListView::create();
+  engine::ui::ListView* list = addPageList(content, 392);
   if (!list) return;
-  list->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-  list->setBounceEnabled(true);
-  list->setContentSize({940, 392});
-  list->setPosition(236, 53);
-  content->addChild(list);
   for (int row = 0; row < 4; ++row) {
     GMImageViewFrame* item = GMImageViewFrame::create(kKeyChat, "chat_item.png");
     if (!item) continue;
@@ -161,7 +172,7 @@ void GMBaseChat::initTextFieldChat(engine::Node* content) {
   send->setTitleFontSize(34);
   send->setTitleOutline(engine::Color4B(0, 0, 0, 255), 2);
   send->setTitleText(GMCommon::getInstance()->getStringforKey("chat_send"));
-  addPressScale(send, 1.05f, 1.0f, [this] {
+  GMPressScale::attach(send, 1.0f, 1.05f, [this] {
     if (callBackChat_) {
       std::string text = textBox_->getText();
       repareMessageChat(text);
@@ -176,13 +187,8 @@ void GMBaseChat::initTextFieldChat(engine::Node* content) {
 }
 
 void GMBaseChat::initTab2(engine::Node* content) {
-  engine::ui::ListView* list = engine::ui::ListView::create();
+  engine::ui::ListView* list = addPageList(content, 492);
   if (!list) return;
-  list->setDirection(engine::ui::ScrollView::Direction::VERTICAL);
-  list->setBounceEnabled(true);
-  list->setContentSize({940, 492});
-  list->setPosition(236, 53);
-  content->addChild(list);
   const std::vector<std::string> codes = GMCommon::getInstance()->getEmotionDesc();
   for (int row = 0; row < 3; ++row) {
     GMImageViewFrame* item = GMImageViewFrame::create(kKeyChat, "chat_item.png");

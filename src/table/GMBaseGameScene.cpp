@@ -17,13 +17,9 @@
 #include "table/GMUserInfoUI.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMChatToast.h"
+#include "ui/GMHooks.h"
 #include "ui/GMImageViewFrame.h"
 #include "ui/GMPressScale.h"
-
-GMBaseGameScene::SceneMaker& GMBaseGameScene::lobbyMaker() {
-  static SceneMaker maker;
-  return maker;
-}
 
 // ---- replies, read apart from any scene ------------------------------------------------------
 
@@ -107,9 +103,13 @@ void GMBaseGameScene::buildButtons() {
     if (!button) continue;
     button->setPosition(f.position);
     auto action = f.action;
-    addPressScale(
-        button, 1.1f, 1.0f, [this, action] { (this->*action)(); },
-        [button, common] { common->autoScaleNode(button); });
+    // As the shared press feel, but scaled to the screen again at each change (the header
+    // buttons keep the screen's proportions).
+    button->addTouchEventListener([this, button, action, common](engine::Ref*, GMButtonFrame::TouchEventType type) {
+      button->setScale(type == GMButtonFrame::TouchEventType::BEGAN ? 1.1f : 1.0f);
+      common->autoScaleNode(button);
+      if (type == GMButtonFrame::TouchEventType::ENDED) (this->*action)();
+    });
     addChild(button, 5);
     fixedButtons_.push_back(button);
   }
@@ -128,7 +128,7 @@ void GMBaseGameScene::buildButtons() {
         caption->setPosition(257.0f / 2, 97.0f / 2);
         readyButton_->addChild(caption, 0, 0);
       }
-      addPressScale(readyButton_, 1.05f, 1.0f, [this] { callbackBtnReady(); });
+      GMPressScale::attach(readyButton_, 1.0f, 1.05f, [this] { callbackBtnReady(); });
       addChild(readyButton_, 199);
     }
   }
@@ -245,7 +245,9 @@ void GMBaseGameScene::showUserInfo(const GMUserInfoData& info) {
 // ---- leaving ---------------------------------------------------------------------------------
 
 void GMBaseGameScene::backToLobby(const std::string& toastKey) {
-  GMBaseScene* lobby = lobbyMaker() ? lobbyMaker()() : nullptr;
+  // The lobby lies above the tables: the application gives it through a hook.
+  const auto& makeLobby = GMHooks::get().tableLobby;
+  GMBaseScene* lobby = makeLobby ? makeLobby() : nullptr;
   if (lobby && !toastKey.empty()) {
     lobby->setCallBackOnEnter([lobby, toastKey] {
       lobby->showGMToast(GMCommon::getInstance()->getStringforKey(toastKey));

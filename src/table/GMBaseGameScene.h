@@ -28,10 +28,6 @@ class GMButtonFrameWithLabel;
 
 class GMBaseGameScene : public GMBaseScene {
  public:
-  using SceneMaker = std::function<GMBaseScene*()>;
-  // The table lobby the tables go back to; set by the application (the lobby lies above).
-  static void setLobbyMaker(SceneMaker maker) { lobbyMaker() = std::move(maker); }
-
   bool init() override;
   void onEnter() override;
   void registerGMEvent() override;
@@ -122,7 +118,6 @@ class GMBaseGameScene : public GMBaseScene {
   engine::ui::ImageView* currencyIcon_ = nullptr;
 
  private:
-  static SceneMaker& lobbyMaker();
   void onGMEventListUserFree(GMJsonMessage message);
   void onReceiverUserInfo(GMJsonMessage message);
   void onRefusedToLobby(GMJsonMessage message);

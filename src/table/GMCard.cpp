@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 
+#include "core/GMCardId.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
@@ -26,7 +27,6 @@ engine::Sprite* cardSprite(const std::string& frame) {
   return sprite ? sprite : engine::Sprite::create();  // sheet missing: an empty card still works
 }
 
-bool validId(int id) { return id >= 1 && id <= 52; }
 
 }  // namespace
 
@@ -35,11 +35,11 @@ GMCardFace GMCardFace::of(int id, bool swapped) {
   face.id = id;
   face.image = id;
   if (id < 1) return face;
-  face.number = (id - 1) % 13 + 1;
-  int block = (id - 1) / 13;
+  face.number = GMCardId::numberOf(id);
+  int block = GMCardId::blockOf(id);
   if (swapped && block < 2) {
     block = 1 - block;
-    face.image = id <= 13 ? id + 13 : id - 13;
+    face.image = GMCardId::idOf(block, face.number);
   }
   face.kind = block + 1;
   face.name = std::to_string(face.number) + (block < 4 ? kSuitWords[block] : "");
@@ -87,20 +87,20 @@ void GMCard::apply(const GMCardFace& face, bool faceUp) {
 }
 
 void GMCard::setIndex(int id) {
-  if (validId(id)) apply(GMCardFace::of(id), true);
+  if (GMCardId::isValid(id)) apply(GMCardFace::of(id), true);
 }
 void GMCard::setIndexHidden(int id) {
-  if (validId(id)) apply(GMCardFace::of(id), false);
+  if (GMCardId::isValid(id)) apply(GMCardFace::of(id), false);
 }
 void GMCard::setIndex(const std::string& id) { setIndex(GMCommon::strToInt(id)); }
 void GMCard::setIndexHidden(const std::string& id) { setIndexHidden(GMCommon::strToInt(id)); }
 void GMCard::setServerIndex(int id) { store(GMCardFace::of(id)); }
-void GMCard::set(int number, int kind) { setIndex((kind - 1) * 13 + number); }
+void GMCard::set(int number, int kind) { setIndex(GMCardId::idOf(kind - 1, number)); }
 void GMCard::setIndex_Swicth_TEP_BICH(int id) {
-  if (validId(id)) apply(GMCardFace::of(id, true), true);
+  if (GMCardId::isValid(id)) apply(GMCardFace::of(id, true), true);
 }
 void GMCard::setIndexHidden_Swicth_TEP_BICH(int id) {
-  if (validId(id)) apply(GMCardFace::of(id, true), false);
+  if (GMCardId::isValid(id)) apply(GMCardFace::of(id, true), false);
 }
 void GMCard::setServerIndex_Swicth_TEP_BICH(int id) { store(GMCardFace::of(id, true)); }
 

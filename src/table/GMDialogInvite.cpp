@@ -37,7 +37,7 @@ bool GMDialogInvite::init(GMBaseScene* scene) {
   inviteAll_->setTitleFontSize(32);
   inviteAll_->setTitleOutline(engine::Color4B(0, 0, 0, 255), 2);
   inviteAll_->setTitleText(common->getStringforKey("invite_all"));
-  addPressScale(inviteAll_, 0.85f, 0.8f, [this] { callBackYes(); });
+  GMPressScale::attach(inviteAll_, 0.8f, 0.85f, [this] { callBackYes(); });
   addChild(inviteAll_);
 
   GMRankLayer::addHeader(this, {435.19f, 397.85f}, {"rank_title_1", "rank_title_2", "rank_title_3"}, 26);

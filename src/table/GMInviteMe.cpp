@@ -30,7 +30,7 @@ GMButtonFrameWithLabel* GMInviteMe::buildOffer(GMDialog* dialog, const std::stri
   second->setTitleFontSize(34);
   second->setTitleOutline(engine::Color4B(0, 0, 0, 255), 2);
   second->setTitleText(common->getStringforKey("invite_decline_0"));
-  addPressScale(second, 0.95f, 0.9f, [dialog, onSecond = std::move(onSecond)] {
+  GMPressScale::attach(second, 0.9f, 0.95f, [dialog, onSecond = std::move(onSecond)] {
     dialog->forceCloseWithCallBack();
     if (onSecond) onSecond();
   });

@@ -18,6 +18,7 @@ class GMButtonFrame;
 class GMUserInfoUI : public GMDialogExtend {
  public:
   static GMUserInfoUI* create(GMBaseScene* scene, const GMUserInfoData& info, bool tableOwner, double tableId);
+  using GMDialogExtend::init;  // the base's own init stays callable beside this one
   bool init(GMBaseScene* scene, const GMUserInfoData& info, bool tableOwner, double tableId);
 
   void changeAvartar(engine::SpriteFrame* frame);

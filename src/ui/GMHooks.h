@@ -20,6 +20,8 @@ struct GMHooks {
   std::function<GMBaseScene*()> loginScene;
   // A new game selection: where a reconnect whose login names no table starts again.
   std::function<GMBaseScene*()> gameSelection;
+  // A new table lobby: where the card tables go back to when the player leaves or is sent away.
+  std::function<GMBaseScene*()> tableLobby;
   // A new table scene of the game, or null when the client has none for it.
   std::function<GMBaseScene*(int gameId)> tableScene;
   // Runs first on every scene change: the open mini-game windows move to the next scene.

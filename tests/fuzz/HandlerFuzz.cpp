@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "HandlerScenes.h"
+#include "app/GMAppHooks.h"
+#include "app/GMGameRegistry.h"
 #include "core/GMCommon.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -18,7 +20,6 @@
 #include "net/GMJsonMessage.h"
 #include "platform/bridge/RecordingBridge.h"
 #include "platform/credentials/MemoryCredentialStore.h"
-#include "table/GMBaseGameScene.h"
 
 namespace {
 
@@ -85,7 +86,9 @@ struct World {
     me.isRealMoney = true;
     me.money = 1500000;
     common->meData = me;
-    GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
+    // The screens plug into the base and the game table as at start-up.
+    installAppHooks();
+    registerGames();
   }
   platform::RecordingBridge bridge;
   platform::MemoryCredentialStore credentials;

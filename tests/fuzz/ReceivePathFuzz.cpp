@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   for (size_t at = 0; at < size; at += chunk) {
     std::vector<uint8_t> piece(bytes + at, bytes + std::min(size, at + chunk));
     bool corrupt = false;
-    buffer.receive(piece, [&](const std::string& text) { queue->onExtensionResponse(text, "base"); }, corrupt);
+    buffer.receive(piece, [&](std::string_view text) { queue->onExtensionResponse(text, "base"); }, corrupt);
     if (corrupt) break;  // the link would be closed here
   }
 

@@ -72,6 +72,11 @@ class LobbyFixture : public CleanClientFixture {
     game.replies["1000"] = {accept};
     game_ = std::make_unique<testserver::FrameServer>(serviceHost_, "game", game);
     game_->setResponder("1000", testserver::loginGate(tokens_));
+    pointClientAtServices();
+  }
+  // The client signs in at the first login host, the two others saved, and every reply names
+  // the game server.
+  void pointClientAtServices() {
     GMCommon* common = GMCommon::getInstance();
     common->httpHost = "127.0.0.1";
     common->httpPort = hosts_[0]->port();

@@ -57,14 +57,7 @@ class TableHostEndToEnd : public LobbyFixture {
     tables_ = std::make_unique<testserver::TableHost>(*game_, *desk_, *tablesScenario, clock_);
     tables_->addGame(5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::StubDealer>(c); });
     tables_->start();
-    GMCommon* common = GMCommon::getInstance();
-    common->httpHost = "127.0.0.1";
-    common->httpPort = hosts_[0]->port();
-    common->serverHost = "127.0.0.1";
-    common->serverPort = game_->port();
-    for (auto& host : hosts_)
-      host->setReplyMembers("\"servergame\":\"127.0.0.1\",\"port\":" + std::to_string(game_->port()) + ",\"apk\":1");
-    saveHosts({1, 2});
+    pointClientAtServices();
   }
   void advanceHost(double seconds) {
     clock_->advance(seconds);

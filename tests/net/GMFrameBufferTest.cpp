@@ -119,7 +119,7 @@ TEST(GMFrameBuffer, ReceiveLoggedTellsLostMultiAndCorruptUnderTheLinksNames) {
     const std::string prefix = std::string("++++++++++++++++++++++++++ ") + c.link + " +++ ";
     GMFrameBuffer buffer;
     std::vector<std::string> texts;
-    auto onText = [&](const std::string& text) { texts.push_back(text); };
+    auto onText = [&](std::string_view text) { texts.emplace_back(text); };
     engine::LogCapture capture;
 
     EXPECT_TRUE(buffer.receiveLogged(bytes(a.substr(0, 4)), onText, c.link, c.owner));

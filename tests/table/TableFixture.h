@@ -31,17 +31,11 @@ class TableFixture : public SignedInFixture {
       loadSheet(plist, key);
     GMCommon::getInstance()->meData.gameId = 5;
     GMBaseScene::mBlockAllInvite = false;
-    GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
     signIn();
     scene_ = TestTableScene::create();
     ASSERT_NE(scene_, nullptr);
     harness_->runScene(scene_);
     harness_->step();
-  }
-
-  void TearDown() override {
-    GMBaseGameScene::setLobbyMaker(nullptr);
-    SignedInFixture::TearDown();
   }
 
   // Queues a message as if it had come from the server, then lets the scene take it.

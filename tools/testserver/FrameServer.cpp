@@ -232,12 +232,12 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     link->timers.clear();
     link->writes.clear();
     std::erase(links, link);
+    if (onClose) onClose(link->id);  // before the count drops, so a waiter sees it done
     {
       std::lock_guard lock(mutex);
       --open;
     }
     changed.notify_all();
-    if (onClose) onClose(link->id);
   }
 
   void stop() {

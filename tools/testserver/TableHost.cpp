@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <map>
 #include <mutex>
 #include <random>
@@ -199,6 +200,11 @@ struct TableHost::State {
       const TableSeat* seat = t.view.seat(bot);
       s.handCall(t, seat ? seat->think : 1.0, std::move(call));
     }
+    double moveMoney(double user, double delta) override {
+      s.refreshMoney(t);
+      TableSeat* seat = seatIn(t.view.seats, user);
+      return seat ? s.applyMoney(t, *seat, delta) : 0;
+    }
     void finishHand(const std::vector<std::pair<double, double>>& changes) override { s.finishHand(t, changes); }
     void log(const std::string& line) override {
       std::printf("[tables] %d/%d: %s\n", t.view.gameId, t.view.number, line.c_str());
@@ -341,6 +347,19 @@ struct TableHost::State {
     t.plugin->deal(ctx);
   }
 
+  // A bot's purse or the user's balance in the account book; nobody pays more than he holds.
+  double applyMoney(Table& t, TableSeat& seat, double delta) {
+    const double change = std::max(delta, -seat.money);
+    if (seat.bot) {
+      seat.money += change;
+      return change;
+    }
+    auto moved = accounts->move(seat.id, currency(t), change);
+    if (!moved) return 0;
+    seat.money = *moved;
+    return change;
+  }
+
   void finishHand(Table& t, const std::vector<std::pair<double, double>>& changes) {
     if (!t.view.playing) return;
     ++t.handGen;
@@ -352,14 +371,7 @@ struct TableHost::State {
       if (!seat) continue;
       PlayerResult r;
       r.id = id;
-      r.change = std::max(delta, -seat->money);  // nobody pays more than he holds
-      if (seat->bot) {
-        seat->money += r.change;
-      } else if (auto moved = accounts->move(id, currency(t), r.change)) {
-        seat->money = *moved;
-      } else {
-        r.change = 0;
-      }
+      r.change = applyMoney(t, *seat, delta);
       r.money = seat->money;
       result.players.push_back(r);
     }
@@ -781,6 +793,7 @@ TableHost::TableHost(FrameServer& game, AccountDesk& desk, TableScenario scenari
 }
 
 TableHost::~TableHost() {
+  stopTicking();
   desk_.setLoginHook(nullptr);
   game_.setOnClose(nullptr);
   std::lock_guard lock(state_->mutex);
@@ -873,7 +886,22 @@ struct Ticker {
 
 void TableHost::startTicking(Host& host, std::chrono::milliseconds every) {
   auto ticker = std::make_shared<Ticker>(host.io(), state_, every);
+  ticker_ = ticker;
+  tickIo_ = &host.io();
   boost::asio::post(host.io(), [ticker] { arm(ticker); });
+}
+
+// The timer's wait ends on the network thread before the host goes, not in the io_context's
+// own shutdown.
+void TableHost::stopTicking() {
+  if (!ticker_) return;
+  std::promise<void> done;
+  boost::asio::post(*tickIo_, [ticker = std::static_pointer_cast<Ticker>(ticker_), &done] {
+    ticker->timer.cancel();
+    done.set_value();
+  });
+  done.get_future().wait();
+  ticker_.reset();
 }
 
 void TableHost::arm(const std::shared_ptr<void>& tickerHandle) {

@@ -51,7 +51,10 @@ class TableHost {
 
  private:
   static void arm(const std::shared_ptr<void>& ticker);
+  void stopTicking();
   std::shared_ptr<State> state_;
+  std::shared_ptr<void> ticker_;
+  boost::asio::io_context* tickIo_ = nullptr;
   FrameServer& game_;
   AccountDesk& desk_;
 };

@@ -144,6 +144,9 @@ class TableContext {
   virtual void after(double seconds, std::function<void(TableContext&)> call) = 0;
   virtual void afterThink(double bot, std::function<void(TableContext&)> call) = 0;
 
+  // Moves money at once, within a hand (a side bet, a buy-in into a table stack): a loss is
+  // capped at the balance. Returns what really moved.
+  virtual double moveMoney(double user, double delta) = 0;
   // Ends the hand: the host moves each change in the balances, flags leavers and players out of
   // money, sends `endOfHand`'s body as "1114" to all, then seats spectators in order.
   virtual void finishHand(const std::vector<std::pair<double, double>>& changes) = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 
 // Card ids of one chi or one hand: at most the thirteen cards of a Mau Binh hand, kept inline so
@@ -13,12 +14,13 @@ class GMCardIds {
 
   GMCardIds() = default;
   explicit GMCardIds(std::span<const int> ids) { append(ids); }
-  // Only the ids held are copied; the rest of the storage is never read.
-  GMCardIds(const GMCardIds& other) : size_(other.size_) { std::copy_n(other.ids_.data(), size_, ids_.data()); }
+  // The storage is copied whole as bytes (a fixed-size copy the compiler inlines); ids past the
+  // size are never read as ids.
+  GMCardIds(const GMCardIds& other) : size_(other.size_) { std::memcpy(ids_.data(), other.ids_.data(), sizeof ids_); }
   GMCardIds& operator=(const GMCardIds& other) {
     if (this != &other) {
       size_ = other.size_;
-      std::copy_n(other.ids_.data(), size_, ids_.data());
+      std::memcpy(ids_.data(), other.ids_.data(), sizeof ids_);
     }
     return *this;
   }

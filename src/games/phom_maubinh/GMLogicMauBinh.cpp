@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "games/phom_maubinh/PhomCard2.h"
@@ -251,6 +252,44 @@ void rank(const Grid& g, GMChiData& chi) {
   });
   chi.type = kChiHighCard;
 }
+
+// Ranking is a function of the set of cards alone, and a search of arrangements ranks the same
+// few thousand chi of one hand over and over (C(13,5) + C(13,3) of them): rankings are kept by
+// card set, per thread, in a direct-mapped table made on first use.
+class ChiMemo {
+ public:
+  void rank(std::span<const int> ids, GMChiData& chi) {
+    if (ids.size() > 13) {  // past the cap the grid decides which cards count
+      ::rank(Grid(ids), chi);
+      return;
+    }
+    // The set of cards as the grid would hold it: a repeat or a foreign id adds nothing.
+    std::uint64_t cards = 0;
+    for (int id : ids) cards |= id >= 1 && id <= 52 ? kCardBits[id].card : 0;
+    const std::uint64_t key = cards | kFilled;
+    const std::size_t slot = static_cast<std::size_t>((cards * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
+    Entry& e = entries_[slot];
+    if (e.key != key) {
+      ::rank(Grid(ids), e.chi);
+      e.key = key;
+    }
+    chi = e.chi;
+  }
+
+  static ChiMemo& forThisThread() {
+    thread_local std::unique_ptr<ChiMemo> memo = std::make_unique<ChiMemo>();
+    return *memo;
+  }
+
+ private:
+  static constexpr int kBits = 12;
+  static constexpr std::uint64_t kFilled = std::uint64_t{1} << 63;  // above every card bit
+  struct Entry {
+    std::uint64_t key = 0;
+    GMChiData chi;
+  };
+  std::array<Entry, std::size_t{1} << kBits> entries_{};
+};
 
 // Three cards in a row by number, the Ace low (A-2-3) or high (Q-K-A), as the chi lists them
 // (rank ascending). An A-2-3 is put in its own order, Ace first.
@@ -537,9 +576,10 @@ bool GMLogicMauBinh::checkFoul(const GMChiData& chi1, const GMChiData& chi2, con
 GMBinhArrangement GMLogicMauBinh::computeStrongCardList(std::span<const int> chi1, std::span<const int> chi2,
                                                         std::span<const int> chi3, bool promote) const {
   GMBinhArrangement a;
-  rank(Grid(chi1), a.chi1);
-  rank(Grid(chi2), a.chi2);
-  rank(Grid(chi3), a.chi3);
+  ChiMemo& memo = ChiMemo::forThisThread();
+  memo.rank(chi1, a.chi1);
+  memo.rank(chi2, a.chi2);
+  memo.rank(chi3, a.chi3);
   if (promote && promoteChi3(a.chi1, a.chi2, a.chi3)) {
     // Three flushes or three straights: a special hand, whatever the order of its chi.
     GMCardIds all = a.chi1.cards;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -159,6 +162,129 @@ TEST_F(RendererTest, ScreenshotIsADesignSizedPng) {
   ASSERT_TRUE(back.initWithImageFile(path));
   EXPECT_EQ(back.width(), 1280);
   EXPECT_EQ(back.height(), 800);
+  std::remove(path.c_str());
+}
+
+// Turned pictures are drawn straight into the offscreen canvas; SDL's textured triangles (what
+// drawTriangles still uses) are the reference. A fan of faded, tinted and mirrored cards over a
+// patterned backdrop must come out the same to a shade, with at most a thin seam of edge pixels.
+TEST_F(RendererTest, TurnedCardsMatchSdlTrianglesToAShade) {
+  const int tw = 48, th = 64;
+  std::vector<uint8_t> px(static_cast<size_t>(tw) * th * 4);
+  for (int y = 0; y < th; ++y)
+    for (int x = 0; x < tw; ++x) {
+      uint8_t* p = &px[(static_cast<size_t>(y) * tw + x) * 4];
+      // A card face: a shaded ground, a dark pip block, a transparent rounded-off margin.
+      const bool pip = x >= 16 && x < 32 && y >= 20 && y < 44;
+      p[0] = static_cast<uint8_t>(pip ? 200 : 90 + x * 3);
+      p[1] = static_cast<uint8_t>(pip ? 20 : 60 + y * 2);
+      p[2] = static_cast<uint8_t>(pip ? 30 : 160);
+      p[3] = static_cast<uint8_t>(x < 2 || y < 2 ? 0 : x < 4 || y < 4 ? 140 : 255);
+    }
+  Image image;
+  ASSERT_TRUE(image.initWithRawData(px.data(), tw, th));
+  Texture* card = Texture::createWithImage(image);
+  card->retain();
+  struct Turn {
+    float degrees, scale;
+    uint8_t r, g, b, a;
+    bool mirrored;
+  };
+  const Turn turns[] = {{7, 1, 255, 255, 255, 255, false},  {-23, 1.5f, 255, 255, 255, 180, false},
+                        {41, 0.8f, 255, 160, 90, 255, true}, {88, 1.2f, 200, 255, 255, 230, false},
+                        {133, 2.0f, 255, 255, 255, 90, true}, {-170, 1, 120, 140, 255, 255, false}};
+  auto draw = [&](bool triangles) {
+    renderer->beginFrame(0, 0, 0);
+    for (int i = 0; i < 16; ++i) {
+      const float band[8] = {0, i * 50.0f, 1280, i * 50.0f, 1280, i * 50.0f + 50, 0, i * 50.0f + 50};
+      renderer->fillPolygon(band, 4, static_cast<uint8_t>(i * 15), 40, static_cast<uint8_t>(255 - i * 15), 255);
+    }
+    int k = 0;
+    for (const Turn& t : turns) {
+      const float cx = 150.0f + 190.0f * k++, cy = 400;
+      const float a = t.degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+      const float hw = tw * t.scale / 2, hh = th * t.scale / 2;
+      const float local[4][2] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+      const float uv[4][2] = {{0, th}, {static_cast<float>(tw), th}, {static_cast<float>(tw), 0}, {0, 0}};
+      Renderer::Vertex v[4];
+      for (int i = 0; i < 4; ++i) {
+        const int j = t.mirrored ? (i ^ 1) : i;  // left and right texels swapped
+        v[i] = {cx + local[i][0] * c - local[i][1] * s, cy + local[i][0] * s + local[i][1] * c,
+                uv[j][0], uv[j][1], t.r, t.g, t.b, t.a};
+      }
+      static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+      if (triangles) renderer->drawTriangles(card, v, 4, kIndices, 6);
+      else renderer->drawQuad(card, v);
+    }
+    Image out;
+    EXPECT_TRUE(renderer->readCanvas(&out));
+    return out;
+  };
+  const Image reference = draw(true);
+  const Image drawn = draw(false);
+  ASSERT_EQ(reference.pixels().size(), drawn.pixels().size());
+  const int w = reference.width(), h = reference.height();
+  auto at = [&](const Image& image, int x, int y) { return &image.pixels()[(static_cast<size_t>(y) * w + x) * 4]; };
+  auto close = [](const uint8_t* a, const uint8_t* b) {
+    for (int k = 0; k < 3; ++k)
+      if (std::abs(a[k] - b[k]) > 6) return false;
+    return true;
+  };
+  // Nearest texels may fall one pixel apart (where the two round a texel edge differently), and
+  // blending rounds to a shade; anything else is a fault.
+  int astray = 0, cardPixels = 0;
+  for (int y = 1; y + 1 < h; ++y)
+    for (int x = 1; x + 1 < w; ++x) {
+      if (!close(at(reference, x, y), at(reference, 0, y))) ++cardPixels;
+      if (close(at(drawn, x, y), at(reference, x, y))) continue;
+      bool near = false;
+      for (int dy = -1; dy <= 1 && !near; ++dy)
+        for (int dx = -1; dx <= 1 && !near; ++dx) near = close(at(drawn, x, y), at(reference, x + dx, y + dy));
+      astray += !near;
+    }
+  EXPECT_GT(cardPixels, 20000);
+  EXPECT_LT(astray, 60) << "of " << cardPixels << " card pixels";
+  card->release();
+}
+
+// Offscreen, a drawn picture's pixels live in the renderer's texture alone; they are read from
+// there, and survive that renderer for the next one.
+TEST_F(RendererTest, DrawnPicturesKeepTheirPixelsAcrossRenderers) {
+  Texture* t = solidTexture(10, 200, 30, 255);
+  Renderer::Vertex v[4];
+  quad(v, 100, 100, 140, 140, 8, 8);
+  // Drawn by this renderer, read, then read and drawn again after it made way for a new one.
+  auto acrossRenderers = [&](Texture* picture, Pixel expected) {
+    renderer->drawQuad(picture, v);
+    EXPECT_EQ(renderer->readPixel(120, 120), expected);
+    uint8_t rgba[4];
+    picture->pixelAt(3, 3, rgba);
+    EXPECT_EQ((Pixel{rgba[0], rgba[1], rgba[2], rgba[3]}), expected);
+    renderer.reset();
+    EXPECT_TRUE(picture->hasPixels());
+    picture->pixelAt(3, 3, rgba);
+    EXPECT_EQ((Pixel{rgba[0], rgba[1], rgba[2], rgba[3]}), expected);
+    renderer = Renderer::create({});
+    ASSERT_NE(renderer, nullptr);
+    renderer->beginFrame(0, 0, 0);
+    renderer->drawQuad(picture, v);
+    EXPECT_EQ(renderer->readPixel(120, 120), expected);
+  };
+  acrossRenderers(t, {10, 200, 30, 255});
+  t->release();
+
+  // A picture read from a file is let go with its renderer and read again when next needed.
+  const std::string path = std::string(GM_BINARY_DIR) + "/renderer_test_picture.png";
+  std::vector<uint8_t> px(16 * 16 * 4);
+  for (size_t i = 0; i < px.size(); i += 4) px[i] = 40, px[i + 1] = 80, px[i + 2] = 160, px[i + 3] = 255;
+  Image image;
+  ASSERT_TRUE(image.initWithRawData(px.data(), 16, 16));
+  ASSERT_TRUE(image.saveToFile(path));
+  Texture* file = Texture::createWithFile(path);
+  ASSERT_NE(file, nullptr);
+  file->retain();
+  acrossRenderers(file, {40, 80, 160, 255});
+  file->release();
   std::remove(path.c_str());
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "tests/games/phom_maubinh/PhomHands.h"
 
@@ -98,6 +101,33 @@ TEST(GMLogicMauBinhTest, FoulsWhileArranging) {
     EXPECT_EQ(a.foul, c.foul) << c.chi;
     EXPECT_EQ(a.special, c.special) << c.chi;
   }
+}
+
+// Rankings are kept by card set: over every split of a hand, and again with repeated and
+// foreign ids in the chi, an arrangement's chi are what ranking each chi alone gives.
+TEST(GMLogicMauBinhTest, KeptRankingsMatchRankingEachChiAlone) {
+  const std::vector<int> hand = diagram::ids("6♠ 7♠ 9♠ 10♠ Q♠ 2♣ 4♣ 5♣ 9♣ Q♣ A♦ A♥ 3♦");
+  auto same = [](const GMChiData& a, const GMChiData& b) {
+    return a.type == b.type && std::vector<int>(a.cards.begin(), a.cards.end()) == std::vector<int>(b.cards.begin(), b.cards.end());
+  };
+  int splits = 0, wrong = 0;
+  for (unsigned m1 = 0; m1 < (1u << 13); ++m1) {
+    if (std::popcount(m1) != 5) continue;
+    std::vector<int> c1, rest;
+    for (int i = 0; i < 13; ++i) (m1 >> i & 1 ? c1 : rest).push_back(hand[i]);
+    for (unsigned m2 = 0; m2 < (1u << 8); m2 += 7) {  // a spread of the second chi
+      if (std::popcount(m2) != 5) continue;
+      std::vector<int> c2, c3;
+      for (int i = 0; i < 8; ++i) (m2 >> i & 1 ? c2 : c3).push_back(rest[i]);
+      if (splits % 3 == 0) c2.insert(c2.begin() + 1, {c2[0], 0, 99});  // ignored ids
+      const GMBinhArrangement a = logic().computeStrongCardList(c1, c2, c3, false);
+      wrong += !same(a.chi1, logic().getChiType(c1)) + !same(a.chi2, logic().getChiType(c2)) +
+               !same(a.chi3, logic().getChiType(c3));
+      ++splits;
+    }
+  }
+  EXPECT_GT(splits, 5000);
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(GMLogicMauBinhTest, PromotedFrontChiMakesTheSpecialHand) {

@@ -51,8 +51,6 @@ class MauBinhEndToEnd : public LobbyFixture {
     SFSConnection::getInstance()->disconnectToServer();
     tables_.reset();
     desk_.reset();
-    GMSelectGame::setTableSceneCreator(14, nullptr);
-    GMBaseGameScene::setLobbyMaker(nullptr);
     LobbyFixture::TearDown();
   }
 
@@ -126,8 +124,6 @@ TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
            {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
     loadSheet(plist, key);
   startTableServices();
-  GMSelectGame::setTableSceneCreator(14, []() -> GMBaseScene* { return GMMauBinhScene::create(); });
-  GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
   GMLoginScene* login = runLogin();
   login->getUserBox()->setText("tester");
   login->getPasswordBox()->setText("matkhau1");

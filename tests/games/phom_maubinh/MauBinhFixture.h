@@ -38,7 +38,6 @@ class MauBinhFixture : public SignedInFixture {
       loadSheet(plist, key);
     GMCommon::getInstance()->meData.gameId = 14;
     GMBaseScene::mBlockAllInvite = false;
-    GMBaseGameScene::setLobbyMaker([]() -> GMBaseScene* { return GMLobbyScene::create(); });
     signIn();
     scene_ = GMMauBinhScene::create();
     ASSERT_NE(scene_, nullptr);
@@ -47,7 +46,6 @@ class MauBinhFixture : public SignedInFixture {
   }
 
   void TearDown() override {
-    GMBaseGameScene::setLobbyMaker(nullptr);
     SignedInFixture::TearDown();
   }
 

@@ -95,6 +95,28 @@ class TableHostTest : public testing::Test {
     c.send("121007", {"101"});
     ASSERT_TRUE(c.waitFor("1105", c.all("1105").size() + 1));
   }
+  // Ready at the bots' table: the owner deals after his think delay.
+  void readyForTheDeal(WireClient& c) {
+    c.send("1110", {"101", "1"});
+    ASSERT_TRUE(c.waitFor("1110"));
+    advance(1);
+    ASSERT_TRUE(c.waitFor("1112"));
+  }
+  // Opens a new table of the 1000 room of game 5 for the user; its id, or "" when refused.
+  std::string openTable(WireClient& c) {
+    c.send("110701", {"5", "1", "0"});
+    if (!c.waitFor("110701")) return "";
+    c.send("1100", {"1", "0", "1000", "1"});
+    auto created = c.last("1100");
+    return created && created->status == 1 ? created->fields[0] : "";
+  }
+  // Waits until the server has handled what the client sent so far: a request answered on the
+  // same link goes behind it.
+  void sync(WireClient& c) {
+    const size_t n = c.all("121001").size();
+    c.send("121001", {"9001"});
+    ASSERT_TRUE(c.waitFor("121001", n + 1));
+  }
   double balance(double id) { return accounts->findById(id)->money; }
   std::vector<double> seatIds(double table) {
     std::vector<double> ids;
@@ -202,10 +224,7 @@ TEST_F(TableHostTest, ABotOwnedTableStartsWhenThePlayerIsReadyAndPaysTheWinner) 
 TEST_F(TableHostTest, TimedOutTurnsArePlayedForThePlayer) {
   auto& c = signIn("tester");
   joinBotTable(c);
-  c.send("1110", {"101", "1"});
-  ASSERT_TRUE(c.waitFor("1110"));
-  advance(1);
-  ASSERT_TRUE(c.waitFor("1112"));
+  readyForTheDeal(c);
   advance(1);
   advance(2);
   ASSERT_TRUE(c.waitFor("1104", 2));
@@ -220,13 +239,10 @@ TEST_F(TableHostTest, TimedOutTurnsArePlayedForThePlayer) {
 
 TEST_F(TableHostTest, AStartNeedsTheOwnerAndEveryoneElseReady) {
   auto& owner = signIn("tester");
-  owner.send("110701", {"5", "1", "0"});
-  ASSERT_TRUE(owner.waitFor("110701"));
-  owner.send("1100", {"1", "0", "1000", "1"});
+  const std::string id = openTable(owner);
+  ASSERT_FALSE(id.empty());
+  const double table = std::stod(id);
   auto created = owner.last("1100");
-  ASSERT_TRUE(created);
-  ASSERT_EQ(created->status, 1);
-  const double table = std::stod(created->fields[0]);
   EXPECT_EQ(created->fields, (std::vector<std::string>{num(table), "1000", "1000000", "4", "2", "1"}));
 
   // Alone at the table: refused.
@@ -315,12 +331,8 @@ TEST_F(TableHostTest, LeaveCodesLeaversAndOutOfMoneyAtTheHandsEnd) {
 
 TEST_F(TableHostTest, KickChatAndSettingsBelongToTheirSenders) {
   auto& owner = signIn("tester");
-  owner.send("110701", {"5", "1", "0"});
-  ASSERT_TRUE(owner.waitFor("110701"));
-  owner.send("1100", {"1", "0", "1000", "1"});
-  auto created = owner.last("1100");
-  ASSERT_TRUE(created);
-  const std::string table = created->fields[0];
+  const std::string table = openTable(owner);
+  ASSERT_FALSE(table.empty());
   auto& guest = signIn("minh");
   guest.send("121007", {table});
   ASSERT_TRUE(owner.waitFor("1106"));
@@ -360,15 +372,38 @@ TEST_F(TableHostTest, KickChatAndSettingsBelongToTheirSenders) {
   EXPECT_FALSE(tables->tableOf(9003));
 }
 
+TEST_F(TableHostTest, ASpectatorSitsDownWhenASeatFrees) {
+  auto& owner = signIn("tester");
+  const std::string table = openTable(owner);
+  ASSERT_FALSE(table.empty());
+  owner.send("1242", {table, "2", "0", "1"});  // a table for two
+  ASSERT_TRUE(owner.waitFor("1242"));
+  advance(1);  // the room's bot takes the second seat
+  ASSERT_TRUE(owner.waitFor("1106"));
+  auto& guest = signIn("minh");
+  guest.send("121007", {table});
+  ASSERT_TRUE(guest.waitFor("1105"));
+  ASSERT_TRUE(owner.waitFor("1106", 2));  // told of the spectator too
+  EXPECT_EQ(tables->table(std::stod(table))->spectators.size(), 1u);
+  guest.send("1105", {table});
+  ASSERT_TRUE(guest.waitFor("1105", 2));
+  EXPECT_EQ(guest.all("1105")[1].status, 0);
+
+  owner.send("1117", {table, "9003"});
+  ASSERT_TRUE(guest.waitFor("1116"));
+  guest.send("1105", {table});
+  // "1106" to all, the new player included.
+  ASSERT_TRUE(guest.waitFor("1106"));
+  ASSERT_TRUE(owner.waitFor("1106", 3));
+  EXPECT_EQ(guest.last("1106")->fields[0], "1003");
+  EXPECT_EQ(seatIds(std::stod(table)), (std::vector<double>{1001, 1003}));
+}
+
 TEST_F(TableHostTest, InvitationsFreeUsersAndProfiles) {
   auto& owner = signIn("tester");
   auto& other = signIn("minh");
-  owner.send("110701", {"5", "1", "0"});
-  ASSERT_TRUE(owner.waitFor("110701"));
-  owner.send("1100", {"1", "0", "1000", "1"});
-  auto created = owner.last("1100");
-  ASSERT_TRUE(created);
-  const std::string table = created->fields[0];
+  const std::string table = openTable(owner);
+  ASSERT_FALSE(table.empty());
 
   // Free: the free bots not seated (Bot Dung sits at Phom's table, which has no dealer here) and
   // signed-in users at no table.
@@ -379,7 +414,7 @@ TEST_F(TableHostTest, InvitationsFreeUsersAndProfiles) {
 
   // A free bot accepts after its think delay and sits.
   owner.send("1101", {table, "9010"});
-  ASSERT_TRUE(server->waitForMessage("1101"));
+  sync(owner);
   advance(1);  // the room's bot and the invited one sit
   ASSERT_TRUE(owner.waitFor("1106", 2));
   EXPECT_EQ(owner.all("1106")[1].fields[0], "9010");
@@ -394,7 +429,7 @@ TEST_F(TableHostTest, InvitationsFreeUsersAndProfiles) {
 
   // Profiles: his own private texts to the player, another user's empty; a bot's from the scenario.
   owner.send("121001", {"1001"});
-  ASSERT_TRUE(owner.waitFor("121001"));
+  ASSERT_TRUE(owner.waitFor("121001", 2));  // behind the sync's
   EXPECT_EQ(owner.last("121001")->fields,
             (std::vector<std::string>{"1001", "1000000", "0", "Người chơi", "012345678", "", "0912345678", "5000"}));
   other.send("121001", {"1001"});
@@ -419,7 +454,7 @@ TEST_F(TableHostTest, AScriptedInvitationComesUntilTheUserDeclinesAll) {
   EXPECT_EQ(invitation->fields, (std::vector<std::string>{"9001", "101", "0", "Bot An", "1000", "", "5"}));
   EXPECT_TRUE(signIn("tester").quietOn("1101"));  // scripted for minh only
   c.send("75", {});
-  ASSERT_TRUE(server->waitForMessage("75"));
+  sync(c);
   auto& again = signIn("minh");
   advance(2);
   EXPECT_TRUE(again.quietOn("1101"));
@@ -428,10 +463,7 @@ TEST_F(TableHostTest, AScriptedInvitationComesUntilTheUserDeclinesAll) {
 TEST_F(TableHostTest, ADroppedPlayerKeepsHisSeatAndRejoinsWithTheRunningState) {
   auto& c = signIn("tester");
   joinBotTable(c);
-  c.send("1110", {"101", "1"});
-  ASSERT_TRUE(c.waitFor("1110"));
-  advance(1);
-  ASSERT_TRUE(c.waitFor("1112"));
+  readyForTheDeal(c);
   c.socket.disconnect();
   ASSERT_TRUE(server->waitFor([&] { return server->openLinks() == 0; }));
   EXPECT_EQ(seatIds(101), (std::vector<double>{9001, 9002, 1001}));
@@ -482,6 +514,34 @@ TEST_F(TableHostTest, RefusalsWhenNoTableFits) {
   auto none = tester.last("1246");
   ASSERT_TRUE(none);
   EXPECT_EQ(none->status, 0);
+}
+
+}  // namespace
+}  // namespace testserver
+
+namespace testserver {
+namespace {
+
+// gm_testserver's way: the wall clock, ticked on the network thread.
+TEST(TableHostOnTheWallClock, TicksByItself) {
+  std::string error;
+  auto accounts = AccountBook::load(kScenario, error);
+  auto scenario = TableScenario::parse(kScenario, error);
+  ASSERT_TRUE(accounts && scenario) << error;
+  scenario->invitations = {{0.05, 9001, "tester"}};
+  auto tokens = std::make_shared<TokenBook>();
+  Host host;
+  FrameServer server(host, "game", ServerScenario{});
+  AccountDesk desk(accounts, tokens);
+  desk.attach(server);
+  TableHost tables(server, desk, *scenario, std::make_shared<WallClock>());
+  tables.addGame(5, [](const GameConfig& c) { return std::make_unique<StubDealer>(c); });
+  tables.start();
+  tables.startTicking(host, std::chrono::milliseconds(5));
+  WireClient c;
+  ASSERT_TRUE(c.connect(server.port()));
+  c.send("1000", {"tester", tokens->issue("tester")});
+  EXPECT_TRUE(c.waitFor("1101"));
 }
 
 }  // namespace
