@@ -627,22 +627,42 @@ void GMMauBinhScene::onGMEventDataTableGuest(GMJsonMessage message) {
       rounds.push_back(round);
     }
   }
+  seatFromState(users, rounds);
+  if (isPlaying_) showRoundHands(false);
+  showSitDownLooks();
+  if (!isPlaying_ && getNumberUser() >= 2) showTextWillStart(true);
+  forceCloseAllDialog();
+}
+
+void GMMauBinhScene::seatFromState(const std::vector<GMUserData>& users, const std::vector<GMBinhRoundData>& rounds) {
   addUser(users);
   for (size_t i = 0; i < rounds.size() && i < seats_.size(); ++i) seats_[i]->round() = rounds[i];
   if (me_) setMoneyBlock();
-  if (isPlaying_) {
-    for (GMMauBinhUser* seat : seats_) {
-      if (!seat->getGMUserData().inGame) continue;
-      const engine::Vec2 place = kCardPlaces[std::clamp(seat->getIndex(), 0, 3)];
-      seat->GuestReconnect(cardIds(seat->round().cards), place);
-      seat->showTextSorting(place, true, seat->round().sortDone, 0.1f);
+}
+
+void GMMauBinhScene::showRoundHands(bool rejoining) {
+  for (GMMauBinhUser* seat : seats_) {
+    if (!seat->getGMUserData().inGame) continue;
+    const engine::Vec2 place = kCardPlaces[std::clamp(seat->getIndex(), 0, 3)];
+    if (rejoining && seat == me_) {
+      seat->refreshStatus();
+      seat->getGMUserData().isWaiting = false;
+      continue;
+    }
+    seat->GuestReconnect(cardIds(seat->round().cards), place);
+    // Coming back, a hand already shown face up needs no sign.
+    if (!rejoining || seat->round().cards.empty()) seat->showTextSorting(place, true, seat->round().sortDone, 0.1f);
+    if (rejoining) {
+      seat->refreshStatus();
+      seat->getGMUserData().isWaiting = false;
     }
   }
-  if (!me_)
-    for (GMMauBinhUser* seat : seats_)
-      if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
-  if (!isPlaying_ && getNumberUser() >= 2) showTextWillStart(true);
-  forceCloseAllDialog();
+}
+
+void GMMauBinhScene::showSitDownLooks() {
+  if (me_) return;
+  for (GMMauBinhUser* seat : seats_)
+    if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
 }
 
 void GMMauBinhScene::onGMEventUserSitDown(GMJsonMessage message) {
@@ -1127,19 +1147,8 @@ void GMMauBinhScene::onGMEventReconnect(GMJsonMessage message) {
       rounds.push_back(round);
     }
   }
-  addUser(users);
-  for (size_t i = 0; i < rounds.size() && i < seats_.size(); ++i) seats_[i]->round() = rounds[i];
-  if (me_) setMoneyBlock();
-  for (GMMauBinhUser* seat : seats_) {
-    if (!seat->getGMUserData().inGame) continue;
-    const engine::Vec2 place = kCardPlaces[std::clamp(seat->getIndex(), 0, 3)];
-    if (seat != me_) {
-      seat->GuestReconnect(cardIds(seat->round().cards), place);
-      if (seat->round().cards.empty()) seat->showTextSorting(place, true, seat->round().sortDone, 0.1f);
-    }
-    seat->refreshStatus();
-    seat->getGMUserData().isWaiting = false;
-  }
+  seatFromState(users, rounds);
+  showRoundHands(true);
   if (me_) {
     if (!me_->round().cards.empty()) {
       me_->GuestReconnect(cardIds(me_->round().cards), kCardPlaces[0]);
@@ -1166,9 +1175,7 @@ void GMMauBinhScene::onGMEventReconnect(GMJsonMessage message) {
       }
     }
   }
-  if (!me_)
-    for (GMMauBinhUser* seat : seats_)
-      if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
+  showSitDownLooks();
   forceCloseAllDialog();
 }
 

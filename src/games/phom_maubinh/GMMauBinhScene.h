@@ -173,6 +173,11 @@ class GMMauBinhScene : public GMBaseGameScene {
   void showChiWin2(GMMauBinhUser* seat, int n);
   void showChiWin3(GMMauBinhUser* seat, int n);
   void removeSeatOf(double userId);
+  // The seats of a full table state ("1105", "3"), their round fields and the money block.
+  void seatFromState(const std::vector<GMUserData>& users, const std::vector<GMBinhRoundData>& rounds);
+  // The hands of the players of a running round; coming back, mine is left to its own steps.
+  void showRoundHands(bool rejoining);
+  void showSitDownLooks();
   void forgetDrag();
   void setButtonsTouch(bool enabled);
   void hideRoundButtons();

@@ -293,40 +293,32 @@ void GMMauBinhUser::runEffectdistributeCardsForGuest(const engine::Vec2& positio
   }
 }
 
-void GMMauBinhUser::GuestReconnect(const std::vector<int>& ids, const engine::Vec2& position) {
-  if (chi_[0].empty()) {
-    const GMLayoutPoint base = toPoint(toCards(position));
-    for (int k = 0; k < 13; ++k) {
-      const int n = k < 5 ? 1 : k < 10 ? 2 : 3;
-      const int column = k < 5 ? k : k < 10 ? k - 5 : k - 10;
-      GMCard* card = getCardFreedom();
-      if (!card) return;
-      card->setGMDefautlPos(toVec(GMLogicMauBinh::Guest_GetDefaultPosCard(base, getIndex(), n, column)));
-      card->setLocalZOrder(GMLogicMauBinh::Guest_GetZOrderCard(getIndex(), n, column));
-      card->setPosition(card->getGMDefautlPos());
-      card->setScale(kRestScale);
-      chi(n).push_back(card);
-    }
+void GMMauBinhUser::rebuildAtOnce(const engine::Vec2& position, bool mine) {
+  if (!chi_[0].empty()) return;
+  const GMLayoutPoint base = toPoint(toCards(position));
+  for (int k = 0; k < 13; ++k) {
+    const int n = k < 5 ? 1 : k < 10 ? 2 : 3;
+    const int column = k < 5 ? k : k < 10 ? k - 5 : k - 10;
+    GMCard* card = getCardFreedom();
+    if (!card) return;
+    card->setGMDefautlPos(toVec(mine ? GMLogicMauBinh::Me_GetDefaultPosCard(base, n, column)
+                                     : GMLogicMauBinh::Guest_GetDefaultPosCard(base, getIndex(), n, column)));
+    card->setLocalZOrder(mine ? GMLogicMauBinh::Me_GetZOrderCard(n, column)
+                              : GMLogicMauBinh::Guest_GetZOrderCard(getIndex(), n, column));
+    card->setPosition(card->getGMDefautlPos());
+    card->setScale(mine ? 1.0f : kRestScale);
+    chi(n).push_back(card);
   }
+}
+
+void GMMauBinhUser::GuestReconnect(const std::vector<int>& ids, const engine::Vec2& position) {
+  rebuildAtOnce(position, false);
   GuestSetAllCardsValue(ids);
 }
 
 void GMMauBinhUser::MeReconnect(const std::vector<int>& ids, const engine::Vec2& position) {
   if (ids.size() < 3) return;
-  if (chi_[0].empty()) {
-    const GMLayoutPoint base = toPoint(toCards(position));
-    for (int k = 0; k < 13; ++k) {
-      const int n = k < 5 ? 1 : k < 10 ? 2 : 3;
-      const int column = k < 5 ? k : k < 10 ? k - 5 : k - 10;
-      GMCard* card = getCardFreedom();
-      if (!card) return;
-      card->setGMDefautlPos(toVec(GMLogicMauBinh::Me_GetDefaultPosCard(base, n, column)));
-      card->setLocalZOrder(GMLogicMauBinh::Me_GetZOrderCard(n, column));
-      card->setPosition(card->getGMDefautlPos());
-      card->setScale(1.0f);
-      chi(n).push_back(card);
-    }
-  }
+  rebuildAtOnce(position, true);
   GuestSetAllCardsValue(ids);
 }
 

@@ -120,6 +120,8 @@ class GMMauBinhUser : public GMBaseUser {
   engine::Vec2 toCards(const engine::Vec2& tablePosition) const;
   engine::Vec2 toEffects(const engine::Vec2& tablePosition) const;
   void placeAtOnce(const engine::Vec2& cardsPosition, bool mine);
+  // Thirteen free cards laid out at once, as the player's (arranging) or another seat's hand.
+  void rebuildAtOnce(const engine::Vec2& position, bool mine);
 
   std::vector<GMCard*> pool_;
   std::vector<GMCard*> chi_[3];

@@ -43,6 +43,7 @@ class RecordingContext : public TableContext {
   void stopTurn() override {}
   void after(double seconds, std::function<void(TableContext&)> call) override { later.push_back({clock + seconds, call}); }
   void afterThink(double, std::function<void(TableContext&)> call) override { later.push_back({clock + 1, call}); }
+  double moveMoney(double, double delta) override { return delta; }
   void finishHand(const std::vector<std::pair<double, double>>& c) override { changes = c; }
   void log(const std::string&) override {}
 
