@@ -13,6 +13,7 @@
 class GMDialogSettingBinh : public GMDialogSetting {
  public:
   static GMDialogSettingBinh* create(GMBaseScene* scene, bool isOwner, bool solo);
+  using GMDialogSetting::init;
   bool init(GMBaseScene* scene, bool isOwner, bool solo);
 
   virtual bool getSoloMode() const { return solo_; }

@@ -339,8 +339,10 @@ void GMMauBinhScene::registerGMEvent() {
       {cmdBaoBinh, &GMMauBinhScene::onGMEventBAOBINH},
       {cmdSoSapHam, &GMMauBinhScene::onGMEventSOSAPHAM},
   };
-  for (const auto& [id, handler] : handlers)
-    addGMEvent(id, [this, handler](GMJsonMessage m) { (this->*handler)(std::move(m)); });
+  for (const auto& entry : handlers) {
+    const Handler handler = entry.second;
+    addGMEvent(entry.first, [this, handler](GMJsonMessage m) { (this->*handler)(std::move(m)); });
+  }
 }
 
 // ---- seats -----------------------------------------------------------------------------------
@@ -964,10 +966,9 @@ void GMMauBinhScene::computeStrongCardList(bool promote, bool relayout) {
   GMBinhArrangement arrangement = GMLogicMauBinh::getInstance()->computeStrongCardList(ids1, ids2, ids3, promote);
   showDescriptionChi(arrangement.chi1, arrangement.chi2, arrangement.chi3);
   if (relayout) {
-    const std::vector<GMCard*> all = me_->getAllCards();
     // The typed order of each chi, mapped back to the sprites by id; a card the ranking left out
     // keeps its place at the end of its chi.
-    auto inOrder = [&all](const GMChiData& chi, const std::vector<GMCard*>& current) {
+    auto inOrder = [](const GMChiData& chi, const std::vector<GMCard*>& current) {
       std::vector<GMCard*> ordered;
       for (int id : chi.ids()) {
         auto it = std::find_if(current.begin(), current.end(), [id](GMCard* c) { return c->getIndex() == id; });
@@ -975,7 +976,6 @@ void GMMauBinhScene::computeStrongCardList(bool promote, bool relayout) {
       }
       for (GMCard* card : current)
         if (std::find(ordered.begin(), ordered.end(), card) == ordered.end()) ordered.push_back(card);
-      (void)all;
       return ordered;
     };
     me_->updateChiCard(inOrder(arrangement.chi1, me_->GetChi1Cards()), inOrder(arrangement.chi2, me_->GetChi2Cards()),

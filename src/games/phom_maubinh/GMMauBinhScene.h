@@ -24,7 +24,7 @@ class Sprite;
 }  // namespace engine
 class GMButtonFrame;
 class GMCard;
-class GMChiData;
+struct GMChiData;
 
 // One player's part of a chi comparison.
 struct GMBinhCompareRecord {
