@@ -258,16 +258,28 @@ float GMCommon::smoothlyMoveTime(const engine::Vec2& a, const engine::Vec2& b, f
 // ---- HTTP and avatars ----------------------------------------------------------------------
 
 void GMCommon::API_Minigame(const std::string& url, std::function<void(const std::string&)> callback,
-                            engine::Node* owner) {
+                            engine::Node* owner, std::vector<std::string> headers,
+                            std::function<void()> onFailure) {
   // The owner outlives its request: held until the reply has been handled.
   auto request = engine::HttpRequest::create();
   request->setRequestType(engine::HttpRequest::Type::GET);
   request->setUrl(url);
-  request->setResponseCallback([callback = std::move(callback), hold = GMKeepAlive<engine::Node>(owner)](
-                                   const engine::HttpResponse& response) {
-    if (response.succeed && callback) callback(response.dataAsString());
+  request->setHeaders(std::move(headers));
+  request->setResponseCallback([callback = std::move(callback), onFailure = std::move(onFailure),
+                                hold = GMKeepAlive<engine::Node>(owner)](const engine::HttpResponse& response) {
+    if (response.succeed) {
+      if (callback) callback(response.dataAsString());
+    } else if (onFailure) {
+      onFailure();
+    }
   });
   engine::HttpClient::getInstance()->send(request);
+}
+
+std::vector<std::string> GMCommon::accountHeaders() const {
+  // A token that could end the header line is not sent at all.
+  if (meData.token.empty() || meData.token.find_first_of("\r\n") != std::string::npos) return {};
+  return {"Authorization: Bearer " + meData.token};
 }
 
 void GMCommon::setMyAvartar(engine::Sprite* sprite) {

@@ -78,8 +78,14 @@ class GMCommon : public Singleton<GMCommon> {
   bool ennableReconnect();  // true at most once in any 6 s
 
   // HTTP GET; the callback gets the body on success only; `owner` is retained until the reply.
+  // `headers` are extra header lines ("Name: value"); `onFailure`, when set, runs instead when
+  // the request fails (no reply, or an HTTP error status).
   void API_Minigame(const std::string& url, std::function<void(const std::string&)> callback,
-                    engine::Node* owner);
+                    engine::Node* owner, std::vector<std::string> headers = {},
+                    std::function<void()> onFailure = nullptr);
+  // The header lines of a request to the account host: the signed-in user's token as a bearer
+  // credential (kept out of the URL, which is logged).
+  std::vector<std::string> accountHeaders() const;
 
   // The signed-in user's avatar picture.
   void setMyAvartar(engine::Sprite* sprite);

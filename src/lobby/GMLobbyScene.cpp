@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ListView.h"
+#include "lobby/GMHeaderBarLayer.h"
 #include "lobby/GMSelectGame.h"
 #include "lobby/GMSystemMessage.h"
 #include "net/GMCommandID.h"
@@ -94,7 +95,10 @@ void GMLobbyScene::onEnter() {
 }
 
 void GMLobbyScene::buildScreen() {
-  // The header bar (z 10) comes with the account screens.
+  if (GMHeaderBarLayer* bar = GMHeaderBarLayer::create(this)) {
+    bar->setCallBackQuit([this] { onBackButtonKey(); });
+    addChild(bar, 10);
+  }
 
   title_ = engine::Label::createWithTTF(common()->GetCurrentZone(), kFontSystem2BigBold, 44);
   if (title_) {

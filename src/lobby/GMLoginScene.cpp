@@ -342,6 +342,8 @@ void GMLoginScene::applyRememberPassword(const std::string& user, const std::str
 
 void GMLoginScene::cbHttpLoginResponse(const std::string& user, const std::string& password) {
   applyRememberPassword(user, password);
+  // From here on only the password change compares against it: the record keeps a digest.
+  common()->meData.password = password.empty() ? "" : GMSendData::passwordDigest(password);
   GMSendData::getInstance()->setGMReconnect(false);
   connectToServer();
   setCallBackLoginSuccess([this] { common()->replaceScene(this, GMSelectGame::create()); });

@@ -15,8 +15,10 @@
 #include "engine/ui/ListView.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMGroup2Game.h"
+#include "lobby/GMHeaderBarLayer.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSystemMessage.h"
+#include "lobby/GMUserEditDisPlayName.h"
 #include "mini/MiniGameManager.h"
 #include "net/GMCommandID.h"
 #include "net/GMDialogWaitReconnect.h"
@@ -206,7 +208,10 @@ void GMSelectGame::onEnter() {
   if (built_) return;  // entered again (a scene moved back): the screen is already there
   built_ = true;
 
-  // The header bar (z 10) comes with the account screens.
+  if (GMHeaderBarLayer* bar = GMHeaderBarLayer::create(this)) {
+    bar->setCallBackQuit([this] { onBackButtonKey(); });
+    addChild(bar, 10);
+  }
 
   listGame_ = engine::ui::ListView::create();
   if (listGame_) {
@@ -219,9 +224,12 @@ void GMSelectGame::onEnter() {
     for (size_t i = 0; i + 1 < slots.size(); i += 2) add2Game(slots[i], slots[i + 1]);
   }
 
-  // The display-name editor for short names comes with the profile screens.
-
   const GM_ME_Data& me = common()->meData;
+  // A name of 5 bytes or fewer is no display name: the player must choose one first.
+  if (me.displayName.size() <= 5) {
+    if (GMUserEditDisPlayName* editor = GMUserEditDisPlayName::create(this)) addChild(editor, kZoderShadowExtend + 3);
+  }
+
   if (me.money <= kActivationMoney || me.isActivated) {
     if (!MiniGameManager::getInstance()->getTaiXiuEventID().empty() && !dialogEventTaixiuShow) {
       dialogEventTaixiuShow = true;

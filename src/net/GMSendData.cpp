@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <random>
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -365,6 +366,16 @@ void GMSendData::betSlots(int bet, bool currency, int bet2, const std::string& l
   m.writeInt(slotId);
   m.writeInt(level);
   send(m);
+}
+
+std::string GMSendData::passwordDigest(const std::string& password) {
+  static const std::string salt = [] {
+    std::random_device device;
+    std::string out;
+    for (int i = 0; i < 4; ++i) out += std::to_string(device());
+    return out;
+  }();
+  return md5Hex(salt + password);
 }
 
 // RFC 1321.

@@ -79,6 +79,9 @@ class GMSendData : public Singleton<GMSendData> {
 
   // The lowercase hexadecimal MD5 of a text, as the password change sends it.
   static std::string md5Hex(const std::string& text);
+  // How the signed-in record keeps the password once the sign-in is done: a digest with a salt
+  // drawn once per run, so the clear text is neither held for the run nor comparable across runs.
+  static std::string passwordDigest(const std::string& password);
 
  private:
   friend class Singleton<GMSendData>;

@@ -370,6 +370,10 @@ void GMBaseScene::onGMEventChangeMoney(GMJsonMessage message) {
   if (!message.getSuccess()) {
     forceCloseAllDialog();
     showGMToast(message.readDataReceiver());
+    // The header bar took the tap as done: told the flag is unchanged, it puts the tabs back.
+    GMJsonMessage event(evtUpdateTypeMoneyHeader);
+    event.setSuccess(true);
+    common()->notificationGMEvent(event);
     return;
   }
   const GMBaseSceneParse::MoneyType reply = GMBaseSceneParse::moneyType(message.readDataReceiver());

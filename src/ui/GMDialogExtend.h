@@ -15,4 +15,13 @@ class GMDialogExtend : public GMDialog {
 
  protected:
   GMDialogExtend() = default;
+
+  // The big screens (mail, help): the "sys_extend_big.png" frame at (640, 360) with its own close
+  // button (closing with forceCloseWithCallBack) and title; hidden until shown.
+  bool initBig(GMBaseScene* scene, const std::string& title);
+  // Their closing: the hide animation, then the scene is told; the screen stays in the scene,
+  // hidden, with what it shows, to be shown again.
+  void hideKeepingState();
+  // A tab button "sys_dl_tab.png" with its caption, added to the parent (null: the screen).
+  GMButtonFrame* addTab(const std::string& caption, const engine::Vec2& position, engine::Node* parent = nullptr);
 };

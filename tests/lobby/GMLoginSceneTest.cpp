@@ -62,6 +62,8 @@ TEST_F(LoginFlow, RefusedThen500ThenAnsweringHostSignsIn) {
   EXPECT_EQ(GMCommon::getInstance()->meData.token, logins[0][1]);
   EXPECT_TRUE(GMCommon::getInstance()->meData.passwordLogin);
   EXPECT_EQ(GMCommon::getInstance()->meData.userId, 1001);
+  // Once signed in the record holds a salted digest, never the password itself.
+  EXPECT_EQ(GMCommon::getInstance()->meData.password, GMSendData::passwordDigest("matkhau1"));
 
   const auto seen = hosts_[2]->received();
   ASSERT_EQ(seen.size(), 1u);
@@ -495,6 +497,26 @@ TEST_F(LoginFlow, DefaultScenarioAccountsSignIn) {
     ASSERT_NE(server, nullptr) << kListZone[i].id;
     EXPECT_EQ(server->host, "localhost");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// After a password change the service knows only the new password's digest: the old password
+// no longer signs in, the new one does.
+TEST_F(LoginFlow, AfterAPasswordChangeOnlyTheNewPasswordSignsIn) {
+  startServices();
+  for (auto& host : hosts_) {
+    auto accounts = host->accounts();
+    ASSERT_TRUE(accounts->setPasswordMd5(accounts->findByName("tester")->id, testserver::md5Hex("matkhau2")));
+  }
+  GMLoginScene* refused = signIn("tester", "matkhau1");
+  ASSERT_TRUE(stepUntil([&] { return openDialog(refused) != nullptr; }));
+  EXPECT_EQ(dialogContent(refused), text("login_fail_content"));
+  GMLoginScene* scene = signIn("tester", "matkhau2");
+  ASSERT_TRUE(leftLogin(scene));
+  EXPECT_EQ(socketLogins().back().at(0), "tester");
 }
 
 }  // namespace

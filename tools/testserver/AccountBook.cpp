@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
@@ -72,7 +73,7 @@ bool readAccount(const Value& v, Account& a, std::string& error) {
     return false;
   }
   static const std::set<std::string> known = {"user",      "password", "id",     "displayName", "money",
-                                              "moneyFree", "realMoney", "avatar", "activated",   "mails"};
+                                              "moneyFree", "realMoney", "avatar", "activated",   "mails", "phone", "identityCard"};
   a.user = str(v, "user");
   a.password = str(v, "password");
   a.id = number(v, "id");
@@ -82,6 +83,8 @@ bool readAccount(const Value& v, Account& a, std::string& error) {
   a.realMoney = flag(v, "realMoney", true);
   a.avatar = str(v, "avatar", "0");
   a.activated = flag(v, "activated", false);
+  a.phone = str(v, "phone");
+  a.identityCard = str(v, "identityCard");
   if (a.money < 0 || a.moneyFree < 0) {
     error = a.user + ": a balance cannot be below zero";
     return false;
@@ -118,6 +121,25 @@ bool readList(const Value& list, std::vector<Account>& out, std::string& error) 
   return true;
 }
 
+}  // namespace
+
+std::string md5Hex(const std::string& text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr);
+  static const char hex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned int i = 0; i < size; ++i) {
+    out += hex[digest[i] >> 4];
+    out += hex[digest[i] & 15];
+  }
+  return out;
+}
+
+namespace {
+bool passwordMatches(const Account& a, const std::string& password) {
+  return a.passwordMd5.empty() ? a.password == password : a.passwordMd5 == md5Hex(password);
+}
 }  // namespace
 
 bool Account::hasUnreadMail() const {
@@ -209,7 +231,7 @@ std::optional<double> AccountBook::add(Account account) {
 bool AccountBook::checkPassword(const std::string& user, const std::string& password) const {
   std::lock_guard lock(mutex_);
   for (const auto& a : accounts_)
-    if (a.user == user) return a.password == password;
+    if (a.user == user) return passwordMatches(a, password);
   return false;
 }
 
@@ -237,7 +259,24 @@ bool AccountBook::setDisplayName(double id, const std::string& name) {
 }
 
 bool AccountBook::setPassword(double id, const std::string& password) {
-  return update(id, [&](Account& a) { a.password = password; });
+  return update(id, [&](Account& a) {
+    a.password = password;
+    a.passwordMd5.clear();
+  });
+}
+
+bool AccountBook::setPasswordMd5(double id, const std::string& digest) {
+  return update(id, [&](Account& a) {
+    a.password.clear();
+    a.passwordMd5 = digest;
+  });
+}
+
+std::optional<std::string> AccountBook::passwordMd5(double id) const {
+  std::lock_guard lock(mutex_);
+  const Account* a = byId(id);
+  if (!a) return std::nullopt;
+  return a->passwordMd5.empty() ? md5Hex(a->password) : a->passwordMd5;
 }
 
 bool AccountBook::setAvatar(double id, const std::string& avatar) {

@@ -12,6 +12,9 @@ namespace testserver {
 
 class TokenBook;
 
+// Lower-case hex MD5 of a text, as the client hashes passwords.
+std::string md5Hex(const std::string& text);
+
 // The two balances of an account: the main currency (Au) and the free one (Xu).
 enum class Currency { Main, Free };
 
@@ -28,12 +31,17 @@ struct Account {
   double id = 0;
   std::string user;
   std::string password;
+  // Set when only the MD5 of the password is known (a password change sends no clear text):
+  // then the sign-in compares digests.
+  std::string passwordMd5;
   std::string displayName;  // empty for a new account: the client then asks for one
   double money = 0;         // main currency
   double moneyFree = 0;     // free currency
   bool realMoney = true;    // the main currency is the one in use
   std::string avatar = "0";
   bool activated = false;
+  std::string phone;
+  std::string identityCard;
   std::string device;       // the device it was registered from
   std::vector<Mail> mails;
   // Members of the account's scenario entry that the book does not read itself (play histories,
@@ -58,6 +66,7 @@ class AccountBook {
   // "http" "accounts", each
   //   {"user": "tester", "password": "matkhau1", "id": 1001, "displayName": "Người chơi",
   //    "money": 1500000, "moneyFree": 250000, "realMoney": true, "avatar": "3", "activated": true,
+//    "phone": "0912345678", "identityCard": "012345678",
   //    "mails": [{"id": 1, "from": "admin", "title": "...", "content": "...", "date": "28/12",
   //               "read": false}], ...any other member kept in `extra`}
   // with only "user" and "password" required. An entry without an id gets the next free one from
@@ -84,6 +93,10 @@ class AccountBook {
   bool setDisplayName(double id, const std::string& name);
   bool displayNameTaken(const std::string& name, double exceptId = 0) const;
   bool setPassword(double id, const std::string& password);
+  // Keeps only the digest (lower-case hex MD5) as the password from now on.
+  bool setPasswordMd5(double id, const std::string& md5Hex);
+  // The lower-case hex MD5 of the account's password.
+  std::optional<std::string> passwordMd5(double id) const;
   bool setAvatar(double id, const std::string& avatar);
   bool setActivated(double id, bool activated);
   bool setRealMoney(double id, bool realMoney);

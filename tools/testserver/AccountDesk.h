@@ -13,12 +13,30 @@ namespace testserver {
 
 class TokenBook;
 
+// How the desk behaves beyond the book. In a scenario file, the member "desk":
+//   {"refuseMoneySwitch": false,
+//    "smsActivation": {"amount": 10000, "number": "8079", "text": "ZV ACTIVE", "after": 2}}
+struct DeskScenario {
+  bool refuseMoneySwitch = false;
+  double smsAmount = 10000;
+  std::string smsNumber = "8079";
+  std::string smsText = "ZV ACTIVE";  // the user name is appended
+  double smsAfter = 2;                // seconds until the operator's confirmation
+
+  static std::optional<DeskScenario> parse(const std::string& scenarioJson, std::string& error);
+};
+
 // The game server's account side, answered from the shared book: the socket login ("1000") lets
 // in a user name with the token the sign-in issued to it and builds the reply from the account;
-// later commands of that link act on that account. Thread-safe.
+// later commands of that link act on that account: the profile ("121001"), the currency switch
+// ("2016001"), the display name ("121004"), the password ("10901", digests only), the SMS
+// activation ("400009", confirmed later by a "2016011" push) and the avatar ("2016012").
+// Thread-safe.
 class AccountDesk {
  public:
-  AccountDesk(std::shared_ptr<AccountBook> accounts, std::shared_ptr<TokenBook> tokens);
+  AccountDesk(std::shared_ptr<AccountBook> accounts, std::shared_ptr<TokenBook> tokens, DeskScenario scenario = {});
+
+  void setRefuseMoneySwitch(bool refuse);
 
   // Sets the server's responders for the account commands.
   void attach(FrameServer& game);
@@ -38,11 +56,15 @@ class AccountDesk {
     std::shared_ptr<AccountBook> accounts;
     std::shared_ptr<TokenBook> tokens;
     mutable std::mutex mutex;
+    DeskScenario scenario;
     std::map<int, double> links;  // link -> account id
     LoginHook hook;
   };
   std::shared_ptr<State> state_;
 };
+
+// The "121001" fields of an account as the asker sees them (another user's private texts empty).
+std::vector<std::string> profileFields(const Account& account, double asker);
 
 // The "1000" reply fields of an account (a successful login, no table to rejoin).
 std::vector<std::string> loginFields(const Account& account);

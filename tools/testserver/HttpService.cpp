@@ -163,6 +163,21 @@ std::optional<HttpScenario> HttpScenario::parse(const std::string& json, std::st
         s.accounts.emplace_back(a["user"].GetString(), a["password"].GetString());
     }
   }
+  if (h.HasMember("paths") && h["paths"].IsObject()) {
+    for (const auto& m : h["paths"].GetObject()) {
+      const std::string mode = m.value.IsString() ? m.value.GetString() : "";
+      PathMode p;
+      if (mode == "answer") p = PathMode::Answer;
+      else if (mode == "drop") p = PathMode::Drop;
+      else if (mode == "error500") p = PathMode::Error500;
+      else if (mode == "failure") p = PathMode::Failure;
+      else {
+        error = "unknown path mode " + mode;
+        return std::nullopt;
+      }
+      s.paths[m.name.GetString()] = p;
+    }
+  }
   if (h.HasMember("deviceLimit") && h["deviceLimit"].IsInt()) s.deviceLimit = h["deviceLimit"].GetInt();
   if (h.HasMember("registerGift") && h["registerGift"].IsInt()) s.registerGift = h["registerGift"].GetInt();
   if (h.HasMember("smsNumber") && h["smsNumber"].IsString()) s.smsNumber = h["smsNumber"].GetString();
@@ -276,7 +291,14 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     http::async_read(session->socket, session->buffer, session->request,
                      [self, session](const boost::system::error_code& ec, size_t) {
                        if (ec) return;
-                       session->response = self->handle(session->request);
+                       bool drop = false;
+                       session->response = self->handle(session->request, drop);
+                       if (drop) {
+                         boost::system::error_code ignored;
+                         session->socket.shutdown(tcp::socket::shutdown_both, ignored);
+                         session->socket.close(ignored);
+                         return;
+                       }
                        http::async_write(session->socket, session->response,
                                          [session](const boost::system::error_code&, size_t) {
                                            boost::system::error_code ignored;
@@ -295,7 +317,7 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     return response;
   }
 
-  http::response<http::string_body> handle(const http::request<http::string_body>& request) {
+  http::response<http::string_body> handle(const http::request<http::string_body>& request, bool& drop) {
     const std::string target(request.target());
     const size_t mark = target.find('?');
     Received r;
@@ -313,6 +335,7 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     // The body is read as the client writes it, unescaped: "@" and "%40" are different passwords.
     r.form = parseForm(r.plainBody, false);
     r.sizeMatches = r.query.count("size") && r.query["size"] == std::to_string(request.body().size());
+    r.authorization = std::string(request[http::field::authorization]);
 
     std::string outcome;
     http::response<http::string_body> response;
@@ -322,6 +345,8 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     } else if (mode == HttpScenario::Mode::NotJson) {
       outcome = "not JSON";
       response = reply(request, http::status::ok, scramble::encodeReply(key, "<html>maintenance</html>", offset));
+    } else if (r.path == "/mail") {
+      response = mail(request, r, outcome, drop);
     } else if (request.method() != http::verb::post || key.size() != 10 || !r.sizeMatches) {
       outcome = "bad request";
       response = reply(request, http::status::bad_request, "");
@@ -435,6 +460,78 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     return reply(request, http::status::ok, json);
   }
 
+  // The account service's reply bodies are message values: the command id, status and fields.
+  http::response<http::string_body> value(const http::request<http::string_body>& request, const std::string& cmd,
+                                          int status, const std::vector<std::string>& fields) {
+    return reply(request, http::status::ok, wire::value(cmd, status, fields));
+  }
+
+  // The account of the request's bearer token, when it is also the user the URL names.
+  std::optional<Account> bearer(const Received& r) {
+    const std::string prefix = "Bearer ";
+    if (r.authorization.rfind(prefix, 0) != 0) return std::nullopt;
+    auto account = accounts->findByToken(*tokens, r.authorization.substr(prefix.size()));
+    if (!account) return std::nullopt;
+    auto named = r.query.find("userId");
+    if (named == r.query.end() || named->second != wire::number(account->id)) return std::nullopt;
+    return account;
+  }
+
+  http::response<http::string_body> mail(const http::request<http::string_body>& request, const Received& r,
+                                         std::string& outcome, bool& drop) {
+    const std::string cmd = r.query.count("command") ? r.query.at("command") : "";
+    HttpScenario::PathMode mode = HttpScenario::PathMode::Answer;
+    {
+      std::lock_guard lock(mutex);
+      if (auto it = scenario.paths.find(r.path); it != scenario.paths.end()) mode = it->second;
+    }
+    if (mode == HttpScenario::PathMode::Drop) {
+      outcome = "dropped";
+      drop = true;
+      return {};
+    }
+    if (mode == HttpScenario::PathMode::Error500) {
+      outcome = "500";
+      return reply(request, http::status::internal_server_error, "busy");
+    }
+    if (request.method() != http::verb::get) {
+      outcome = "bad request";
+      return reply(request, http::status::bad_request, "");
+    }
+    auto account = bearer(r);
+    if (!account) {
+      outcome = "forbidden";
+      return reply(request, http::status::forbidden, "");
+    }
+    if (mode == HttpScenario::PathMode::Failure) {
+      outcome = "failure";
+      return value(request, cmd, 0, {"Hệ thống đang bận, vui lòng thử lại sau."});
+    }
+    if (cmd == "400002") {
+      outcome = "mail list";
+      std::string rows;
+      for (const Mail& m : account->mails) {
+        if (!rows.empty()) rows += '\x02';
+        rows += wire::number(m.id) + '\x01' + m.from + '\x01' + m.title + '\x01' + (m.read ? "1" : "0") + '\x01' +
+                m.date;
+      }
+      return value(request, cmd, 1, {rows});
+    }
+    if (cmd == "400003") {
+      const double id = std::atof(r.query.count("mailId") ? r.query.at("mailId").c_str() : "");
+      auto found = accounts->mail(account->id, id);
+      if (!found) {
+        outcome = "no such mail";
+        return value(request, cmd, 0, {"Thư không tồn tại."});
+      }
+      accounts->markRead(account->id, id);
+      outcome = "mail";
+      return value(request, cmd, 1, {wire::number(found->id), found->content});
+    }
+    outcome = "not found";
+    return reply(request, http::status::not_found, "");
+  }
+
   void stop() {
     stopped = true;
     boost::system::error_code ec;
@@ -484,6 +581,11 @@ void HttpService::setMode(HttpScenario::Mode mode) {
 void HttpService::setReplyMembers(const std::string& members) {
   std::lock_guard lock(state_->mutex);
   state_->scenario.replyMembers = members;
+}
+
+void HttpService::setPathMode(const std::string& path, HttpScenario::PathMode mode) {
+  std::lock_guard lock(state_->mutex);
+  state_->scenario.paths[path] = mode;
 }
 
 void HttpService::setEcho(bool echo) {

@@ -34,8 +34,14 @@ class TokenBook {
 //    "accounts": [{"user": "tester", "password": "matkhau1"}], "deviceLimit": 3,
 //    "reply": {members added to every successful login reply}, "registerGift": 50000,
 //    "smsNumber": "8079"}
+//    "paths": {"/mail": "answer" | "drop" | "error500" | "failure"}
+// The account service's paths ("/mail") take the user from "Authorization: Bearer <token>".
 struct HttpScenario {
   enum class Mode { Answer, Refuse, Error500, NotJson };
+  // How one path of the account service answers: as it should, by closing the link unanswered,
+  // with HTTP 500, or with a failure message of the request's command id.
+  enum class PathMode { Answer, Drop, Error500, Failure };
+  std::map<std::string, PathMode> paths;
   int port = 0;  // 0: any free port
   int offset = 23;
   Mode mode = Mode::Answer;
@@ -75,6 +81,7 @@ class HttpService {
 
   void setMode(HttpScenario::Mode mode);
   void setReplyMembers(const std::string& members);
+  void setPathMode(const std::string& path, HttpScenario::PathMode mode);
   // One line per request (path and outcome only: bodies hold credentials).
   void setEcho(bool echo);
 
@@ -84,6 +91,7 @@ class HttpService {
     std::map<std::string, std::string> query;  // decoded
     std::string plainBody;                     // unscrambled
     std::map<std::string, std::string> form;   // body fields, raw
+    std::string authorization;                 // the Authorization header
     bool sizeMatches = false;                  // "size" equals the body length
   };
   std::vector<Received> received() const;

@@ -161,8 +161,8 @@ std::optional<Scenario> Scenario::parse(const std::string& json, std::string& er
   for (const auto& m : std::as_const(d).GetObject()) {
     std::string name = text(m.name);
     if (name.empty() || name[0] == '_') continue;  // "_comment" and the like
-    if (name == "accounts") continue;               // the account book's, not a server
-    if (name == "tables") continue;                 // the table host's
+    if (name == "accounts" || name == "desk") continue;  // the account book's, not servers
+    if (name == "tables") continue;                        // the table host's
     if (!server(m.value, scenario.servers[name], error)) {
       error = name + ": " + error;
       return std::nullopt;

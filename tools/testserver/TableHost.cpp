@@ -675,18 +675,7 @@ struct TableHost::State {
 
   void playerInfo(double user, const wire::Message& m) {
     const double id = field(m, 0);
-    if (auto a = accounts->findById(id)) {
-      // Another user's private texts (identity card, phone) go out empty.
-      auto privateText = [&](const char* key) -> std::string {
-        if (id != user) return {};
-        auto it = a->extra.find(key);
-        if (it == a->extra.end() || it->second.size() < 2 || it->second.front() != '"') return {};
-        return it->second.substr(1, it->second.size() - 2);
-      };
-      const std::string name = a->displayName.empty() ? a->user : a->displayName;
-      return send(user, "121001", 1,
-                  {num(a->id), num(a->money), "0", name, privateText("identityCard"), "", privateText("phone"), num(a->moneyFree)});
-    }
+    if (auto a = accounts->findById(id)) return send(user, "121001", 1, profileFields(*a, user));
     if (const BotConfig* b = scenario.bot(id)) {
       double money = b->money;
       if (Table* t = tableOfUser(id))

@@ -1,5 +1,7 @@
 #include "tools/testserver/Wire.h"
 
+#include <cstdio>
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -157,6 +159,12 @@ std::optional<std::vector<std::string>> parseClientEnvelope(const std::string& j
     if (json.compare(at, 2, "},") != 0) return std::nullopt;
     at += 2;
   }
+}
+
+std::string number(double v) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0f", v);
+  return buffer;
 }
 
 Message parseValue(const std::string& v) {

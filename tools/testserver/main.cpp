@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   testserver::HttpScenario http;
   auto accounts = std::make_shared<testserver::AccountBook>();
   testserver::TableScenario tablesScenario;
+  testserver::DeskScenario deskScenario;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -77,6 +78,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     tablesScenario = *tablesLoaded;
+    auto deskLoaded = testserver::DeskScenario::parse(all.str(), error);
+    if (!deskLoaded) {
+      std::fprintf(stderr, "gm_testserver: desk: %s\n", error.c_str());
+      return 1;
+    }
+    deskScenario = *deskLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -103,7 +110,7 @@ int main(int argc, char** argv) {
     // One book of accounts for all three; the game server lets in only the tokens the sign-in
     // service handed out and answers the account commands from the book.
     testserver::HttpService signIn(host, http, nullptr, accounts);
-    testserver::AccountDesk desk(accounts, signIn.tokens());
+    testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
     desk.attach(gameServer);
     // The card tables, on the wall clock, for every game that has a dealer.
     testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
 #include "tests/tools/testserver/RawClient.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/HttpService.h"
@@ -134,15 +138,21 @@ TEST(AccountBook, FindsTheHolderOfTheLatestToken) {
   EXPECT_FALSE(book->findByToken(tokens, stray));
 }
 
+// A game server answering the two accounts' commands.
+struct DeskRun {
+  Host host;
+  std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();
+  std::shared_ptr<AccountBook> book = twoAccounts();
+  FrameServer game{host, "game", {}};
+  AccountDesk desk{book, tokens};
+  DeskRun() { desk.attach(game); }
+};
+
 // The game server's login built from the book: only the token the sign-in issued gets in, and
 // the link then belongs to that account.
 TEST(AccountDesk, LoginReplyComesFromTheBook) {
-  Host host;
-  auto tokens = std::make_shared<TokenBook>();
-  auto book = twoAccounts();
-  FrameServer game(host, "game", {});
-  AccountDesk desk(book, tokens);
-  desk.attach(game);
+  DeskRun run;
+  auto [tokens, book, game, desk] = std::tie(run.tokens, run.book, run.game, run.desk);
 
   RawClient stranger;
   ASSERT_TRUE(stranger.connect(game.port()));
@@ -160,6 +170,88 @@ TEST(AccountDesk, LoginReplyComesFromTheBook) {
   ASSERT_TRUE(client.pumpUntil([&] { return client.data.size() >= expected.size(); }));
   EXPECT_EQ(client.data, expected);
   EXPECT_EQ(desk.userOn(2), 1001);
+}
+
+}  // namespace
+}  // namespace testserver
+
+namespace testserver {
+namespace {
+
+struct HttpReply {
+  int status = 0;
+  std::string body;
+};
+
+// A plain GET to the service on 127.0.0.1, with an optional Authorization header.
+HttpReply get(int port, const std::string& target, const std::string& authorization = "") {
+  namespace beast = boost::beast;
+  boost::asio::io_context io;
+  boost::asio::ip::tcp::socket socket(io);
+  socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
+  beast::http::request<beast::http::empty_body> request{beast::http::verb::get, target, 11};
+  request.set(beast::http::field::host, "127.0.0.1");
+  if (!authorization.empty()) request.set(beast::http::field::authorization, authorization);
+  beast::http::write(socket, request);
+  beast::flat_buffer buffer;
+  beast::http::response<beast::http::string_body> response;
+  beast::http::read(socket, buffer, response);
+  return {static_cast<int>(response.result_int()), response.body()};
+}
+
+// The mail service answers only the holder of a token, and only about that holder's own mail.
+TEST(HttpServiceMail, TheTokenNamesTheUser) {
+  Host host;
+  auto tokens = std::make_shared<TokenBook>();
+  auto book = twoAccounts();
+  HttpService service(host, {}, tokens, book);
+  const std::string tester = "Bearer " + tokens->issue("tester");
+  const std::string second = "Bearer " + tokens->issue("second");
+  const std::string list = "/mail?command=400002&userId=1001";
+
+  EXPECT_EQ(get(service.port(), list).status, 403);
+  EXPECT_EQ(get(service.port(), list, "Bearer forged").status, 403);
+  EXPECT_EQ(get(service.port(), list, second).status, 403);  // another user's mail
+  const HttpReply mine = get(service.port(), list, tester);
+  EXPECT_EQ(mine.status, 200);
+  EXPECT_EQ(mine.body, wire::value("400002", 1, {"1\x01" "admin\x01t1\x01" "1\x01" "d1\x02" "2\x01" "admin\x01t2\x01" "0\x01" "d2"}));
+
+  EXPECT_EQ(get(service.port(), "/mail?command=400003&userId=1001&mailId=2", tester).body,
+            wire::value("400003", 1, {"2", "c2"}));
+  EXPECT_FALSE(book->findById(1001)->hasUnreadMail());
+  EXPECT_EQ(get(service.port(), "/mail?command=400003&userId=1001&mailId=9", tester).body,
+            wire::value("400003", 0, {"Thư không tồn tại."}));
+
+  service.setPathMode("/mail", HttpScenario::PathMode::Failure);
+  EXPECT_EQ(get(service.port(), list, tester).body, wire::value("400002", 0, {"Hệ thống đang bận, vui lòng thử lại sau."}));
+  service.setPathMode("/mail", HttpScenario::PathMode::Error500);
+  EXPECT_EQ(get(service.port(), list, tester).status, 500);
+}
+
+// Account commands act only for the account signed in on their link.
+TEST(AccountDesk, CommandsNeedTheLinksLoginAndTheOldPassword) {
+  DeskRun run;
+  auto [tokens, book, game, desk] = std::tie(run.tokens, run.book, run.game, run.desk);
+  RawClient client;
+  ASSERT_TRUE(client.connect(game.port()));
+  auto reply = [&](const std::string& cmd, const std::vector<std::string>& fields, const std::string& expected) {
+    client.data.clear();
+    client.send(cmd, fields);
+    const std::string frame = wire::serverFrame(wire::envelope({expected}));
+    EXPECT_TRUE(client.pumpUntil([&] { return client.data.size() >= frame.size(); })) << cmd;
+    EXPECT_EQ(client.data, frame) << cmd;
+  };
+  reply("121004", {"", "Minh", ""}, wire::value("121004", 0, {"Bạn chưa đăng nhập."}));
+  client.data.clear();
+  client.send("1000", {"tester", tokens->issue("tester")});
+  ASSERT_TRUE(client.pumpUntil([&] { return !client.data.empty(); }));
+  reply("10901", {md5Hex("wrong"), md5Hex("moi123"), md5Hex("moi123")}, wire::value("10901", 0, {"Mật khẩu cũ không đúng."}));
+  EXPECT_TRUE(book->checkPassword("tester", "p"));
+  reply("121004", {"", "bob", ""}, wire::value("121004", 0, {"Tên hiển thị đã có người dùng."}));
+  reply("10901", {md5Hex("p"), md5Hex("moi123"), md5Hex("moi123")},
+        wire::value("10901", 1, {"Đổi mật khẩu thành công. Vui lòng đăng nhập lại."}));
+  EXPECT_TRUE(book->checkPassword("tester", "moi123"));
+  EXPECT_FALSE(book->checkPassword("tester", "p"));
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+
+// Small pieces the account screens (header bar, profile, mail, help, name and password dialogs)
+// build from: a label in one call, the frame, OK button and input boxes of the edit dialogs.
+
+#include <functional>
+#include <string>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Label;
+class Node;
+class Sprite;
+namespace ui {
+class EditBox;
+class EditBoxDelegate;
+class Layout;
+class Widget;
+}  // namespace ui
+}  // namespace engine
+class GMButtonFrame;
+
+namespace account_kit {
+
+// A TTF label; an outline of 0 draws none.
+engine::Label* label(const std::string& text, const std::string& font, float size,
+                     const engine::Color4B& color = engine::Color4B(255, 255, 255, 255), int outline = 0);
+
+// The frame of a full-screen edit dialog: the picture added to the layer at z 10 at (640, 400),
+// corrected for the screen aspect by the caller once its content is in. Never null.
+engine::Sprite* dialogFrame(engine::ui::Layout* layer, const std::string& sheet, const std::string& picture);
+// A yellow "ok" button with its caption, added to the parent.
+GMButtonFrame* okButton(engine::Node* parent, const engine::Vec2& position, float pressed, float rest,
+                        std::function<void()> action);
+// An edit box over an input background at the position: 40 narrower than the background, the
+// inbox picture stretched, white 32 text, at most 20 characters, single line, done key.
+engine::ui::EditBox* inputBox(engine::Node* parent, const engine::Vec2& position, engine::ui::EditBoxDelegate* delegate,
+                              bool password);
+
+}  // namespace account_kit
