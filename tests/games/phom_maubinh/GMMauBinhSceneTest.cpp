@@ -308,6 +308,13 @@ TEST_F(MauBinhTable, AFoulIsShownOnceAndASpecialHandWithItsPicture) {
   foul->chi(1)[0]->setBinhCrash(true);
   receive("121006", true, body);
   EXPECT_FALSE(foul->chi(2)[0]->getBinhCrash());
+  EXPECT_EQ(scene_->Get_FirstUserCompareChi(), me());
+
+  // A foul player is never the one compared against: with me and 2002 foul, 3003 is.
+  receive("121006", true,
+          comparePart(kMe, -1, 0, ids(kHand), 1, {}) + D + comparePart(2002, -1, 0, hand, 1, {}) + D +
+              comparePart(3003, 0, 1, ids({1, 2, 3, 4, 5}), 1, {}));
+  EXPECT_EQ(scene_->Get_FirstUserCompareChi(), seatOf(3003));
 }
 
 TEST_F(MauBinhTable, SweepSoundsFollowTheCounts) {
