@@ -9,6 +9,7 @@
 
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
+#include "games/phom_maubinh/GMMauBinhScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/TaiXiu.h"
@@ -39,6 +40,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
        }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
+      {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
   };
   return scenes;
 }

@@ -1,4 +1,8 @@
 #include "tools/testserver/TableHost.h"
+
+#include <memory>
+
+#include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/TienLenDealer.h"
 
 namespace testserver {
@@ -6,6 +10,7 @@ namespace testserver {
 // One line per card game's dealer.
 void addDefaultTablePlugins(TableHost& host) {
   host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
+  host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
 }
 
 }  // namespace testserver
