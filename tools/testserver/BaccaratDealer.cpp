@@ -103,6 +103,22 @@ void BaccaratDealer::deal(TableContext& ctx) {
   ctx.after(betTime_, [this](TableContext& c) { closeBetting(c); });
   for (const auto& s : t.seats)
     if (s.bot && s.id != host_) ctx.afterThink(s.id, [this, id = s.id](TableContext& c) { botBets(c, id); });
+  botsTakeTheBankerSeat(ctx);
+}
+
+void BaccaratDealer::botsTakeTheBankerSeat(TableContext& ctx) {
+  const TableView& t = ctx.table();
+  const TableSeat* host = t.seat(host_);
+  if (host && host->bot && nextHost_ == host_ && ctx.rng()() % 3 == 0) {
+    nextHost_ = -1;  // a bot banker gives the seat up now and then
+    return ctx.sendToAll("4300", {num(nextHost_)});
+  }
+  if (nextHost_ > 0) return;
+  for (const auto& s : t.seats)
+    if (s.bot && s.money >= 1000 * t.bet && ctx.rng()() % 4 == 0) {
+      nextHost_ = s.id;
+      return ctx.sendToAll("4300", {num(nextHost_)});
+    }
 }
 
 void BaccaratDealer::botBets(TableContext& ctx, double bot) {
@@ -110,6 +126,20 @@ void BaccaratDealer::botBets(TableContext& ctx, double bot) {
   const double chips[] = {1, 2, 5};
   const double amount = ctx.table().bet * chips[ctx.rng()() % 3];
   placeBet(ctx, bot, static_cast<int>(ctx.rng()() % 5), amount);
+  // Now and then a bot takes its stakes back or doubles them, as a player may.
+  const unsigned mood = ctx.rng()() % 8;
+  if (mood == 0) {
+    stakes_[bot] = {};
+    ctx.sendToAll("3900", {num(bot), "0"});
+  } else if (mood == 1) {
+    const TableSeat* seat = ctx.table().seat(bot);
+    Stakes& mine = stakes_[bot];
+    const bool fits = std::all_of(mine.begin(), mine.end(), [&](double s) { return 2 * s <= ctx.table().bet * 100; });
+    if (seat && fits && 2 * staked(bot) <= seat->money) {
+      for (double& s : mine) s *= 2;
+      ctx.sendToAll("3900", {num(bot), "1"});
+    }
+  }
 }
 
 void BaccaratDealer::placeBet(TableContext& ctx, double user, int door, double amount) {

@@ -45,6 +45,7 @@ class BaccaratDealer : public TablePlugin {
   void placeBet(TableContext& ctx, double user, int door, double amount);
   void closeBetting(TableContext& ctx);
   void botBets(TableContext& ctx, double bot);
+  void botsTakeTheBankerSeat(TableContext& ctx);
   std::string historyText() const;
 
   int betTime_ = 20;
