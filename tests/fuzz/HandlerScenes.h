@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "games/tienlen_sam/GMTienLenScene.h"
+#include "games/phom_maubinh/GMPhomScene.h"
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHistoriesUI.h"
 #include "lobby/GMPayUI2.h"
 #include "lobby/GMRankUI.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
+#include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
 
@@ -39,6 +42,19 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"game selection with the histories", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMHistoriesUI::create); }},
       {"game selection with the rankings", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMRankUI::create); }},
       {"game selection with the top-up", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMPayUI2::create); }},
+      {"tai xiu window", []() -> GMBaseScene* {
+         GMBaseScene* scene = GMBaseScene::create();
+         TaiXiu* window = TaiXiu::make();
+         // Built at once on the scene: there are no sheets here to wait for.
+         window->init();
+         window->setGMSceneTarget(scene);
+         window->loadFinish();
+         scene->addChild(window, window->getMiniZoder());
+         window->release();
+         return scene;
+       }},
+      {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
+      {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
   };
   return scenes;
 }
