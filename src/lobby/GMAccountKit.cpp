@@ -3,11 +3,15 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
+#include "net/GMExtensionResponse.h"
+#include "net/GMJsonMessage.h"
+#include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMPressScale.h"
 
@@ -71,6 +75,24 @@ engine::ui::EditBox* inputBox(engine::Node* parent, const engine::Vec2& position
   box->setDelegate(delegate);
   parent->addChild(box);
   return box;
+}
+
+bool replyAccepted(GMBaseScene* scene, GMJsonMessage& message) {
+  if (scene) scene->forceCloseAllDialog();
+  if (message.getSuccess()) return true;
+  if (scene) scene->showGMToast(message.readDataReceiver());
+  return false;
+}
+
+bool handOnReply(const std::string& body, const std::string& id, const char* who) {
+  GMJsonMessage message;
+  message.initWithData(body, "base");
+  if (message.getCMD() != id) {
+    engine::log("%s: reply for %s dropped", who, message.getCMD().c_str());
+    return false;
+  }
+  GMExtensionResponse::getInstance()->onExtensionResponse(message);
+  return true;
 }
 
 }  // namespace account_kit

@@ -19,7 +19,9 @@ class Layout;
 class Widget;
 }  // namespace ui
 }  // namespace engine
+class GMBaseScene;
 class GMButtonFrame;
+class GMJsonMessage;
 
 namespace account_kit {
 
@@ -37,5 +39,12 @@ GMButtonFrame* okButton(engine::Node* parent, const engine::Vec2& position, floa
 // inbox picture stretched, white 32 text, at most 20 characters, single line, done key.
 engine::ui::EditBox* inputBox(engine::Node* parent, const engine::Vec2& position, engine::ui::EditBoxDelegate* delegate,
                               bool password);
+
+// The common start of a reply handler: the scene's open dialogs (the spinner) closed and, for a
+// refusal, the reply body toasted. True when the reply carries a success.
+bool replyAccepted(GMBaseScene* scene, GMJsonMessage& message);
+// An account-service reply body handed to the received-message queue when its command is `id`;
+// false (logged for `who`) otherwise.
+bool handOnReply(const std::string& body, const std::string& id, const char* who);
 
 }  // namespace account_kit

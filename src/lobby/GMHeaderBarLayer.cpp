@@ -11,6 +11,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "lobby/GMAccountKit.h"
+#include "lobby/GMChangeFreeMoneyUI.h"
+#include "lobby/GMHistoriesUI.h"
+#include "lobby/GMPayUI2.h"
+#include "lobby/GMRankUI.h"
 #include "lobby/GMEmailUI.h"
 #include "lobby/GMHelpUI.h"
 #include "lobby/GMUserMeInfoUI.h"
@@ -290,22 +294,38 @@ void GMHeaderBarLayer::comingSoon() {
 }
 
 // The shops, histories and rankings come with their own screens.
-void GMHeaderBarLayer::cbOpenHistoriesDialog() { comingSoon(); }
-void GMHeaderBarLayer::cbOpenPaymentDialog(bool) { comingSoon(); }
-void GMHeaderBarLayer::cbOpenRankDialog() { comingSoon(); }
-void GMHeaderBarLayer::cbOpenChangeFreeMoneyDialog() { comingSoon(); }
-void GMHeaderBarLayer::cbOpenKakalotDialog() { comingSoon(); }
 
-void GMHeaderBarLayer::cbOpenHelpDialog() {
+// The screens made once per bar and kept in its scene, hidden, between openings.
+template <class Screen>
+void GMHeaderBarLayer::openKept(Screen*& screen) {
   GMBaseScene* scene = runningScene();
   if (!scene) return;
-  if (!help_) {
-    help_ = GMHelpUI::create(scene);
-    if (!help_) return;
-    scene->addChild(help_, kZScreen);
+  if (!screen) {
+    screen = Screen::create(scene);
+    if (!screen) return;
+    scene->addChild(screen, kZScreen);
   }
-  help_->show();
+  screen->show();
 }
+
+void GMHeaderBarLayer::cbOpenChangeFreeMoneyDialog() { openKept(exchange_); }
+void GMHeaderBarLayer::cbOpenHistoriesDialog() { openKept(histories_); }
+void GMHeaderBarLayer::cbOpenRankDialog() { openKept(rank_); }
+
+void GMHeaderBarLayer::cbOpenPaymentDialog(bool realMoney) {
+  GMBaseScene* scene = runningScene();
+  if (!scene) return;
+  if (!pay_) {
+    pay_ = GMPayUI2::create(scene);
+    if (!pay_) return;
+    scene->addChild(pay_, kZScreen);
+  }
+  pay_->setTypeRealMoney(realMoney);
+  pay_->show();
+}
+void GMHeaderBarLayer::cbOpenKakalotDialog() { comingSoon(); }
+
+void GMHeaderBarLayer::cbOpenHelpDialog() { openKept(help_); }
 
 void GMHeaderBarLayer::cbOpenEmailDialog() {
   GMBaseScene* scene = runningScene();

@@ -23,7 +23,11 @@ class Sprite;
 
 class GMAvartarCircles;
 class GMBaseScene;
+class GMChangeFreeMoneyUI;
 class GMEmailUI;
+class GMHistoriesUI;
+class GMPayUI2;
+class GMRankUI;
 class GMHelpUI;
 class GMImageViewFrame;
 class GMScrollMenu;
@@ -90,6 +94,10 @@ class GMHeaderBarLayer : public engine::Layer {
   engine::Node* getBackButton() const { return backButton_; }
   GMEmailUI* getEmailUI() const { return email_; }
   GMHelpUI* getHelpUI() const { return help_; }
+  GMChangeFreeMoneyUI* getExchangeUI() const { return exchange_; }
+  GMHistoriesUI* getHistoriesUI() const { return histories_; }
+  GMRankUI* getRankUI() const { return rank_; }
+  GMPayUI2* getPayUI() const { return pay_; }
 
   static constexpr int kTagMainTab = 1;
   static constexpr int kTagXuTab = 2;
@@ -105,11 +113,17 @@ class GMHeaderBarLayer : public engine::Layer {
   engine::Node* holder(engine::Node* parent, engine::Node* element, const engine::Vec2& position);
   void moveHighlight(bool realMoney);
   void comingSoon();
+  template <class Screen>
+  void openKept(Screen*& screen);
 
   std::function<void()> callBackQuit_;
   GMBaseScene* scene_ = nullptr;
   GMHelpUI* help_ = nullptr;
   GMEmailUI* email_ = nullptr;
+  GMChangeFreeMoneyUI* exchange_ = nullptr;
+  GMHistoriesUI* histories_ = nullptr;
+  GMRankUI* rank_ = nullptr;
+  GMPayUI2* pay_ = nullptr;
   engine::Label* money_ = nullptr;
   engine::Label* xu_ = nullptr;
   GMAvartarCircles* avatar_ = nullptr;

@@ -58,6 +58,7 @@ inline constexpr char evtUpdateMyAvartar[] = "UPDATE_MY_AVARTAR";
 inline constexpr char cmdCurrentMoney[] = "121002";
 inline constexpr char cmdChangeZevaToXu[] = "2016009";
 inline constexpr char cmdPaymentByIAP[] = "400001";
+inline constexpr char cmdIapPurchase[] = "400010";
 inline constexpr char cmdKakalotListItem[] = "400004";
 inline constexpr char cmdKakalotRedeem[] = "400005";
 inline constexpr char cmdKakalotInbox[] = "400007";

@@ -10,6 +10,10 @@
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
+#include "lobby/GMChangeFreeMoneyUI.h"
+#include "lobby/GMHistoriesUI.h"
+#include "lobby/GMPayUI2.h"
+#include "lobby/GMRankUI.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/TaiXiu.h"
@@ -21,12 +25,24 @@ struct HandlerScene {
   std::function<GMBaseScene*()> create;
 };
 
+// A scene with one of the windows opened over it, so its handlers are fed too.
+template <class Create>
+GMBaseScene* withWindow(GMBaseScene* scene, Create create) {
+  if (scene)
+    if (engine::Node* window = create(scene)) scene->addChild(window, 991);
+  return scene;
+}
+
 inline const std::vector<HandlerScene>& handlerScenes() {
   static const std::vector<HandlerScene> scenes = {
       {"base scene", [] { return GMBaseScene::create(); }},
       {"game selection", []() -> GMBaseScene* { return GMSelectGame::create(); }},
       {"table lobby", []() -> GMBaseScene* { return GMLobbyScene::create(); }},
       {"test table", []() -> GMBaseScene* { return TestTableScene::create(); }},
+      {"game selection with the exchange", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMChangeFreeMoneyUI::create); }},
+      {"game selection with the histories", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMHistoriesUI::create); }},
+      {"game selection with the rankings", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMRankUI::create); }},
+      {"game selection with the top-up", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMPayUI2::create); }},
       {"tai xiu window", []() -> GMBaseScene* {
          GMBaseScene* scene = GMBaseScene::create();
          TaiXiu* window = TaiXiu::make();

@@ -126,21 +126,17 @@ TEST_F(GMHeaderBarLayerTest, CurrencyTabsSwitchAndARefusalPutsThemBack) {
   EXPECT_FALSE(GMCommon::getInstance()->meData.isRealMoney);
 }
 
-TEST_F(GMHeaderBarLayerTest, ShopOpenersAreComingSoonAndHandlersComeBackOnReentering) {
+TEST_F(GMHeaderBarLayerTest, ShopOpenersNotYetBuiltAreComingSoonAndHandlersComeBackOnReentering) {
   signInAs("tester");
   GMSelectGame* scene = runSelection();
   GMHeaderBarLayer* bar = barOf(scene);
   ASSERT_NE(bar, nullptr);
   const std::string soon = GMCommon::getInstance()->getStringforKey("func_comingsoon");
-  for (auto open : {&GMHeaderBarLayer::cbOpenHistoriesDialog, &GMHeaderBarLayer::cbOpenRankDialog,
-                    &GMHeaderBarLayer::cbOpenSafeDialog, &GMHeaderBarLayer::cbOpenKakalotDialog}) {
+  for (auto open : {&GMHeaderBarLayer::cbOpenKakalotDialog}) {
     scene->removeChildByName("gm_toast");
     (bar->*open)();
     EXPECT_EQ(toastText(), soon);
   }
-  scene->removeChildByName("gm_toast");
-  bar->cbOpenPaymentDialog(true);
-  EXPECT_EQ(toastText(), soon);
 
   // Leaving drops the handlers; entering again registers them on the same nodes.
   scene->onExit();

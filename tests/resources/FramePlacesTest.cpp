@@ -29,7 +29,11 @@
 #include "lobby/GMDialogForgotPass.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMEmailUI.h"
+#include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHelpUI.h"
+#include "lobby/GMHistoriesUI.h"
+#include "lobby/GMPayUI2.h"
+#include "lobby/GMRankUI.h"
 #include "lobby/GMPopupUpdateClient.h"
 #include "lobby/GMUserChangePassDialog.h"
 #include "lobby/GMUserEditDisPlayName.h"
@@ -132,6 +136,10 @@ const std::vector<Screen> kScreens = {
      }},
     {"GMEmailUI", [](GMBaseScene* s) { return GMEmailUI::create(s); }},
     {"GMHelpUI", [](GMBaseScene* s) { return GMHelpUI::create(s); }},
+    {"GMChangeFreeMoneyUI", [](GMBaseScene* s) { return GMChangeFreeMoneyUI::create(s); }},
+    {"GMHistoriesUI", [](GMBaseScene* s) { return GMHistoriesUI::create(s); }},
+    {"GMRankUI", [](GMBaseScene* s) { return GMRankUI::create(s); }},
+    {"GMPayUI2", [](GMBaseScene* s) { return GMPayUI2::create(s); }},
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},

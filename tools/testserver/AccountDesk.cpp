@@ -1,5 +1,6 @@
 #include "tools/testserver/AccountDesk.h"
 
+#include <cmath>
 #include <rapidjson/document.h>
 
 #include "tools/testserver/HttpService.h"
@@ -45,6 +46,19 @@ std::optional<DeskScenario> DeskScenario::parse(const std::string& json, std::st
     if (sms.HasMember("number") && sms["number"].IsString()) s.smsNumber = sms["number"].GetString();
     if (sms.HasMember("text") && sms["text"].IsString()) s.smsText = sms["text"].GetString();
     if (sms.HasMember("after") && sms["after"].IsNumber()) s.smsAfter = sms["after"].GetDouble();
+  }
+  if (desk.HasMember("cards") && desk["cards"].IsArray()) {
+    s.cards.clear();
+    for (const auto& c : desk["cards"].GetArray()) {
+      if (!c.IsObject()) continue;
+      Card card;
+      auto str = [&](const char* name) { return c.HasMember(name) && c[name].IsString() ? std::string(c[name].GetString()) : ""; };
+      card.network = str("network");
+      card.serial = str("serial");
+      card.pin = str("pin");
+      if (c.HasMember("value") && c["value"].IsNumber()) card.value = c["value"].GetDouble();
+      s.cards.push_back(card);
+    }
   }
   return s;
 }
@@ -173,6 +187,79 @@ void AccountDesk::attach(FrameServer& game) {
     confirm.after = sms.smsAfter;
     return std::vector<Action>{
         send("400009", 1, {wire::number(sms.smsAmount), sms.smsNumber, sms.smsText + " " + account->user}), confirm};
+  }));
+
+  // The exchange: main currency for Xu at 10 each, never more than the balance.
+  game.setLinkResponder("2016009", signedIn("2016009", [state](double id, const wire::Message& m) -> Reply {
+    const double amount = std::trunc(std::atof(field(m, 1).c_str()));
+    auto account = state->accounts->findById(id);
+    if (!account || std::atof(field(m, 0).c_str()) != id || !(amount > 0))
+      return std::vector<Action>{send("2016009", 0, {"Yêu cầu đổi tiền không hợp lệ."})};
+    if (amount > account->money)
+      return std::vector<Action>{send("2016009", 0, {"Số dư không đủ để đổi."})};
+    auto main = state->accounts->move(id, Currency::Main, -amount);
+    auto xu = main ? state->accounts->move(id, Currency::Free, amount * 10) : std::nullopt;
+    if (!xu) return std::vector<Action>{send("2016009", 0, {"Số dư không đủ để đổi."})};
+    return std::vector<Action>{send("2016009", 1, {wire::number(id), wire::number(*main), wire::number(*xu)})};
+  }));
+
+  // A test card credits its value once, to the main currency for "2", else to Xu.
+  game.setLinkResponder("4000", signedIn("4000", [state](double id, const wire::Message& m) -> Reply {
+    const std::string network = field(m, 0), serial = field(m, 1), pin = field(m, 2);
+    const bool main = field(m, 4) == "2";
+    std::optional<double> value;
+    {
+      std::lock_guard lock(state->mutex);
+      for (const auto& card : state->scenario.cards)
+        if (card.network == network && card.serial == serial && card.pin == pin && !state->usedCards.count(serial)) {
+          value = card.value;
+          state->usedCards.insert(serial);
+        }
+    }
+    if (!value) return std::vector<Action>{send("4000", 0, {"Thẻ không hợp lệ hoặc đã được sử dụng."})};
+    state->accounts->move(id, main ? Currency::Main : Currency::Free, *value);
+    return std::vector<Action>{send("4000", 1, {"Nạp thẻ thành công.", wire::number(*value),
+                                                 wire::number(main ? *value : 0), wire::number(main ? 0 : *value)})};
+  }));
+
+  game.setLinkResponder("1506", signedIn("1506", [state](double id, const wire::Message&) -> Reply {
+    auto account = state->accounts->findById(id);
+    const std::string user = account ? account->user : "";
+    struct Offer {
+      const char *network, *text;
+      int price, amount;
+      const char* number;
+    } offers[] = {{"VIETTEL", "ZV NAP10 ", 10000, 10000, "8079"}, {"VIETTEL", "ZV NAP20 ", 20000, 20000, "8179"},
+                  {"VINAPHONE", "ZV NAP10 ", 10000, 9000, "8079"},  {"VIETTEL-VINA", "ZV NAP50 ", 50000, 50000, "8279"},
+                  {"MOBIFONE", "ZV NAP10 ", 10000, 9500, "8079"}};
+    std::string body;
+    for (const Offer& o : offers) {
+      if (!body.empty()) body += '\x02';
+      body += std::string("0\x01") + o.network + '\x01' + o.text + user + '\x01' + std::to_string(o.price) + '\x01' +
+              std::to_string(o.amount) + '\x01' + o.number + '\x01' + "0";
+    }
+    return std::vector<Action>{send("1506", 1, {body})};
+  }));
+
+  // An order names a listed product and gets a token; its verification carries the token and the
+  // store's receipt, and credits the product's amount once.
+  game.setLinkResponder("400010", signedIn("400010", [state](double id, const wire::Message& m) -> Reply {
+    std::lock_guard lock(state->mutex);
+    if (field(m, 1) == "0") {
+      const std::string key = field(m, 2);
+      if (!state->scenario.iapProducts.count(key))
+        return std::vector<Action>{send("400010", 0, {"Gói nạp không tồn tại."})};
+      const std::string token = "ORDER-" + std::to_string(state->nextOrder++);
+      state->orders[token] = key;
+      return std::vector<Action>{send("400010", 1, {token, "0"})};
+    }
+    auto order = state->orders.find(field(m, 2));
+    if (order == state->orders.end() || field(m, 5).empty())
+      return std::vector<Action>{send("400001", 0, {"Giao dịch không hợp lệ."})};
+    const double amount = state->scenario.iapProducts.at(order->second);
+    state->orders.erase(order);
+    state->accounts->move(id, Currency::Main, amount);
+    return std::vector<Action>{send("400001", 1, {wire::number(amount), "1"})};
   }));
 
   game.setLinkResponder("2016012", signedIn("2016012", [state](double id, const wire::Message& m) -> Reply {

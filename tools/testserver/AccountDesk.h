@@ -5,6 +5,9 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/FrameServer.h"
@@ -22,6 +25,16 @@ struct DeskScenario {
   std::string smsNumber = "8079";
   std::string smsText = "ZV ACTIVE";  // the user name is appended
   double smsAfter = 2;                // seconds until the operator's confirmation
+  // Scratch cards the top-up accepts, each once ("desk": {"cards": [{"network": "viettel",
+  // "serial": "...", "pin": "...", "value": 50000}]}); the serial as the client sends it, upper-cased.
+  struct Card {
+    std::string network, serial, pin;
+    double value = 0;
+  };
+  std::vector<Card> cards = {{"viettel", "10000000001", "111122223333", 50000},
+                             {"mobifone", "20000000002", "444455556666", 100000}};
+  // The store products an in-app order may name, with the main currency each credits.
+  std::map<std::string, double> iapProducts = {{"gmclient.pay_1", 10000}, {"gmclient.pay_2", 20000}};
 
   static std::optional<DeskScenario> parse(const std::string& scenarioJson, std::string& error);
 };
@@ -29,8 +42,10 @@ struct DeskScenario {
 // The game server's account side, answered from the shared book: the socket login ("1000") lets
 // in a user name with the token the sign-in issued to it and builds the reply from the account;
 // later commands of that link act on that account: the profile ("121001"), the currency switch
-// ("2016001"), the display name ("121004"), the password ("10901", digests only), the SMS
-// activation ("400009", confirmed later by a "2016011" push) and the avatar ("2016012").
+// ("2016001"), the exchange of main currency for Xu ("2016009"), the display name ("121004"), the
+// password ("10901", digests only), the SMS activation ("400009", confirmed later by a "2016011"
+// push), the avatar ("2016012"), the top-up by scratch card ("4000"), the SMS offers ("1506", test
+// numbers only) and the in-app order and its verification ("400010", credited by "400001").
 // Thread-safe.
 class AccountDesk {
  public:
@@ -59,6 +74,9 @@ class AccountDesk {
     DeskScenario scenario;
     std::map<int, double> links;  // link -> account id
     LoginHook hook;
+    std::set<std::string> usedCards;            // serials already credited
+    std::map<std::string, std::string> orders;  // open order token -> product key
+    int nextOrder = 1;
   };
   std::shared_ptr<State> state_;
 };

@@ -358,7 +358,7 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     } else if (mode == HttpScenario::Mode::NotJson) {
       outcome = "not JSON";
       response = reply(request, http::status::ok, scramble::encodeReply(key, "<html>maintenance</html>", offset));
-    } else if (r.path == "/mail") {
+    } else if (r.path == "/mail" || r.path == "/statistic") {
       response = mail(request, r, outcome, drop);
     } else if (request.method() != http::verb::post || key.size() != 10 || !r.sizeMatches) {
       outcome = "bad request";
@@ -541,8 +541,51 @@ struct HttpService::State : std::enable_shared_from_this<State> {
       outcome = "mail";
       return value(request, cmd, 1, {wire::number(found->id), found->content});
     }
+    if (r.path == "/statistic" && cmd == "2016002") {
+      const bool main = r.query.count("moneyType") && r.query.at("moneyType") == "1";
+      outcome = main ? "main history" : "free history";
+      std::string rows;
+      for (const auto& row : scenarioRows(*account, "histories", main ? "main" : "free", 4)) {
+        if (!rows.empty()) rows += '\x02';
+        rows += row[0] + '\x01' + row[1] + '\x01' + row[2] + '\x01' + row[3];
+      }
+      return value(request, cmd, 1, {std::string(main ? "1" : "0") + '\x03' + "0" + '\x03' + rows});
+    }
+    if (r.path == "/statistic" && cmd == "1208") {
+      outcome = "rankings";
+      std::vector<std::string> fields;
+      for (const auto& row : scenarioRows(*account, "rankings", "", 3)) fields.insert(fields.end(), row.begin(), row.end());
+      // The board ends with a row of id 0.
+      fields.insert(fields.end(), {"0", "", "0"});
+      return value(request, cmd, 1, fields);
+    }
     outcome = "not found";
     return reply(request, http::status::not_found, "");
+  }
+
+  // The rows of an account's scenario member (or of one of its members when `inner` is set):
+  // arrays of `width` values, numbers written as whole numbers, other rows skipped.
+  static std::vector<std::vector<std::string>> scenarioRows(const Account& account, const std::string& member,
+                                                            const std::string& inner, size_t width) {
+    std::vector<std::vector<std::string>> out;
+    auto it = account.extra.find(member);
+    if (it == account.extra.end()) return out;
+    rapidjson::Document doc;
+    if (doc.Parse(it->second.c_str()).HasParseError()) return out;
+    const rapidjson::Value* list = &doc;
+    if (!inner.empty()) {
+      if (!doc.IsObject() || !doc.HasMember(inner.c_str())) return out;
+      list = &doc[inner.c_str()];
+    }
+    if (!list->IsArray()) return out;
+    for (const auto& row : list->GetArray()) {
+      if (!row.IsArray() || row.Size() != width) continue;
+      std::vector<std::string> values;
+      for (const auto& v : row.GetArray())
+        values.push_back(v.IsNumber() ? wire::number(v.GetDouble()) : v.IsString() ? v.GetString() : "");
+      out.push_back(std::move(values));
+    }
+    return out;
   }
 
   void stop() {

@@ -35,8 +35,11 @@ class TokenBook {
 //    "accounts": [{"user": "tester", "password": "matkhau1"}], "deviceLimit": 3,
 //    "reply": {members added to every successful login reply}, "registerGift": 50000,
 //    "smsNumber": "8079"}
-//    "paths": {"/mail": "answer" | "drop" | "error500" | "failure"}
-// The account service's paths ("/mail") take the user from "Authorization: Bearer <token>".
+//    "paths": {"/mail" or "/statistic": "answer" | "drop" | "error500" | "failure"}
+// The account service's paths ("/mail", "/statistic") take the user from "Authorization: Bearer
+// <token>". "/statistic" answers the money histories ("2016002", by moneyType) and the rich list
+// ("1208") from the account's "histories" ({"main": [[reference, text, amount, text], ...],
+// "free": [...]}) and "rankings" ([[id, name, money], ...]) members.
 struct HttpScenario {
   enum class Mode { Answer, Refuse, Error500, NotJson };
   // How one path of the account service answers: as it should, by closing the link unanswered,
