@@ -36,6 +36,12 @@
 #include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
+#include "mini/TaiXiu.h"
+#include "mini/TaiXiuPopupGuide.h"
+#include "mini/TaiXiuPopupHistory.h"
+#include "mini/TaiXiuPopupRank.h"
+#include "mini/TaiXiuPopupRound.h"
+#include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
@@ -64,7 +70,8 @@ const std::vector<std::pair<std::string, std::string>> kSheets = {
     {"sysdialog_extend", "sysdialog_extend"}, {"select_game", "select_game"}, {"res", "res"},
     {"phom", "phom"},           {"chat", "chat"},         {"binh", "binh"},
     {"poker", "poker"},         {"mini_game", "mini_game"}, {"sam", "sam"},
-    {"lieng", "lieng"},         {"xocdia", "xocdia"},     {"baccarat", "baccarat"}};
+    {"lieng", "lieng"},         {"xocdia", "xocdia"},     {"baccarat", "baccarat"},
+    {"taixiu.plist", "taixiu"}, {"tx_animations.plist", "tx_animations"}};
 
 engine::Node* centred(engine::Node* node) {
   if (node) node->setPosition(640, 400);
@@ -90,6 +97,7 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
+<<<<<<< HEAD
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
@@ -110,9 +118,21 @@ const std::vector<Screen> kScreens = {
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
+=======
+    {"TaiXiu", [](GMBaseScene* s) -> engine::Node* {
+       TaiXiu* window = TaiXiu::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"TaiXiuPopupGuide", [](GMBaseScene* s) { return centred(TaiXiuPopupGuide::create(s)); }},
+    {"TaiXiuPopupHistory", [](GMBaseScene* s) { return centred(TaiXiuPopupHistory::create(s)); }},
+    {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
+    {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
+    {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
+>>>>>>> taixiu
 };
 // Bases never shown as they are.
-const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame"};
+const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

@@ -283,6 +283,7 @@ void FrameServer::push(const Action& action) {
   });
 }
 
+<<<<<<< HEAD
 void FrameServer::sendTo(int link, const std::vector<std::string>& values) {
   Action action;
   action.values = values;
@@ -301,6 +302,15 @@ void FrameServer::setOnClose(std::function<void(int link)> onClose) {
   done.get_future().wait();
 }
 
+=======
+void FrameServer::pushTo(int linkId, const Action& action) {
+  state_->onNetwork([linkId, action](State& s) {
+    for (auto& link : std::vector(s.links))
+      if (link->id == linkId) s.run(link, action, true);
+  });
+}
+
+>>>>>>> taixiu
 void FrameServer::dropAll() {
   state_->onNetwork([](State& s) {
     for (auto& link : std::vector(s.links)) s.close(link);
