@@ -18,11 +18,8 @@
 #include "lobby/GMHeaderBarLayer.h"
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSystemMessage.h"
-<<<<<<< HEAD
 #include "lobby/GMUserEditDisPlayName.h"
-=======
 #include "mini/GMMenuMiniLayer.h"
->>>>>>> taixiu
 #include "mini/MiniGameManager.h"
 #include "net/GMCommandID.h"
 #include "net/GMDialogWaitReconnect.h"

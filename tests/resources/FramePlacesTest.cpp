@@ -36,6 +36,7 @@
 #include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
+#include "mini/Baucua.h"
 #include "mini/TaiXiu.h"
 #include "mini/TaiXiuPopupGuide.h"
 #include "mini/TaiXiuPopupHistory.h"
@@ -97,7 +98,6 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
-<<<<<<< HEAD
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
@@ -118,9 +118,13 @@ const std::vector<Screen> kScreens = {
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
-=======
     {"TaiXiu", [](GMBaseScene* s) -> engine::Node* {
        TaiXiu* window = TaiXiu::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"Baucua", [](GMBaseScene* s) -> engine::Node* {
+       Baucua* window = Baucua::make();
        window->init(s);
        return window->autorelease(), window;
      }},
@@ -129,7 +133,6 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
     {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
->>>>>>> taixiu
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};

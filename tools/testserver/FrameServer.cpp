@@ -283,7 +283,6 @@ void FrameServer::push(const Action& action) {
   });
 }
 
-<<<<<<< HEAD
 void FrameServer::sendTo(int link, const std::vector<std::string>& values) {
   Action action;
   action.values = values;
@@ -302,7 +301,6 @@ void FrameServer::setOnClose(std::function<void(int link)> onClose) {
   done.get_future().wait();
 }
 
-=======
 void FrameServer::pushTo(int linkId, const Action& action) {
   state_->onNetwork([linkId, action](State& s) {
     for (auto& link : std::vector(s.links))
@@ -310,7 +308,6 @@ void FrameServer::pushTo(int linkId, const Action& action) {
   });
 }
 
->>>>>>> taixiu
 void FrameServer::dropAll() {
   state_->onNetwork([](State& s) {
     for (auto& link : std::vector(s.links)) s.close(link);

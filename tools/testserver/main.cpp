@@ -27,12 +27,9 @@
 #include "tools/testserver/PageStore.h"
 #include "tools/testserver/RoundHost.h"
 #include "tools/testserver/Scenario.h"
-<<<<<<< HEAD
 #include "tools/testserver/TableHost.h"
-=======
 #include "tools/testserver/TaiXiuRounds.h"
 #include "tools/testserver/TestClock.h"
->>>>>>> taixiu
 
 namespace {
 
@@ -64,13 +61,10 @@ int main(int argc, char** argv) {
   testserver::Scenario scenario;
   testserver::HttpScenario http;
   auto accounts = std::make_shared<testserver::AccountBook>();
-<<<<<<< HEAD
   testserver::TableScenario tablesScenario;
   testserver::DeskScenario deskScenario;
-=======
   auto pages = std::make_shared<testserver::PageStore>();
   std::optional<testserver::RoundSettings> taiXiu;
->>>>>>> taixiu
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -93,7 +87,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: accounts: %s\n", error.c_str());
       return 1;
     }
-<<<<<<< HEAD
     auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
     if (!tablesLoaded) {
       std::fprintf(stderr, "gm_testserver: tables: %s\n", error.c_str());
@@ -106,7 +99,6 @@ int main(int argc, char** argv) {
       return 1;
     }
     deskScenario = *deskLoaded;
-=======
     if (!pages->load(all.str(), error)) {
       std::fprintf(stderr, "gm_testserver: pages: %s\n", error.c_str());
       return 1;
@@ -116,7 +108,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
       return 1;
     }
->>>>>>> taixiu
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -145,13 +136,11 @@ int main(int argc, char** argv) {
     testserver::HttpService signIn(host, http, nullptr, accounts);
     testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
     desk.attach(gameServer);
-<<<<<<< HEAD
     // The card tables, on the wall clock, for every game that has a dealer.
     testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
     testserver::addDefaultTablePlugins(cardTables);
     cardTables.start();
     cardTables.startTicking(host);
-=======
     // The balances the mini-games move, as the game server reports them.
     gameServer.setLinkResponder("121002", [&desk](int link, const testserver::wire::Message&)
                                               -> std::optional<std::vector<testserver::Action>> {
@@ -194,7 +183,6 @@ int main(int argc, char** argv) {
         if (running) clock.advance(1);
       }
     });
->>>>>>> taixiu
     gameServer.setEcho(true);
     miniServer.setEcho(true);
     signIn.setEcho(true);
