@@ -28,12 +28,7 @@
 #include "engine/ui/ImageView.h"
 #include "lobby/GMDialogForgotPass.h"
 #include "lobby/GMDialogWaitLogin.h"
-#include "lobby/GMEmailUI.h"
-#include "lobby/GMHelpUI.h"
 #include "lobby/GMPopupUpdateClient.h"
-#include "lobby/GMUserChangePassDialog.h"
-#include "lobby/GMUserEditDisPlayName.h"
-#include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "mini/Baucua.h"
@@ -98,26 +93,6 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
-    {"GMDialogInvite", [](GMBaseScene* s) {
-       GMDialogInvite* d = GMDialogInvite::create(s);
-       if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
-       return centred(d);
-     }},
-    {"GMInviteOwner", [](GMBaseScene* s) { return centred(GMInviteOwner::create(s)); }},
-    {"GMListPlayer", [](GMBaseScene* s) {
-       GMListPlayer* d = GMListPlayer::create(s);
-       if (d) d->getRankLayer()->setRankData({{11, "nguoi_choi_mot", 5000}});
-       return d;
-     }},
-    {"GMBaseChat", [](GMBaseScene* s) { return GMBaseChat::create(s); }},
-    {"GMUserInfoUI", [](GMBaseScene* s) {
-       return centred(GMUserInfoUI::create(s, {2002, "nguoi_choi_hai", 9000, 0, "", "", "", 0}, true, 77));
-     }},
-    {"GMEmailUI", [](GMBaseScene* s) { return GMEmailUI::create(s); }},
-    {"GMHelpUI", [](GMBaseScene* s) { return GMHelpUI::create(s); }},
-    {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
-    {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
-    {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
     {"TaiXiu", [](GMBaseScene* s) -> engine::Node* {
        TaiXiu* window = TaiXiu::make();
        window->init(s);
@@ -133,6 +108,21 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
     {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
+    {"GMDialogInvite", [](GMBaseScene* s) {
+       GMDialogInvite* d = GMDialogInvite::create(s);
+       if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
+       return centred(d);
+     }},
+    {"GMInviteOwner", [](GMBaseScene* s) { return centred(GMInviteOwner::create(s)); }},
+    {"GMListPlayer", [](GMBaseScene* s) {
+       GMListPlayer* d = GMListPlayer::create(s);
+       if (d) d->getRankLayer()->setRankData({{11, "nguoi_choi_mot", 5000}});
+       return d;
+     }},
+    {"GMBaseChat", [](GMBaseScene* s) { return GMBaseChat::create(s); }},
+    {"GMUserInfoUI", [](GMBaseScene* s) {
+       return centred(GMUserInfoUI::create(s, {2002, "nguoi_choi_hai", 9000, 0, "", "", "", 0}, true, 77));
+     }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};

@@ -301,13 +301,6 @@ void FrameServer::setOnClose(std::function<void(int link)> onClose) {
   done.get_future().wait();
 }
 
-void FrameServer::pushTo(int linkId, const Action& action) {
-  state_->onNetwork([linkId, action](State& s) {
-    for (auto& link : std::vector(s.links))
-      if (link->id == linkId) s.run(link, action, true);
-  });
-}
-
 void FrameServer::dropAll() {
   state_->onNetwork([](State& s) {
     for (auto& link : std::vector(s.links)) s.close(link);

@@ -48,9 +48,6 @@ class FrameServer {
   // The same, told which link (numbered as in `Received`) the message came on.
   using LinkResponder = std::function<std::optional<std::vector<Action>>(int link, const wire::Message&)>;
   void setLinkResponder(const std::string& cmd, LinkResponder responder);
-  // Runs an action on one link now, when it is still open.
-  void pushTo(int link, const Action& action);
-  void pushTo(int link, const std::vector<std::string>& values) { pushTo(link, Action{0, values, {}, {}, false, {}, {}}); }
   // Prints a line per link and per message received (command id and field count only: fields
   // may hold credentials), for a person running the program.
   void setEcho(bool echo);

@@ -176,7 +176,7 @@ int RoundHost::roomOf(int link) const {
   return it == rooms_.end() ? -1 : it->second;
 }
 
-void RoundHost::send(int link, const std::string& value) { sessions_.server().pushTo(link, std::vector{value}); }
+void RoundHost::send(int link, const std::string& value) { sessions_.server().sendTo(link, {value}); }
 
 std::string RoundHost::eventFor(double accountId) {
   std::lock_guard lock(mutex_);

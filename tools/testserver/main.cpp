@@ -27,9 +27,9 @@
 #include "tools/testserver/PageStore.h"
 #include "tools/testserver/RoundHost.h"
 #include "tools/testserver/Scenario.h"
-#include "tools/testserver/TableHost.h"
 #include "tools/testserver/TaiXiuRounds.h"
 #include "tools/testserver/TestClock.h"
+#include "tools/testserver/TableHost.h"
 
 namespace {
 
@@ -61,10 +61,9 @@ int main(int argc, char** argv) {
   testserver::Scenario scenario;
   testserver::HttpScenario http;
   auto accounts = std::make_shared<testserver::AccountBook>();
-  testserver::TableScenario tablesScenario;
-  testserver::DeskScenario deskScenario;
   auto pages = std::make_shared<testserver::PageStore>();
   std::optional<testserver::RoundSettings> taiXiu;
+  testserver::TableScenario tablesScenario;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -87,18 +86,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: accounts: %s\n", error.c_str());
       return 1;
     }
-    auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
-    if (!tablesLoaded) {
-      std::fprintf(stderr, "gm_testserver: tables: %s\n", error.c_str());
-      return 1;
-    }
-    tablesScenario = *tablesLoaded;
-    auto deskLoaded = testserver::DeskScenario::parse(all.str(), error);
-    if (!deskLoaded) {
-      std::fprintf(stderr, "gm_testserver: desk: %s\n", error.c_str());
-      return 1;
-    }
-    deskScenario = *deskLoaded;
     if (!pages->load(all.str(), error)) {
       std::fprintf(stderr, "gm_testserver: pages: %s\n", error.c_str());
       return 1;
@@ -108,6 +95,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
       return 1;
     }
+    auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
+    if (!tablesLoaded) {
+      std::fprintf(stderr, "gm_testserver: tables: %s\n", error.c_str());
+      return 1;
+    }
+    tablesScenario = *tablesLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -134,13 +127,8 @@ int main(int argc, char** argv) {
     // One book of accounts for all three; the game server lets in only the tokens the sign-in
     // service handed out and answers the account commands from the book.
     testserver::HttpService signIn(host, http, nullptr, accounts);
-    testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
+    testserver::AccountDesk desk(accounts, signIn.tokens());
     desk.attach(gameServer);
-    // The card tables, on the wall clock, for every game that has a dealer.
-    testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
-    testserver::addDefaultTablePlugins(cardTables);
-    cardTables.start();
-    cardTables.startTicking(host);
     // The balances the mini-games move, as the game server reports them.
     gameServer.setLinkResponder("121002", [&desk](int link, const testserver::wire::Message&)
                                               -> std::optional<std::vector<testserver::Action>> {
@@ -183,6 +171,11 @@ int main(int argc, char** argv) {
         if (running) clock.advance(1);
       }
     });
+    // The card tables, on the wall clock, for every game that has a dealer.
+    testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
+    testserver::addDefaultTablePlugins(cardTables);
+    cardTables.start();
+    cardTables.startTicking(host);
     gameServer.setEcho(true);
     miniServer.setEcho(true);
     signIn.setEcho(true);
