@@ -28,7 +28,12 @@
 #include "engine/ui/ImageView.h"
 #include "lobby/GMDialogForgotPass.h"
 #include "lobby/GMDialogWaitLogin.h"
+#include "lobby/GMEmailUI.h"
+#include "lobby/GMHelpUI.h"
 #include "lobby/GMPopupUpdateClient.h"
+#include "lobby/GMUserChangePassDialog.h"
+#include "lobby/GMUserEditDisPlayName.h"
+#include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "mini/Baucua.h"
@@ -123,6 +128,11 @@ const std::vector<Screen> kScreens = {
     {"GMUserInfoUI", [](GMBaseScene* s) {
        return centred(GMUserInfoUI::create(s, {2002, "nguoi_choi_hai", 9000, 0, "", "", "", 0}, true, 77));
      }},
+    {"GMEmailUI", [](GMBaseScene* s) { return GMEmailUI::create(s); }},
+    {"GMHelpUI", [](GMBaseScene* s) { return GMHelpUI::create(s); }},
+    {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
+    {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
+    {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   auto pages = std::make_shared<testserver::PageStore>();
   std::optional<testserver::RoundSettings> taiXiu;
   testserver::TableScenario tablesScenario;
+  testserver::DeskScenario deskScenario;
   if (!scenarioPath.empty()) {
     std::string error;
     auto loaded = testserver::Scenario::load(scenarioPath, error);
@@ -101,6 +102,12 @@ int main(int argc, char** argv) {
       return 1;
     }
     tablesScenario = *tablesLoaded;
+    auto deskLoaded = testserver::DeskScenario::parse(all.str(), error);
+    if (!deskLoaded) {
+      std::fprintf(stderr, "gm_testserver: desk: %s\n", error.c_str());
+      return 1;
+    }
+    deskScenario = *deskLoaded;
   }
   // The HTTP service is no frame server.
   scenario.servers.erase("http");
@@ -127,7 +134,7 @@ int main(int argc, char** argv) {
     // One book of accounts for all three; the game server lets in only the tokens the sign-in
     // service handed out and answers the account commands from the book.
     testserver::HttpService signIn(host, http, nullptr, accounts);
-    testserver::AccountDesk desk(accounts, signIn.tokens());
+    testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
     desk.attach(gameServer);
     // The balances the mini-games move, as the game server reports them.
     gameServer.setLinkResponder("121002", [&desk](int link, const testserver::wire::Message&)

@@ -56,9 +56,8 @@ TEST(Scenario, TheShippedScenarioLoads) {
   ASSERT_TRUE(scenario) << error;
   EXPECT_EQ(scenario->servers.at("game").port, 9933);
   EXPECT_EQ(scenario->servers.at("mini").port, 9934);
-  EXPECT_EQ(scenario->servers.count("accounts"), 0u);
+  EXPECT_EQ(scenario->servers.count("accounts"), 0u);  // the book's, answered from it
   EXPECT_EQ(scenario->servers.count("tables"), 0u);
-  EXPECT_TRUE(scenario->servers.at("game").replies.count("1000"));
   EXPECT_TRUE(scenario->servers.at("game").replies.count("110701"));  // every game's lobby opens
 }
 
