@@ -9,6 +9,7 @@
 
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
+#include "mini/Baucua.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -28,6 +29,16 @@ inline const std::vector<HandlerScene>& handlerScenes() {
          GMBaseScene* scene = GMBaseScene::create();
          TaiXiu* window = TaiXiu::make();
          // Built at once on the scene: there are no sheets here to wait for.
+         window->init();
+         window->setGMSceneTarget(scene);
+         window->loadFinish();
+         scene->addChild(window, window->getMiniZoder());
+         window->release();
+         return scene;
+       }},
+      {"bau cua window", []() -> GMBaseScene* {
+         GMBaseScene* scene = GMBaseScene::create();
+         Baucua* window = Baucua::make();
          window->init();
          window->setGMSceneTarget(scene);
          window->loadFinish();

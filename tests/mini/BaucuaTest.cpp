@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "core/GMConstants.h"
 #include "engine/render/Label.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/testing/Screenshot.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/mini/MiniFixture.h"
 #include "tests/ui/LoadSheets.h"
@@ -254,6 +257,34 @@ TEST_F(BaucuaWindow, ListPopupsFromPageBodies) {
   window->onHttpRequestCompletedInfo(R"({"data":[)" + records + "]}");
   EXPECT_EQ(window->getSessionRows().size(), 25u);
   EXPECT_EQ(window->getChildren().size(), before + 2);
+}
+
+// Drawn offscreen as a player sees it; GM_SHOTS=<folder> also writes the pictures there.
+TEST_F(BaucuaWindow, ScreensOfStakingAndOfAResult) {
+  auto shoot = [](const char* name) {
+    if (const char* folder = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(folder) + "/" + name);
+  };
+  Baucua* window = open();
+  std::string history;
+  for (int i = 0; i < 60; ++i) history += std::string(i ? "," : "") + std::to_string(i % 6 + 1);
+  info(12, true, "0,0,0,0,0,0", 0, history);
+  update(12, true);
+  tapNode(window->getDoor(kGa));
+  tapNode(window->getDoor(kGa));
+  tapNode(window->getDoor(kTom));
+  ASSERT_TRUE(engine::Screenshot::drawNow());
+  shoot("baucua_staking.png");
+  EXPECT_EQ(stake(kGa), "2K");
+
+  receive(cmdBauCuaPrize, true, {"25000", "xeng"});
+  harness().advance(12);
+  update(10, false);
+  result("5,5,2", "5,2");
+  harness().advance(3.5);
+  ASSERT_TRUE(engine::Screenshot::drawNow());
+  shoot("baucua_result.png");
+  EXPECT_TRUE(window->getBadge()->isVisible());
+  EXPECT_TRUE(window->getBackground()->getChildByName("runEffectMoney"));
 }
 
 }  // namespace
