@@ -107,12 +107,7 @@ void Baucua::showGMToast(const std::string& text) {
 
 // ---- building --------------------------------------------------------------------------------
 
-GMButtonFrame* Baucua::addButton(const std::string& name, const std::string& frame, float x, float y,
-                                 std::function<void()> onEnd, bool gated) {
-  GMButtonFrame* button = GMButtonFrame::create(kSheet, frame, kSheet, frame);
-  if (!button) return nullptr;
-  button->setName(name);
-  button->setPosition({x, y});
+void Baucua::onRelease(GMButtonFrame* button, std::function<void()> onEnd, bool gated) {
   button->addTouchEventListener([this, gated, onEnd = std::move(onEnd)](engine::Ref*, TouchType type) {
     if (type != TouchType::ENDED) return;
     // While staking is closed only the list toggle and the popups' buttons act.
@@ -122,14 +117,23 @@ GMButtonFrame* Baucua::addButton(const std::string& name, const std::string& fra
     }
     if (onEnd) onEnd();
   });
+}
+
+GMButtonFrame* Baucua::addButton(const std::string& name, const std::string& key, const std::string& frame, float x, float y,
+                                 std::function<void()> onEnd, bool gated) {
+  GMButtonFrame* button = GMButtonFrame::create(key, frame, key, frame);
+  if (!button) return nullptr;
+  button->setName(name);
+  button->setPosition({x, y});
+  onRelease(button, std::move(onEnd), gated);
   background_->addChild(button, 1);
   buttons_[name] = button;
   return button;
 }
 
-GMButtonFrameWithLabel* Baucua::addTitled(const std::string& name, const std::string& frame, const std::string& title,
+GMButtonFrameWithLabel* Baucua::addTitled(const std::string& name, const std::string& key, const std::string& frame, const std::string& title,
                                           float size, float x, float y, std::function<void()> onEnd, bool gated) {
-  GMButtonFrameWithLabel* button = GMButtonFrameWithLabel::create(kSheet, frame, kSheet, frame);
+  GMButtonFrameWithLabel* button = GMButtonFrameWithLabel::create(key, frame, key, frame);
   if (!button) return nullptr;
   button->setName(name);
   button->setPosition({x, y});
@@ -137,14 +141,7 @@ GMButtonFrameWithLabel* Baucua::addTitled(const std::string& name, const std::st
   button->setTitleText(title);
   button->setTitleFontSize(size);
   button->setTitleColor({0, 0, 0});
-  button->addTouchEventListener([this, gated, onEnd = std::move(onEnd)](engine::Ref*, TouchType type) {
-    if (type != TouchType::ENDED) return;
-    if (gated && !bettingOpen_) {
-      notice("Hết thời gian đặt cửa");
-      return;
-    }
-    if (onEnd) onEnd();
-  });
+  onRelease(button, std::move(onEnd), gated);
   background_->addChild(button, 1);
   buttons_[name] = button;
   return button;
@@ -180,23 +177,23 @@ void Baucua::loadFinish() {
   background_->setPosition(640, 400);
   addChild(background_);
 
-  addButton("close", "close.png", 800, 320, [this] { Close(); }, false);
+  addButton("close", kSheet, "close.png", 800, 320, [this] { Close(); }, false);
   background_->getChildByName("close")->setLocalZOrder(5);
   if (engine::Label* session = addLabel("session", "#", 22, 230, 350)) session->setTextColor(kWhite);
   if (engine::Label* countdown = addLabel("countdown", "00:00", 32, 510, 350)) countdown->setTextColor(kGreen);
-  toggle_ = addButton("toggle", "choixeng.png", 680, 380, [this] { changeCurrency(); }, false);
+  toggle_ = addButton("toggle", kSheet, "choixeng.png", 680, 380, [this] { changeCurrency(); }, false);
   if (toggle_) toggle_->setScale(1.5f);
-  addTitled("confirm", "bg_xacnhan.png", "XÁC NHẬN", 17, 755, 120, [this] { xacNhan(); }, true);
-  addTitled("double", "gapthep.png", "GẤP THẾP", 17, 755, 170, [this] { gapThep(); }, true);
-  addTitled("repeat", "gapthep.png", "ĐẶT LẠI", 17, 755, 220, [this] { datLai(); }, true);
-  addTitled("clear", "gapthep.png", "XÓA", 17, 755, 270, [this] { xoa(); }, true);
+  addTitled("confirm", kSheet, "bg_xacnhan.png", "XÁC NHẬN", 17, 755, 120, [this] { xacNhan(); }, true);
+  addTitled("double", kSheet, "gapthep.png", "GẤP THẾP", 17, 755, 170, [this] { gapThep(); }, true);
+  addTitled("repeat", kSheet, "gapthep.png", "ĐẶT LẠI", 17, 755, 220, [this] { datLai(); }, true);
+  addTitled("clear", kSheet, "gapthep.png", "XÓA", 17, 755, 270, [this] { xoa(); }, true);
   for (int k = 0; k < R::kDoors; ++k) {
     const engine::Vec2 at = kDoorPlaces[k];
     engine::Sprite* plate = frameSprite(kSheet, "bg_1.png");
     plate->setPosition(at);
     background_->addChild(plate);
     const std::string name = R::kDoorNames[k];
-    doors_[static_cast<size_t>(k)] = addButton(name, name + ".png", at.x, at.y, [this, k] { touchDoor(k); }, true);
+    doors_[static_cast<size_t>(k)] = addButton(name, kSheet, name + ".png", at.x, at.y, [this, k] { touchDoor(k); }, true);
     engine::Label* total = addLabel("total_" + name, k == 2 ? "60000" : "1K", 18, at.x, at.y + 40);
     if (total) total->setTextColor(kTotals);
     totalLabels_[static_cast<size_t>(k)] = total;
@@ -217,10 +214,10 @@ void Baucua::loadFinish() {
     panel_->setTouchEnabled(true);
     background_->addChild(panel_, 1);
   }
-  addTitled("doicau", "bg_doicau.png", "ĐỔI CẦU", 25, 230, 60, [this] { doiCau(); }, false);
+  addTitled("doicau", kSheet, "bg_doicau.png", "ĐỔI CẦU", 25, 230, 60, [this] { doiCau(); }, false);
   const engine::Vec2 tabPlaces[3] = {{100, 290}, {70, 220}, {100, 150}};
   for (int t = 0; t < 3; ++t) {
-    GMButtonFrameWithLabel* tab = addTitled(std::string("tab_") + R::kTiers[t], t == 0 ? "3.png" : "8.png", R::kTiers[t],
+    GMButtonFrameWithLabel* tab = addTitled(std::string("tab_") + R::kTiers[t], kSheet, t == 0 ? "3.png" : "8.png", R::kTiers[t],
                                             25, tabPlaces[t].x, tabPlaces[t].y, [this, t] { changeTier(t); }, true);
     if (!tab) continue;
     tab->setTitleColor(kYellow);
@@ -238,9 +235,9 @@ void Baucua::loadFinish() {
   shaker_->setVisible(false);
   background_->addChild(shaker_, 4);
   const engine::Vec2 diePlaces[3] = {{163, 205}, {196, 260}, {220, 200}};
-  const char* dieFrames[3] = {"bau.png", "cua.png", "tom.png"};
   for (int i = 0; i < 3; ++i) {
-    engine::Sprite* die = frameSprite(kSheet, dieFrames[i]);
+    // Bau, cua and tom until the first result.
+    engine::Sprite* die = frameSprite(kSheet, R::getItemById(std::to_string(i + 1)));
     die->setPosition(diePlaces[i]);
     die->setScale(0.5f);
     die->setRotation(-50);
@@ -260,9 +257,9 @@ void Baucua::loadFinish() {
     background_->addChild(bar);
   }
   const std::string soon = common()->getStringforKey("func_comingsoon");
-  addButton("help", "hoicham.png", 590, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
-  addButton("info", "ii.png", 640, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
-  addButton("history", "hh.png", 690, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
+  addButton("help", kSheet, "hoicham.png", 590, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
+  addButton("info", kSheet, "ii.png", 640, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
+  addButton("history", kSheet, "hh.png", 690, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
   if (engine::Label* n = addLabel("notice", "Ấn xác nhận để hoàn tất", 28, 240, -20)) {
     n->setDimensions(350, 100);
     n->setTextColor(kWhite);

@@ -116,9 +116,12 @@ class Baucua : public BaseMiniGame {
   Baucua() = default;
 
  private:
-  GMButtonFrame* addButton(const std::string& name, const std::string& frame, float x, float y,
+  // Runs onEnd on a release; a gated button acts only while staking is open.
+  void onRelease(GMButtonFrame* button, std::function<void()> onEnd, bool gated);
+  GMButtonFrame* addButton(const std::string& name, const std::string& key, const std::string& frame, float x, float y,
                            std::function<void()> onEnd, bool gated);
-  GMButtonFrameWithLabel* addTitled(const std::string& name, const std::string& frame, const std::string& title,
+  GMButtonFrameWithLabel* addTitled(const std::string& name, const std::string& key, const std::string& frame,
+                                    const std::string& title,
                                     float size, float x, float y, std::function<void()> onEnd, bool gated);
   engine::Label* addLabel(const std::string& name, const std::string& text, float size, float x, float y,
                           engine::Node* parent = nullptr);

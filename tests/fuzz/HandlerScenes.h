@@ -19,33 +19,25 @@ struct HandlerScene {
   std::function<GMBaseScene*()> create;
 };
 
+// A base scene with the window built at once on it: there are no sheets here to wait for.
+inline GMBaseScene* withWindow(BaseMiniGame* window) {
+  GMBaseScene* scene = GMBaseScene::create();
+  window->init();
+  window->setGMSceneTarget(scene);
+  window->loadFinish();
+  scene->addChild(window, window->getMiniZoder());
+  window->release();
+  return scene;
+}
+
 inline const std::vector<HandlerScene>& handlerScenes() {
   static const std::vector<HandlerScene> scenes = {
       {"base scene", [] { return GMBaseScene::create(); }},
       {"game selection", []() -> GMBaseScene* { return GMSelectGame::create(); }},
       {"table lobby", []() -> GMBaseScene* { return GMLobbyScene::create(); }},
       {"test table", []() -> GMBaseScene* { return TestTableScene::create(); }},
-      {"tai xiu window", []() -> GMBaseScene* {
-         GMBaseScene* scene = GMBaseScene::create();
-         TaiXiu* window = TaiXiu::make();
-         // Built at once on the scene: there are no sheets here to wait for.
-         window->init();
-         window->setGMSceneTarget(scene);
-         window->loadFinish();
-         scene->addChild(window, window->getMiniZoder());
-         window->release();
-         return scene;
-       }},
-      {"bau cua window", []() -> GMBaseScene* {
-         GMBaseScene* scene = GMBaseScene::create();
-         Baucua* window = Baucua::make();
-         window->init();
-         window->setGMSceneTarget(scene);
-         window->loadFinish();
-         scene->addChild(window, window->getMiniZoder());
-         window->release();
-         return scene;
-       }},
+      {"tai xiu window", [] { return withWindow(TaiXiu::make()); }},
+      {"bau cua window", [] { return withWindow(Baucua::make()); }},
   };
   return scenes;
 }
