@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "games/tienlen_sam/GMTienLenScene.h"
+#include "games/phom_maubinh/GMPhomScene.h"
+#include "games/phom_maubinh/GMMauBinhScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/Baucua.h"
@@ -38,6 +41,9 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"test table", []() -> GMBaseScene* { return TestTableScene::create(); }},
       {"tai xiu window", [] { return withWindow(TaiXiu::make()); }},
       {"bau cua window", [] { return withWindow(Baucua::make()); }},
+      {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
+      {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
+      {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
   };
   return scenes;
 }

@@ -46,6 +46,9 @@
 #include "net/GMDialogWaitReconnect.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
+#include "games/tienlen_sam/GMDialogSettingTLMN.h"
+#include "games/phom_maubinh/GMDialogSettingPhom.h"
+#include "games/phom_maubinh/GMDialogSettingBinh.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteOwner.h"
 #include "table/GMListPlayer.h"
@@ -113,6 +116,11 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
     {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
+    {"GMDialogSettingTLMN",
+     [](GMBaseScene* s) { return centred(GMDialogSettingTLMN::create(s, false, true, false, true)); }},
+    {"GMDialogSettingPhom",
+     [](GMBaseScene* s) { return centred(GMDialogSettingPhom::create(s, true, false, true, false)); }},
+    {"GMDialogSettingBinh", [](GMBaseScene* s) { return centred(GMDialogSettingBinh::create(s, true, false)); }},
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
