@@ -8,6 +8,7 @@
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
+#include "mini/Baucua.h"
 #include "mini/TaiXiu.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
@@ -62,4 +63,5 @@ void installAppHooks() {
   };
   // The launcher opens the game windows it has a maker for.
   GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
+  GMMenuMiniLayer::setWindowMaker(kNameBauCua, [] { return static_cast<BaseMiniGame*>(Baucua::make()); });
 }

@@ -16,6 +16,7 @@
 #include "lobby/GMRankUI.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
+#include "mini/Baucua.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -33,6 +34,17 @@ GMBaseScene* withWindow(GMBaseScene* scene, Create create) {
   return scene;
 }
 
+// A base scene with a mini-game window built at once on it: there are no sheets here to wait for.
+inline GMBaseScene* withMiniGame(BaseMiniGame* window) {
+  GMBaseScene* scene = GMBaseScene::create();
+  window->init();
+  window->setGMSceneTarget(scene);
+  window->loadFinish();
+  scene->addChild(window, window->getMiniZoder());
+  window->release();
+  return scene;
+}
+
 inline const std::vector<HandlerScene>& handlerScenes() {
   static const std::vector<HandlerScene> scenes = {
       {"base scene", [] { return GMBaseScene::create(); }},
@@ -43,17 +55,8 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"game selection with the histories", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMHistoriesUI::create); }},
       {"game selection with the rankings", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMRankUI::create); }},
       {"game selection with the top-up", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMPayUI2::create); }},
-      {"tai xiu window", []() -> GMBaseScene* {
-         GMBaseScene* scene = GMBaseScene::create();
-         TaiXiu* window = TaiXiu::make();
-         // Built at once on the scene: there are no sheets here to wait for.
-         window->init();
-         window->setGMSceneTarget(scene);
-         window->loadFinish();
-         scene->addChild(window, window->getMiniZoder());
-         window->release();
-         return scene;
-       }},
+      {"tai xiu window", [] { return withMiniGame(TaiXiu::make()); }},
+      {"bau cua window", [] { return withMiniGame(Baucua::make()); }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},

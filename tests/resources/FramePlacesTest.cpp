@@ -40,6 +40,7 @@
 #include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
+#include "mini/Baucua.h"
 #include "mini/TaiXiu.h"
 #include "mini/TaiXiuPopupGuide.h"
 #include "mini/TaiXiuPopupHistory.h"
@@ -106,6 +107,11 @@ const std::vector<Screen> kScreens = {
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
     {"TaiXiu", [](GMBaseScene* s) -> engine::Node* {
        TaiXiu* window = TaiXiu::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"Baucua", [](GMBaseScene* s) -> engine::Node* {
+       Baucua* window = Baucua::make();
        window->init(s);
        return window->autorelease(), window;
      }},

@@ -20,6 +20,7 @@
 
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/AccountDesk.h"
+#include "tools/testserver/BauCuaRounds.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
 #include "tools/testserver/HttpService.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   auto accounts = std::make_shared<testserver::AccountBook>();
   auto pages = std::make_shared<testserver::PageStore>();
   std::optional<testserver::RoundSettings> taiXiu;
+  std::optional<testserver::RoundSettings> bauCua;
   testserver::TableScenario tablesScenario;
   testserver::DeskScenario deskScenario;
   if (!scenarioPath.empty()) {
@@ -92,6 +94,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     taiXiu = testserver::RoundSettings::parse(all.str(), "TAI_XUU", error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
+      return 1;
+    }
+    bauCua = testserver::RoundSettings::parse(all.str(), "BAU_CUA", error);
     if (!error.empty()) {
       std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
       return 1;
@@ -158,6 +165,12 @@ int main(int argc, char** argv) {
       taiXiuRounds = std::make_unique<testserver::RoundHost>(sessions, *taiXiu,
                                                              std::make_unique<testserver::TaiXiuRounds>(pages));
       if (taiXiu->live) taiXiuRounds->runOn(clock);
+    }
+    std::unique_ptr<testserver::RoundHost> bauCuaRounds;
+    if (bauCua) {
+      bauCuaRounds = std::make_unique<testserver::RoundHost>(sessions, *bauCua,
+                                                             std::make_unique<testserver::BauCuaRounds>());
+      if (bauCua->live) bauCuaRounds->runOn(clock);
     }
     std::unique_ptr<testserver::HttpService> listPages;
     try {

@@ -233,7 +233,8 @@ TEST(RoundSettings, TheShippedScenarioRunsLiveTaiXiuRoundsAndServesItsPages) {
   EXPECT_EQ(settings->betting, 50);
   EXPECT_EQ(settings->closed, 15);
   EXPECT_TRUE(settings->live);
-  EXPECT_FALSE(RoundSettings::parse(all.str(), "BAU_CUA", error));
+  EXPECT_TRUE(RoundSettings::parse(all.str(), "BAU_CUA", error));  // it runs Bau Cua as well
+  EXPECT_FALSE(RoundSettings::parse(all.str(), "CAO_THAP", error));
   EXPECT_FALSE(RoundSettings::parse(R"({"mini":{"rounds":{"TAI_XUU":{"betting":0}}}})", "TAI_XUU", error));
   EXPECT_FALSE(error.empty());
 
