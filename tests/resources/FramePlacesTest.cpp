@@ -37,6 +37,7 @@
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "net/GMDialogWaitReconnect.h"
+#include "games/betting/GMDialogSettingLieng.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "table/GMDialogSetting.h"
@@ -90,6 +91,7 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
+    {"GMDialogSettingLieng", [](GMBaseScene* s) { return centred(GMDialogSettingLieng::create(s, true)); }},
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
