@@ -8,6 +8,7 @@
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
+#include "mini/TaiXiu.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
 #include "ui/GMBaseScene.h"
@@ -59,4 +60,6 @@ void installAppHooks() {
     });
     return popup;
   };
+  // The launcher opens the game windows it has a maker for.
+  GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
 }

@@ -1,5 +1,8 @@
 #include "app/GMGameRegistry.h"
 
+#include "games/phom_maubinh/GMMauBinhScene.h"
+#include "games/phom_maubinh/GMPhomScene.h"
+#include "games/tienlen_sam/GMTienLenScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "ui/GMBaseScene.h"
@@ -20,4 +23,7 @@ GMBaseScene* newScene() {
 void registerGames() {
   // The shared table list; Sexy DJ (99) and Blackjack (17) have none yet.
   for (int gameId : {9, 14, 4, 15, 37, 5, 13, 11, 10, 16}) GMSelectGame::setLobbyCreator(gameId, newScene<GMLobbyScene>);
+  GMSelectGame::setTableSceneCreator(5, newScene<GMTienLenScene>);
+  GMSelectGame::setTableSceneCreator(4, newScene<GMPhomScene>);
+  GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
 }

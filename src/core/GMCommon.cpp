@@ -95,6 +95,7 @@ void GMCommon::loadConfiguration() {
   serverPort = hostConfig_.serverPort;
   serverMiniHost = hostConfig_.serverMiniHost;
   serverMiniPort = hostConfig_.serverMiniPort;
+  taixiuBaseUrl = hostConfig_.taixiuBaseUrl;
   connectMiniOnEnter = false;
   clientVersionCode = hostConfig_.clientVersionCode;
   clientVersionName = hostConfig_.clientVersionName;
@@ -117,6 +118,7 @@ GMHostConfig GMCommon::readHostConfig(const engine::ValueMap& hosts) {
   config.serverPort = hosts.at("server_port").asInt();
   config.serverMiniHost = hosts.at("server_mini_host").asString();
   config.serverMiniPort = hosts.at("server_mini_port").asInt();
+  config.taixiuBaseUrl = hosts.at("taixiu_base_url").asString();
   config.clientVersionCode = hosts.at("client_version_code_android").asInt();
   config.clientVersionName = hosts.at("client_version_name_android").asString();
   config.graphHost = hosts.at("graph_host").asString();

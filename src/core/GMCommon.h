@@ -135,6 +135,8 @@ class GMCommon : public Singleton<GMCommon> {
   int serverPort = 0;
   std::string serverMiniHost;
   int serverMiniPort = 0;
+  // The Tai Xiu page service (own history, ranking, round detail): "taixiu_base_url".
+  std::string taixiuBaseUrl;
   int clientVersionCode = 0;
   std::string clientVersionName;
   int kakalotReserve = 50000;

@@ -11,6 +11,7 @@ struct GMHostConfig {
   int serverPort = 0;
   std::string serverMiniHost;
   int serverMiniPort = 0;
+  std::string taixiuBaseUrl;      // the Tai Xiu page service (own history, ranking, round detail)
   int clientVersionCode = 0;
   std::string clientVersionName;
   std::string graphHost;          // the social network's picture host

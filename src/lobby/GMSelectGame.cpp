@@ -19,6 +19,7 @@
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSystemMessage.h"
 #include "lobby/GMUserEditDisPlayName.h"
+#include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
 #include "net/GMCommandID.h"
 #include "net/GMDialogWaitReconnect.h"
@@ -334,8 +335,7 @@ void GMSelectGame::showDialogEventTaiXiu() {
   dialog->setEnableConfirm(true);
   dialog->setcbConfirm([this, activated] {
     if (activated) {
-      // The Tai Xiu window opens from the mini-game launcher, which comes with the mini-games.
-      engine::log("GMSelectGame::showDialogEventTaiXiu: no Tai Xiu window in this client yet");
+      if (GMMenuMiniLayer* launcher = getMiniGameMenu()) launcher->cbTaiXiu();
       return;
     }
     showDialogWaiting();

@@ -20,6 +20,7 @@
 #include "mini/BaseMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "mini/MiniGameManager.h"
+#include "mini/TaiXiuRules.h"
 #include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
@@ -335,10 +336,7 @@ GMMenuMiniLayer::LoginReply GMMenuMiniLayer::parseLoginReply(const std::string& 
 }
 
 GMMenuMiniLayer::Prize GMMenuMiniLayer::parsePrize(const std::string& body) {
-  GMJsonMessageData data(body);
-  data.readInt();  // the round
-  Prize prize;
-  prize.mainCurrency = data.readBool();
-  prize.amount = data.readDouble();
-  return prize;
+  // The window reads the same event: one reading for both.
+  const TaiXiuRules::Prize prize = TaiXiuRules::readPrize(body);
+  return {prize.mainCurrency, prize.amount};
 }

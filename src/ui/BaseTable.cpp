@@ -193,6 +193,12 @@ void BaseTable::setDataWithJson(const std::string& json, const std::string& key,
         cells_.push_back(cellText(value));
         ++count;
       }
+    } else if (row.IsObject()) {
+      // The round pages send their bets as objects: the member values in member order.
+      for (const auto& member : row.GetObject()) {
+        cells_.push_back(cellText(member.value));
+        ++count;
+      }
     }
     for (; count < columns_; ++count) cells_.push_back("nodata");
   }

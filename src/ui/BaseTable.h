@@ -33,7 +33,7 @@ class BaseTable : public engine::Sprite {
   // New cells (row by row) and per-column character limits; shows the first page.
   void setDatas(const std::vector<std::string>& cells, const std::vector<int>& limits);
   void showPage(int page);
-  // Rows of `key` (arrays of values): texts as they are, numbers as short money, anything else
+  // Rows of `key` (arrays of values, or objects read member by member): texts as they are, numbers as short money, anything else
   // empty, short rows padded with "nodata". Anything but a non-empty array empties the table.
   void setDataWithJson(const std::string& json, const std::string& key, const std::vector<int>& limits);
   // A history table of the objects under `key`: time, player, refund, stake.

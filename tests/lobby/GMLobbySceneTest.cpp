@@ -204,6 +204,7 @@ TEST_F(GMLobbySceneTest, TappingATileJoinsIt) {
 
 // A join request used to go out even when the client had no scene for the table.
 TEST_F(GMLobbySceneTest, AGameWithoutTableSceneStaysInTheLobbyAndSendsNothing) {
+  ASSERT_TRUE(GMSelectGame::setTableSceneCreator(5, nullptr));  // Tien Len without its table
   GMLobbyScene* lobby = openLobby();
   for (GMItemTable* tile : {tileOf(lobby, 1, 1000), tileOf(lobby, 0, 1000)}) {
     tile->getCallBackEnterTable()(tile);

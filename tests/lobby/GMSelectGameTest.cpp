@@ -1,5 +1,8 @@
 #include "lobby/GMSelectGame.h"
 
+#include "net/SFSConnectionMiniGame.h"
+#include "ui/GMDialogSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -296,6 +299,26 @@ TEST_F(SignInToLobby, SignedInOverHttpThePlayerReachesTheLobbyOnTheGamesOwnServe
   EXPECT_EQ(zones[0], (std::vector<std::string>{"5", "1", "0"}));
   EXPECT_EQ(static_cast<GMLobbyScene*>(harness_->runningScene())->getTiles().size(), 6u);
   SFSConnection::getInstance()->disconnectToServer();
+}
+
+TEST_F(GMSelectGameTest, TheTaiXiuEventDialogOpensTheWindowThroughTheLauncher) {
+  signIn();
+  // Nowhere to connect: the launcher's request is what counts here.
+  GMCommon::getInstance()->serverMiniHost = "127.0.0.1";
+  GMCommon::getInstance()->serverMiniPort = 1;
+  MiniGameManager::getInstance()->setTaiXiuEventID("tx0001");
+  GMSelectGame* scene = runSelection();
+  GMDialogSystem* dialog = nullptr;
+  for (engine::Node* child : scene->getChildren())
+    if (auto* d = dynamic_cast<GMDialogSystem*>(child)) dialog = d;
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(scene->IsShowDialogWaitingMiniGame());
+  ASSERT_TRUE(dialog->getcbConfirm());
+  dialog->getcbConfirm()();
+  // The launcher's opening: its waiting dialog is up while it connects and logs in.
+  EXPECT_TRUE(scene->IsShowDialogWaitingMiniGame());
+  SFSConnectionMiniGame::getInstance()->disconnectToServer();
+  MiniGameManager::getInstance()->setTaiXiuEventID("");
 }
 
 }  // namespace

@@ -36,10 +36,19 @@
 #include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
+#include "mini/TaiXiu.h"
+#include "mini/TaiXiuPopupGuide.h"
+#include "mini/TaiXiuPopupHistory.h"
+#include "mini/TaiXiuPopupRank.h"
+#include "mini/TaiXiuPopupRound.h"
+#include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "games/betting/GMDialogSettingLieng.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
+#include "games/tienlen_sam/GMDialogSettingTLMN.h"
+#include "games/phom_maubinh/GMDialogSettingPhom.h"
+#include "games/phom_maubinh/GMDialogSettingBinh.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteOwner.h"
 #include "table/GMListPlayer.h"
@@ -65,7 +74,8 @@ const std::vector<std::pair<std::string, std::string>> kSheets = {
     {"sysdialog_extend", "sysdialog_extend"}, {"select_game", "select_game"}, {"res", "res"},
     {"phom", "phom"},           {"chat", "chat"},         {"binh", "binh"},
     {"poker", "poker"},         {"mini_game", "mini_game"}, {"sam", "sam"},
-    {"lieng", "lieng"},         {"xocdia", "xocdia"},     {"baccarat", "baccarat"}};
+    {"lieng", "lieng"},         {"xocdia", "xocdia"},     {"baccarat", "baccarat"},
+    {"taixiu.plist", "taixiu"}, {"tx_animations.plist", "tx_animations"}};
 
 engine::Node* centred(engine::Node* node) {
   if (node) node->setPosition(640, 400);
@@ -92,6 +102,21 @@ const std::vector<Screen> kScreens = {
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
     {"GMDialogSettingLieng", [](GMBaseScene* s) { return centred(GMDialogSettingLieng::create(s, true)); }},
+    {"TaiXiu", [](GMBaseScene* s) -> engine::Node* {
+       TaiXiu* window = TaiXiu::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"TaiXiuPopupGuide", [](GMBaseScene* s) { return centred(TaiXiuPopupGuide::create(s)); }},
+    {"TaiXiuPopupHistory", [](GMBaseScene* s) { return centred(TaiXiuPopupHistory::create(s)); }},
+    {"TaiXiuPopupRank", [](GMBaseScene* s) { return centred(TaiXiuPopupRank::create(s)); }},
+    {"TaiXiuPopupRound", [](GMBaseScene* s) { return centred(TaiXiuPopupRound::create(s)); }},
+    {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
+    {"GMDialogSettingTLMN",
+     [](GMBaseScene* s) { return centred(GMDialogSettingTLMN::create(s, false, true, false, true)); }},
+    {"GMDialogSettingPhom",
+     [](GMBaseScene* s) { return centred(GMDialogSettingPhom::create(s, true, false, true, false)); }},
+    {"GMDialogSettingBinh", [](GMBaseScene* s) { return centred(GMDialogSettingBinh::create(s, true, false)); }},
     {"GMDialogInvite", [](GMBaseScene* s) {
        GMDialogInvite* d = GMDialogInvite::create(s);
        if (d) d->showWithDAta({{11, "nguoi_choi_mot", 5000}, {12, "nguoi_choi_hai", 7000}});
@@ -114,7 +139,7 @@ const std::vector<Screen> kScreens = {
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
 };
 // Bases never shown as they are.
-const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame"};
+const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};
 
 std::string readFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);

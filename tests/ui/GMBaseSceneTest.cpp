@@ -377,6 +377,7 @@ TEST_F(GMBaseSceneTest, InvitationsSwitchedOffOrDeclinedOpenNothing) {
 }
 
 TEST_F(GMBaseSceneTest, AcceptingAnInvitationToAGameWithoutTableSceneStaysAndSaysSo) {
+  ASSERT_TRUE(GMSelectGame::setTableSceneCreator(5, nullptr));  // Tien Len without its table
   pastInviteQuietTime();
   GMCommon::getInstance()->meData.gameId = 0;
   receive("1101", true, invitation("nguyenvana", 77, 5));
@@ -415,6 +416,7 @@ TEST_F(GMBaseSceneTest, LoginReplyFillsTheRecordAndRunsTheLoginCallback) {
 }
 
 TEST_F(GMBaseSceneTest, RejoinOfAGameWithoutTableSceneFallsBackToTheLoginCallback) {
+  ASSERT_TRUE(GMSelectGame::setTableSceneCreator(5, nullptr));  // Tien Len without its table
   int logins = 0;
   scene()->setCallBackLoginSuccess([&] { ++logins; });
   receive("1000", true, loginReply(57, 5));

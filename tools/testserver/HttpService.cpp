@@ -241,6 +241,7 @@ struct HttpService::State : std::enable_shared_from_this<State> {
   mutable std::condition_variable changed;
   HttpScenario scenario;
   std::shared_ptr<AccountBook> accounts;  // thread-safe itself
+  std::shared_ptr<PageStore> pages;
   std::vector<Received> received;
   std::shared_ptr<TokenBook> tokens;
 
@@ -339,7 +340,19 @@ struct HttpService::State : std::enable_shared_from_this<State> {
 
     std::string outcome;
     http::response<http::string_body> response;
-    if (mode == HttpScenario::Mode::Error500) {
+    std::optional<std::string> page;
+    if (request.method() == http::verb::get && mode == HttpScenario::Mode::Answer) {
+      std::shared_ptr<PageStore> store;
+      {
+        std::lock_guard lock(mutex);
+        store = pages;
+      }
+      if (store) page = store->find(r.path, r.query);
+    }
+    if (page) {
+      outcome = "page";
+      response = reply(request, http::status::ok, *page);
+    } else if (mode == HttpScenario::Mode::Error500) {
       outcome = "500";
       response = reply(request, http::status::internal_server_error, "busy");
     } else if (mode == HttpScenario::Mode::NotJson) {
@@ -572,6 +585,11 @@ HttpService::HttpService(Host& host, HttpScenario scenario, std::shared_ptr<Toke
 
 HttpService::~HttpService() {
   state_->onNetworkWait([](State& s) { s.stop(); });
+}
+
+void HttpService::setPages(std::shared_ptr<PageStore> pages) {
+  std::lock_guard lock(state_->mutex);
+  state_->pages = std::move(pages);
 }
 
 void HttpService::setMode(HttpScenario::Mode mode) {

@@ -11,6 +11,7 @@
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
+#include "tools/testserver/PageStore.h"
 
 namespace testserver {
 
@@ -78,6 +79,10 @@ class HttpService {
   int port() const { return port_; }
   std::shared_ptr<TokenBook> tokens() const { return tokens_; }
   std::shared_ptr<AccountBook> accounts() const { return accounts_; }
+
+  // GET requests for a path the store answers are served from it (the mini-game pages); every
+  // other request is the sign-in service's.
+  void setPages(std::shared_ptr<PageStore> pages);
 
   void setMode(HttpScenario::Mode mode);
   void setReplyMembers(const std::string& members);

@@ -1,9 +1,16 @@
 #include "tools/testserver/TableHost.h"
 
+#include <memory>
+
+#include "tools/testserver/MauBinhDealer.h"
+#include "tools/testserver/TienLenDealer.h"
+
 namespace testserver {
 
-// One line per card game's dealer, e.g.
-//   host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
-void addDefaultTablePlugins(TableHost&) {}
+// One line per card game's dealer.
+void addDefaultTablePlugins(TableHost& host) {
+  host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
+  host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
+}
 
 }  // namespace testserver

@@ -2,8 +2,11 @@
 // or by scripts/run.
 //   gm_testserver --scenario tools/testserver/scenarios/default.json [--game-port N] [--mini-port N]
 //                 [--http-port N]
-// Listens on 127.0.0.1 only, by default on 9933 (game), 9934 (mini-game) and 8080 (sign-in), until
-// SIGINT/SIGTERM.
+// Listens on 127.0.0.1 only, by default on 9933 (game), 9934 (mini-game) and 8080 (sign-in and the
+// Tai Xiu pages), and on 80 for the mini-games' list pages when it may bind it, until
+// SIGINT/SIGTERM. The scenario's mini-game rounds run on a clock ticking once a second.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -11,13 +14,21 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <optional>
+#include <vector>
 
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
 #include "tools/testserver/HttpService.h"
+#include "tools/testserver/MiniSessions.h"
+#include "tools/testserver/PageStore.h"
+#include "tools/testserver/RoundHost.h"
 #include "tools/testserver/Scenario.h"
+#include "tools/testserver/TaiXiuRounds.h"
+#include "tools/testserver/TestClock.h"
 #include "tools/testserver/TableHost.h"
 
 namespace {
@@ -25,6 +36,8 @@ namespace {
 constexpr int kGamePort = 9933;
 constexpr int kMiniPort = 9934;
 constexpr int kHttpPort = 8080;
+// The list pages' addresses carry no port.
+constexpr int kListPort = 80;
 
 int usage() {
   std::fprintf(stderr, "usage: gm_testserver --scenario FILE [--game-port N] [--mini-port N] [--http-port N]\n");
@@ -48,6 +61,8 @@ int main(int argc, char** argv) {
   testserver::Scenario scenario;
   testserver::HttpScenario http;
   auto accounts = std::make_shared<testserver::AccountBook>();
+  auto pages = std::make_shared<testserver::PageStore>();
+  std::optional<testserver::RoundSettings> taiXiu;
   testserver::TableScenario tablesScenario;
   testserver::DeskScenario deskScenario;
   if (!scenarioPath.empty()) {
@@ -70,6 +85,15 @@ int main(int argc, char** argv) {
     accounts = testserver::AccountBook::load(all.str(), error);
     if (!accounts) {
       std::fprintf(stderr, "gm_testserver: accounts: %s\n", error.c_str());
+      return 1;
+    }
+    if (!pages->load(all.str(), error)) {
+      std::fprintf(stderr, "gm_testserver: pages: %s\n", error.c_str());
+      return 1;
+    }
+    taiXiu = testserver::RoundSettings::parse(all.str(), "TAI_XUU", error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
       return 1;
     }
     auto tablesLoaded = testserver::TableScenario::parse(all.str(), error);
@@ -112,6 +136,48 @@ int main(int argc, char** argv) {
     testserver::HttpService signIn(host, http, nullptr, accounts);
     testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
     desk.attach(gameServer);
+    // The balances the mini-games move, as the game server reports them.
+    gameServer.setLinkResponder("121002", [&desk](int link, const testserver::wire::Message&)
+                                              -> std::optional<std::vector<testserver::Action>> {
+      auto id = desk.userOn(link);
+      auto account = id ? desk.accounts()->findById(*id) : std::nullopt;
+      if (!account) return std::nullopt;
+      testserver::Action reply;
+      char fields[3][32];
+      std::snprintf(fields[0], sizeof fields[0], "%.0f", account->id);
+      std::snprintf(fields[1], sizeof fields[1], "%.0f", account->money);
+      std::snprintf(fields[2], sizeof fields[2], "%.0f", account->moneyFree);
+      reply.values = {testserver::wire::value("121002", 1, {fields[0], fields[1], fields[2]})};
+      return std::vector{reply};
+    });
+    signIn.setPages(pages);
+    testserver::MiniSessions sessions(miniServer, signIn.tokens(), accounts);
+    testserver::TestClock clock;
+    std::unique_ptr<testserver::RoundHost> taiXiuRounds;
+    if (taiXiu) {
+      taiXiuRounds = std::make_unique<testserver::RoundHost>(sessions, *taiXiu,
+                                                             std::make_unique<testserver::TaiXiuRounds>(pages));
+      if (taiXiu->live) taiXiuRounds->runOn(clock);
+    }
+    std::unique_ptr<testserver::HttpService> listPages;
+    try {
+      testserver::HttpScenario list = http;
+      list.port = kListPort;
+      listPages = std::make_unique<testserver::HttpService>(host, list, signIn.tokens(), accounts);
+      listPages->setPages(pages);
+    } catch (const std::exception&) {
+      std::printf("gm_testserver: list pages not served: 127.0.0.1:%d cannot be bound (it needs root or the "
+                  "bind capability)\n", kListPort);
+    }
+    std::atomic<bool> running{true};
+    std::thread ticker([&] {
+      auto next = std::chrono::steady_clock::now();
+      while (running) {
+        next += std::chrono::seconds(1);
+        std::this_thread::sleep_until(next);
+        if (running) clock.advance(1);
+      }
+    });
     // The card tables, on the wall clock, for every game that has a dealer.
     testserver::TableHost cardTables(gameServer, desk, tablesScenario, std::make_shared<testserver::WallClock>());
     testserver::addDefaultTablePlugins(cardTables);
@@ -127,6 +193,8 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&signals, &signal);
     std::printf("gm_testserver: stopping\n");
+    running = false;
+    ticker.join();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "gm_testserver: %s\n", e.what());
     return 1;

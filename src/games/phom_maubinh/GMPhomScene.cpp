@@ -1,0 +1,2168 @@
+#include "games/phom_maubinh/GMPhomScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+#include "core/GMAudio.h"
+#include "core/GMCommon.h"
+#include "core/GMConstants.h"
+#include "core/GMEngine.h"
+#include "core/GMImageManager.h"
+#include "engine/action/ActionEase.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/input/Touch.h"
+#include "engine/render/Label.h"
+#include "engine/scene/Director.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "games/phom_maubinh/GMDialogSettingPhom.h"
+#include "games/phom_maubinh/GMLogicPhom.h"
+#include "games/phom_maubinh/GMLogicPhom2.h"
+#include "games/phom_maubinh/GMPhomUser.h"
+#include "games/phom_maubinh/GMSeatOrder.h"
+#include "lobby/GMSelectGame.h"
+#include "net/GMJsonMessageData.h"
+#include "net/GMSendData.h"
+#include "table/GMCard.h"
+#include "ui/GMButtonFrame.h"
+#include "ui/GMChatToast.h"
+#include "ui/GMImageViewFrame.h"
+
+namespace {
+
+constexpr int kTagBlockTouch = 7001;
+constexpr int kTagFirstTurn = 7002;
+
+std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
+  return GMJsonMessageData::split(text, separator[0]);
+}
+
+// The engine works on copies: one card per sprite, in order, its id and taken mark.
+std::vector<PhomCard2> parseGMCard(const std::vector<GMCard*>& cards) {
+  std::vector<PhomCard2> out;
+  for (GMCard* card : cards) out.push_back(PhomCard2::create(card->getIndex(), card->getEated()));
+  return out;
+}
+
+// Melds of sprites as engine melds (only their cards are read).
+std::vector<GMPhomObject2> parseGMPhom(const std::vector<std::vector<GMCard*>>& melds) {
+  std::vector<GMPhomObject2> out;
+  for (const auto& meld : melds) out.emplace_back(parseGMCard(meld), GMCardListType2::Run);
+  return out;
+}
+
+// Back from the engine by id: the first sprite with that id, or none.
+GMCard* findGMCardByIndex(const std::vector<GMCard*>& cards, int id) {
+  for (GMCard* card : cards)
+    if (card->getIndex() == id) return card;
+  return nullptr;
+}
+
+std::vector<int> idsOf(const std::vector<GMCard*>& cards) {
+  std::vector<int> ids;
+  for (GMCard* card : cards) ids.push_back(card->getIndex());
+  return ids;
+}
+
+void eraseCard(std::vector<GMCard*>& cards, GMCard* card) {
+  cards.erase(std::remove(cards.begin(), cards.end(), card), cards.end());
+}
+
+bool contains(const std::vector<GMCard*>& cards, GMCard* card) {
+  return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+// The whole-number user id a lay-off plan carries; an id no int holds plans nothing useful.
+int requestId(double id) { return id > 0 && id < 2147483647.0 ? static_cast<int>(id) : 0; }
+
+engine::Sprite* badgeSprite(int type) {
+  GMImageManager* images = GMImageManager::getInstance();
+  switch (type) {
+    case 0: return images->sprite(kKeyPhom, "phom_u.png");
+    case 1: return images->sprite(kKeyPhom, "phom_nhat.png");
+    case 2: return images->sprite(kKeyPhom, "phom_nhi.png");
+    case 3: return images->sprite(kKeyPhom, "phom_ba.png");
+    case 4: return images->sprite(kKeyPhom, "phom_bet.png");
+    case 5: return images->sprite(kKeyPhom, "phom_ancaychot.png");
+    case 6: return images->sprite(kKeyPhom, "phom_utron.png");
+    case 7: return images->sprite(kKeyPhom, "phom_uden.png");
+    case 8: return images->sprite(kKeyPhom, "phom_ukhan.png");
+    case 9: return images->sprite(kKeyPhom, "phom_xaokhan.png");
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+// ---- pure decisions ------------------------------------------------------------------------------
+
+int GMPhomScene::userPreIndex(const std::vector<GMPhomSeatState>& list, int index) {
+  if (list.size() < 2) return -1;
+  std::vector<int> playing;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    if (list[static_cast<size_t>(i)].playing) playing.push_back(i);
+  if (playing.size() < 2) return -1;
+  auto at = std::find(playing.begin(), playing.end(), index);
+  if (at == playing.end()) return -1;
+  return at == playing.begin() ? playing.back() : *(at - 1);
+}
+
+bool GMPhomScene::checkHaBai(const std::vector<GMPhomSeatState>& list) {
+  int discards = 0, players = 0;
+  for (const GMPhomSeatState& s : list)
+    if (s.playing) {
+      discards += s.discards;
+      ++players;
+    }
+  return players > 0 && discards >= 3 * players;
+}
+
+bool GMPhomScene::isBackTurn(const std::vector<GMPhomSeatState>& list, int me) {
+  if (me < 0 || me >= static_cast<int>(list.size()) || !checkHaBai(list)) return false;
+  const int mine = list[static_cast<size_t>(me)].discards;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    if (i != me && list[static_cast<size_t>(i)].playing && list[static_cast<size_t>(i)].discards <= mine) return false;
+  return true;
+}
+
+std::vector<int> GMPhomScene::circleOrder(const std::vector<GMPhomSeatState>& list, int pre, int turn) {
+  std::vector<int> playing;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    if (list[static_cast<size_t>(i)].playing) playing.push_back(i);
+  auto p = std::find(playing.begin(), playing.end(), pre);
+  if (p == playing.end() || std::find(playing.begin(), playing.end(), turn) == playing.end()) return {};
+  std::vector<int> circle(p + 1, playing.end());
+  circle.insert(circle.end(), playing.begin(), p + 1);
+  return circle;
+}
+
+bool GMPhomScene::needsBalancing(const std::vector<int>& counts) {
+  if (counts.size() < 2) return false;
+  const int most = *std::max_element(counts.begin(), counts.end() - 1);
+  return counts.back() < most;
+}
+
+std::vector<std::pair<int, int>> GMPhomScene::balanceMoves(std::vector<int> counts) {
+  std::vector<std::pair<int, int>> moves;
+  for (int i = static_cast<int>(counts.size()) - 1; i >= 1; --i) {
+    auto& to = counts[static_cast<size_t>(i)];
+    auto& from = counts[static_cast<size_t>(i - 1)];
+    if (to < from && from > 0) {
+      --from;
+      ++to;
+      moves.emplace_back(i - 1, i);
+    }
+  }
+  return moves;
+}
+
+GMPhomButtonPlan GMPhomScene::planButtons(const GMPhomButtonInput& in) {
+  GMPhomButtonPlan plan;
+  if (!in.myTurn) {
+    plan.hideAll = true;
+    return plan;
+  }
+  plan.fire = in.cards > 9;
+  plan.fireOpacity = in.selectedRaised ? 255 : 150;
+  plan.draw = in.cards < 10;
+  if (in.cards == 10) {
+    if (in.uType > 0) {
+      if (in.uCard == 0 || in.layDownStage || in.takenCount == 3)
+        plan.claimUu = true;
+      else
+        plan.offerUu = true;
+      return plan;
+    }
+    if (in.layDownStage) {
+      plan.downPhom = in.handMelds;
+      plan.fire = true;
+      if (in.handMelds) {
+        plan.raiseMelds = true;
+        plan.fireOpacity = 150;
+      } else {
+        plan.fireOpacity = in.selected ? 255 : 150;
+      }
+      if (!in.handMelds && !in.laidMelds) {
+        // A hand holding a taken card always melds it; never declare mom for it.
+        if (!in.mom && in.takenInHand == 0) plan.sendNoMeld = true;
+        if (in.backTurn) plan.autoLastFire = true;
+        if (in.mom) plan.offerGui = true;
+      } else if (!in.handMelds) {
+        plan.offerGui = true;
+      }
+    }
+  }
+  if (in.lastFire) {
+    plan.eat = in.canEat;
+    plan.eatMark = in.canEat;
+  }
+  return plan;
+}
+
+std::string GMPhomScene::meldsText(const std::vector<std::vector<int>>& melds) {
+  std::string out;
+  for (size_t i = 0; i < melds.size(); ++i) {
+    if (i) out += ";";
+    for (size_t j = 0; j < melds[i].size(); ++j) out += (j ? "#" : "") + std::to_string(melds[i][j]);
+  }
+  return out;
+}
+
+// ---- construction --------------------------------------------------------------------------------
+
+GMPhomScene* GMPhomScene::create() {
+  auto* scene = new (std::nothrow) GMPhomScene();
+  return engine::autoreleaseOrDelete(scene, scene && scene->init());
+}
+
+GMPhomScene::~GMPhomScene() = default;
+
+bool GMPhomScene::init() {
+  if (!GMBaseGameScene::init()) return false;
+  ownerId_ = -1;
+  leaveState_ = -1;
+  setIsTouch(true);
+  return true;
+}
+
+void GMPhomScene::onEnter() {
+  setEnableReadyButton(true);
+  GMBaseGameScene::onEnter();
+  GMCommon* common = GMCommon::getInstance();
+  const engine::Size size = getVisibleSize();
+  const float w = size.width, h = size.height;
+  if (engine::Sprite* bg = GMImageManager::getInstance()->sprite("bg_all.png")) {
+    bg->setPosition(w / 2, h / 2);
+    addChild(bg, -10);
+    if (engine::Sprite* plate = GMImageManager::getInstance()->sprite(kKeyPhom, "name_center_all.png")) {
+      plate->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2);
+      bg->addChild(plate);
+      if (engine::Label* name = engine::Label::createWithTTF(common->GetCurrentZone(), kFontSystem2BigBold, 44)) {
+        name->setTextColor(engine::Color4B(0, 51, 49, 255));
+        name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+        plate->addChild(name);
+      }
+    }
+  }
+  mPosUsers = {{w / 2, 120}, {w - 90, 405}, {w / 2, h - 80}, {90, 405}};
+  mPosCardsHand = {{750, 120}, {1080, 405}, {530, 720}, {200, 405}};
+  mPosCardsEat = {{765, 120}, {1065, 405}, {515, 720}, {215, 405}};
+  mPosCardsFire = {{860, 275}, {860, 535}, {420, 535}, {420, 275}};
+  mPosCardsPhom = {{640, 275}, {860, 405}, {640, 535}, {420, 405}};
+  mDistanceMoney = 80;
+  for (int place = 0; place < 4; ++place) {
+    GMPhomUser* seat = GMPhomUser::create();
+    if (!seat) continue;
+    addChild(seat, 10);
+    seat->setPosition(mPosUsers[static_cast<size_t>(place)]);
+    seat->setIndex(place);
+    seat->setCallBackOnSitdown([this] { cbMySitDown(); });
+    seat->setCallBackOnStandup([this](GMBaseUser* s) { cbUserStandup(s); });
+    seat->setCallBackOnInvite([this](GMBaseUser* s) { cbInvite(s); });
+    seat->setCallBackOnInfo([this](GMBaseUser* s) { cbInFo(s); });
+    mUsers.push_back(seat);
+    seat->createPoolCardWithTarget(this, 20);
+    engine::Node* effects = engine::Node::create();
+    if (effects) {
+      effects->setPosition(seat->getPosition());
+      addChild(effects, 777);
+      seat->setRootNodeEffects(effects);
+    }
+  }
+  initCardHand();
+  for (engine::Sprite** arrow : {&mArrowBoc, &mArrowAn}) {
+    *arrow = GMImageManager::getInstance()->sprite(kKeyPhom, "phom_arrow.png");
+    if (!*arrow) *arrow = engine::Sprite::create();
+    (*arrow)->setAnchorPoint({0.5f, 0});
+    (*arrow)->setVisible(false);
+    addChild(*arrow, 777);
+  }
+  initButtonUI();
+  autoSortBtnUI();
+  showDialogWaiting();
+  mSettings = {false, true, engine::UserDefault::getInstance()->getBoolForKey(kAutoReady, false)};
+  addGMEventUpdateDisPlayMoney();
+}
+
+void GMPhomScene::initCardHand() {
+  mCardBoc = GMCard::create();
+  if (!mCardBoc) return;
+  addChild(mCardBoc);
+  mCardBoc->setScale(kScaleCardsPhom);
+  mCardBoc->setPosition(kPhomPositionCardsCenter);
+  mCardBoc->setVisible(false);
+  engine::Sprite* plate = GMImageManager::getInstance()->sprite(kKeyRes, "bg_card_number.png");
+  engine::Node* holder = plate ? static_cast<engine::Node*>(plate) : mCardBoc;
+  if (plate) mCardBoc->addChild(plate);
+  mLbCardsCenter = engine::Label::createWithTTF("52", kFontSystem2ItalicBold, 65);
+  if (mLbCardsCenter) {
+    mLbCardsCenter->setTextColor(kColorEffectText);
+    mLbCardsCenter->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
+    if (plate) mLbCardsCenter->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    holder->addChild(mLbCardsCenter, 44);
+  }
+}
+
+void GMPhomScene::updateLbCardsBOC() {
+  if (mLbCardsCenter) mLbCardsCenter->setString(std::to_string(mNumberCardsCenter));
+  if (mCardBoc) mCardBoc->setVisible(mNumberCardsCenter >= 1);
+}
+
+void GMPhomScene::showArrowBocBai(const engine::Vec2& position, bool show) {
+  if (!mArrowBoc) return;
+  mArrowBoc->stopAllActions();
+  mArrowBoc->setVisible(show);
+  if (!show) return;
+  mArrowBoc->setPosition(position);
+  mArrowBoc->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.7f, {0, 0}, 30, 1)));
+}
+
+void GMPhomScene::showArrowAnBai(const engine::Vec2& position, bool show) {
+  if (!mArrowAn) return;
+  mArrowAn->stopAllActions();
+  mArrowAn->setVisible(show);
+  if (!show) return;
+  mArrowAn->setPosition(position);
+  mArrowAn->runAction(engine::RepeatForever::create(engine::JumpBy::create(0.7f, {0, 0}, 30, 1)));
+}
+
+void GMPhomScene::later(float seconds, std::function<void()> call, int tag) {
+  if (tag >= 0) stopActionByTag(tag);
+  engine::Action* action =
+      engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create(std::move(call)));
+  if (tag >= 0) action->setTag(tag);
+  runAction(action);
+}
+
+void GMPhomScene::registerGMEvent() {
+  GMBaseGameScene::registerGMEvent();
+  addGMEvent("1100", [this](GMJsonMessage m) { onGMEventEnterTableNew(m); });
+  addGMEvent("1105", [this](GMJsonMessage m) { onGMEventDataTableGuest(m); });
+  addGMEvent("1103", [this](GMJsonMessage m) { onGMEventUserLeaveTable(m); });
+  addGMEvent("1106", [this](GMJsonMessage m) { onGMEventUserSitDown(m); });
+  addGMEvent("1110", [this](GMJsonMessage m) { onGMEventUserReady(m); });
+  addGMEvent("1112", [this](GMJsonMessage m) { onGMEventReceiverListCards(m); });
+  addGMEvent("1104", [this](GMJsonMessage m) { onGMEventNextTURN(m); });
+  addGMEvent("1125", [this](GMJsonMessage m) { onGMEventBOCBAI(m); });
+  addGMEvent("1126", [this](GMJsonMessage m) { onGMEventANBAI(m); });
+  addGMEvent("1127", [this](GMJsonMessage m) { onGMEventHAPHOM(m); });
+  addGMEvent("1114", [this](GMJsonMessage m) { onGMEventENDGAME(m); });
+  addGMEvent("1128", [this](GMJsonMessage m) { onGMEventGUIPHOM(m); });
+  addGMEvent("3", [this](GMJsonMessage m) { onGMEventReconnect(m); });
+  addGMEvent("1116", [this](GMJsonMessage m) { onGMEventForceOut(m); });
+  addGMEvent("1242", [this](GMJsonMessage m) { onGMEventChangeSetting(m); });
+  addGMEvent("1300", [this](GMJsonMessage m) { onGMEventChat(m); });
+}
+
+GMBaseUser* GMPhomScene::GetmUserMe() { return mUserMe; }
+
+// ---- seats ---------------------------------------------------------------------------------------
+
+double GMPhomScene::meId() const { return GMCommon::getInstance()->meData.userId; }
+bool GMPhomScene::isMe(double id) const { return id > 0 && id == meId(); }
+
+GMPhomUser* GMPhomScene::findUserbyID(const std::vector<GMPhomUser*>& seats, double id) const {
+  for (GMPhomUser* seat : seats)
+    if (seat->getGMUserData().userId == id) return seat;
+  return nullptr;
+}
+
+GMPhomUser* GMPhomScene::findUserbyIndexArr(int place) const {
+  for (GMPhomUser* seat : mUsers)
+    if (seat->getIndex() == place) return seat;
+  return nullptr;
+}
+
+int GMPhomScene::getNumberUser() const {
+  return static_cast<int>(std::count_if(mUsers.begin(), mUsers.end(), [](GMPhomUser* s) { return s->getGMUserData().userId > 0; }));
+}
+int GMPhomScene::getNumberUserReady() const {
+  return static_cast<int>(std::count_if(mUsers.begin(), mUsers.end(), [](GMPhomUser* s) { return s->getGMUserData().isReady; }));
+}
+int GMPhomScene::getNumberUserPlaying() const {
+  return static_cast<int>(std::count_if(mUsers.begin(), mUsers.end(), [](GMPhomUser* s) { return s->getGMUserData().inGame; }));
+}
+
+std::vector<GMPhomSeatState> GMPhomScene::states() const {
+  std::vector<GMPhomSeatState> out;
+  for (GMPhomUser* seat : mListUser)
+    out.push_back({seat->getGMUserData().userId, seat->getGMUserData().inGame, seat->sizeOfCardsFire()});
+  return out;
+}
+
+GMPhomUser* GMPhomScene::getUserPre(GMPhomUser* seat) const {
+  auto at = std::find(mListUser.begin(), mListUser.end(), seat);
+  if (!seat || at == mListUser.end()) return nullptr;
+  const int pre = userPreIndex(states(), static_cast<int>(at - mListUser.begin()));
+  return pre < 0 ? nullptr : mListUser[static_cast<size_t>(pre)];
+}
+
+bool GMPhomScene::checkHaBai() const { return checkHaBai(states()); }
+
+bool GMPhomScene::IsBackTurn() const {
+  auto at = std::find(mListUser.begin(), mListUser.end(), mUserMe);
+  if (!mUserMe || at == mListUser.end()) return false;
+  return isBackTurn(states(), static_cast<int>(at - mListUser.begin()));
+}
+
+void GMPhomScene::eraseFromList(GMPhomUser* seat) {
+  mListUser.erase(std::remove(mListUser.begin(), mListUser.end(), seat), mListUser.end());
+}
+
+std::vector<GMUserData> GMPhomScene::readUsers(const std::string& list, bool playing, double me, bool guest) {
+  std::vector<GMUserData> records;
+  for (const std::string& element : splitAt(list, SEPERATOR_ARRAY)) {
+    if (element.empty()) continue;
+    GMJsonMessageData data(element);
+    GMUserData user;
+    user.userId = data.readDouble();
+    user.userName = data.readUTF();
+    user.avatar = data.readUTF();
+    user.money = data.readDouble();
+    user.isReady = data.readBool();
+    user.isWaiting = data.readBool();
+    user.seatValue = data.readInt();
+    if (!user.isWaiting) {
+      user.text1 = data.readUTF();
+      user.text2 = data.readUTF();
+      user.text3 = data.readUTF();
+    }
+    if (records.empty()) {
+      user.isOwner = true;
+      if (guest) user.isReady = true;
+    }
+    user.inGame = playing && !user.isWaiting && (!guest || user.userId != me);
+    records.push_back(user);
+  }
+  return records;
+}
+
+void GMPhomScene::resetAllUser() {
+  for (GMPhomUser* seat : mUsers) {
+    seat->reset();
+    seat->resetCardEndGame();
+  }
+  mListUser.clear();
+}
+
+void GMPhomScene::addUser(const std::vector<GMUserData>& records) {
+  resetAllUser();
+  GMCommon* common = GMCommon::getInstance();
+  for (size_t n = 0; n < records.size() && n < mUsers.size(); ++n) {
+    GMPhomUser* seat = mUsers[n];
+    mListUser.push_back(seat);
+    seat->onUserSitdownSuccess(records[n]);
+    seat->refreshStatus();
+    if (isMe(records[n].userId)) {
+      mUserMe = seat;
+      common->meData.tableId = tableId_;
+      cbMySitDownSuccess();
+    }
+  }
+  refreshDisplayUser();
+}
+
+void GMPhomScene::cbMySitDownSuccess() {
+  forceCloseAllDialog();
+  for (GMPhomUser* seat : mUsers) seat->displayInvite();
+}
+
+void GMPhomScene::cbUserStandup(GMBaseUser* base) {
+  auto* seat = static_cast<GMPhomUser*>(base);
+  if (mUserMe) {
+    seat->displayInvite();
+    if (seat == mUserMe) {
+      mUserMe = nullptr;
+      backToLobby("");
+      return;
+    }
+  } else {
+    seat->setDisplaySisdown();
+  }
+  if (mUserMe && getNumberUser() == 1) {
+    showBtnReady(false, false);
+    hideAllButtons(false);
+    mUserMe->getGMUserData().isOwner = true;
+    ownerId_ = meId();
+  }
+  if (mUserMe && ownerId_ == meId() && !isPlaying_ && getNumberUserReady() == 0) showBtnReady(false, false);
+}
+
+void GMPhomScene::switchOwnerTable(double id) {
+  if (!(id > 0)) return;
+  const double previous = ownerId_;
+  ownerId_ = id;
+  if (isPlaying_) return;
+  if (GMPhomUser* old = findUserbyID(mListUser, previous); old && previous != id) {
+    GMUserData& u = old->getGMUserData();
+    u.isReady = u.isOwner = u.inGame = false;
+    u.isWaiting = true;
+    old->refreshStatus();
+  }
+  GMPhomUser* owner = findUserbyID(mListUser, id);
+  if (!owner) return;
+  GMUserData& u = owner->getGMUserData();
+  u.isReady = u.inGame = false;
+  u.isOwner = u.isWaiting = true;
+  owner->refreshStatus();
+  if (owner != mUserMe) return;
+  showBtnReady(false, false);
+  if (getNumberUserReady() >= 1) {
+    showBtnReady(true, true);
+    if (mSettings.size() > 2 && mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(mListUser.size()))
+      callbackBtnReady();
+  }
+  hideAllButtons(false);
+}
+
+void GMPhomScene::swap2UserPhom(GMPhomUser* a, GMPhomUser* b) {
+  if (!a || !b || a == b) return;
+  const int ia = a->getIndex(), ib = b->getIndex();
+  const bool va = a->isVisible(), vb = b->isVisible();
+  a->setIndex(ib);
+  b->setIndex(ia);
+  a->setPosition(mPosUsers[static_cast<size_t>(ib)]);
+  b->setPosition(mPosUsers[static_cast<size_t>(ia)]);
+  a->setVisible(vb);
+  b->setVisible(va);
+  a->setChangeIndex(true);
+  b->setChangeIndex(true);
+}
+
+void GMPhomScene::refreshDisplayUser() {
+  const std::vector<GMPhomUser*> order = smartSortUser(mListUser, mUserMe);
+  if (order.size() == 1) {
+    swap2UserPhom(order[0], findUserbyIndexArr(0));
+  } else if (order.size() == 2) {
+    swap2UserPhom(order[0], findUserbyIndexArr(0));
+    swap2UserPhom(order[1], findUserbyIndexArr(2));
+  } else {
+    for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(static_cast<int>(i)));
+  }
+  for (GMPhomUser* seat : mUsers) {
+    if (!seat->getChangeIndex()) continue;
+    seat->setChangeIndex(false);
+    if (seat->getRootNodeEffects()) seat->getRootNodeEffects()->setPosition(seat->getPosition());
+  }
+  if (mUserMe) {
+    if (isPlaying_ && mUserMe->getGMUserData().inGame) {
+      const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(-1);
+      mUserMe->setPosition(p.x, p.y);
+    } else {
+      mUserMe->setPosition(mPosUsers[0]);
+    }
+    if (mArrowAn && mArrowAn->isVisible() && mCardLastFire) mArrowAn->setPosition(mCardLastFire->getGMDefautlPos());
+  }
+}
+
+void GMPhomScene::changeMAxUSer(int seats) {
+  if (seats != 2 && seats != 4) return;
+  if (!mSettings.empty()) mSettings[0] = seats == 2;
+  maxUsers_ = seats;
+  for (GMPhomUser* seat : mUsers) seat->setVisible(seats == 4 || (seat->getIndex() != 1 && seat->getIndex() != 3));
+}
+
+void GMPhomScene::leaveToLobbyAfterEnterError() {
+  GMSendData::getInstance()->leaveTable(tableId_);
+  backToLobby("");
+}
+
+// ---- joining, leaving, reconnect -----------------------------------------------------------------
+
+void GMPhomScene::onGMEventEnterTableNew(GMJsonMessage m) {
+  if (!m.getSuccess()) {
+    showDialogServer(m.readDataReceiver(), [this] { leaveToLobbyAfterEnterError(); });
+    return;
+  }
+  GMJsonMessageData data(m.readDataReceiver());
+  GMCommon* common = GMCommon::getInstance();
+  tableId_ = data.readDouble();
+  common->meData.tableId = tableId_;
+  bet_ = data.readDouble();
+  const double money = data.readDouble();
+  maxUsers_ = data.readInt();
+  tableNumber_ = data.readInt();
+  const bool mainCurrency = kEnable2Money ? data.readBool() : true;
+  common->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
+  disPlayTable(tableNumber_, bet_, mainCurrency);
+  if (mUsers.empty()) return;
+  mUserMe = mUsers[0];
+  GMUserData me;
+  me.userId = meId();
+  me.userName = common->meData.displayName;
+  me.money = money;
+  me.isReady = me.isOwner = true;
+  me.isWaiting = false;
+  ownerId_ = me.userId;
+  mUserMe->onUserSitdownSuccess(me);
+  mUserMe->refreshStatus();
+  mListUser.push_back(mUserMe);
+  cbMySitDownSuccess();
+  forceCloseAllDialog();
+  common->meData.tableValue = tableNumber_;
+}
+
+void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
+  const std::vector<std::string> parts = splitAt(m.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  if (!m.getSuccess()) {
+    showDialogServer(parts.empty() ? "" : parts[0], [this] {
+      if (mListUser.empty()) leaveToLobbyAfterEnterError();
+    });
+    return;
+  }
+  if (parts.size() < 3) {
+    forceCloseAllDialog();
+    return;
+  }
+  GMCommon* common = GMCommon::getInstance();
+  GMJsonMessageData header(parts[0]);
+  tableId_ = header.readDouble();
+  bet_ = header.readDouble();
+  isPlaying_ = header.readBool();
+  const int seats = header.readInt();
+  tableText_ = header.readUTF();
+  tableNumber_ = header.readInt();
+  const bool mainCurrency = header.readBool();
+  ruleFlag1_ = header.readBool();
+  ruleFlag2_ = header.readBool();
+  if (mSettings.size() > 1) mSettings[1] = ruleFlag2_;
+  disPlayTable(tableNumber_, bet_, mainCurrency);
+  common->meData.tableValue = tableNumber_;
+  changeMAxUSer(seats);
+  double current = 0;
+  if (isPlaying_) {
+    header.readInt();
+    current = header.readDouble();
+    mNumberCardsCenter = std::clamp(header.readInt(), 0, 52);
+    header.readInt();
+  }
+  const std::vector<GMUserData> records = readUsers(parts[1], isPlaying_, meId(), true);
+  if (!records.empty()) ownerId_ = records[0].userId;
+  addUser(records);
+  if (mUserMe) {
+    common->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
+    if (mListUser.size() >= 2 && !isPlaying_) {
+      const GMUserData& me = mUserMe->getGMUserData();
+      if (!mSettings[2] || me.isReady || me.isOwner)
+        showBtnReady(true, false);
+      else
+        GMSendData::getInstance()->ready(tableId_, true);
+    }
+  }
+  if (isPlaying_) {
+    mIdUserTurn = current;
+    rebuildRunningGame();
+  }
+  if (!mUserMe)
+    for (GMPhomUser* seat : mUsers)
+      if (seat->getGMUserData().userId <= 0) seat->setDisplaySisdown();
+  forceCloseAllDialog();
+}
+
+void GMPhomScene::rebuildRunningGame() {
+  const double current = mIdUserTurn;
+  mNumberCardsCenter += 52 - 13 * getNumberUserPlaying();
+  engine::log("mNumberCardsCenter :: %d", mNumberCardsCenter);
+  updateLbCardsBOC();
+  for (GMPhomUser* seat : mListUser) {
+    if (seat == mUserMe) continue;
+    seat->showCardsObserver();
+    const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+    seat->changeToPosition(mPosCardsHand[place], mPosCardsEat[place], mPosCardsFire[place], mPosCardsPhom[place]);
+  }
+  // The discard that may be taken is known before the turn opens, so that the turn's buttons
+  // are decided once, with it.
+  GMPhomUser* turn = findUserbyID(mListUser, current);
+  GMPhomUser* pre = getUserPre(turn);
+  double preId = -1;
+  if (turn && pre) {
+    mCardLastFire = pre->getCardFireEnd();
+    preId = mIdUserPre = pre->getGMUserData().userId;
+    // Each pass moves at least one discard; the bound stops a malformed state from looping.
+    for (int guard = 0; guard < 52 && checkAutoMoveCardFire(); ++guard) moveCardWhenAnPhom();
+  }
+  mIdUserTurn = -1;
+  mIdUserPre = preId;
+  onTurn(current, kTimeThinkingPhom);
+  if (preId > 0) mIdUserPre = preId;
+}
+
+void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
+  const std::vector<std::string> parts = splitAt(m.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  if (!m.getSuccess()) {
+    showDialogServer(parts.empty() ? "" : parts[0], nullptr);
+    return;
+  }
+  if (parts.size() < 2) {
+    forceCloseAllDialog();
+    return;
+  }
+  GMCommon* common = GMCommon::getInstance();
+  GMJsonMessageData header(parts[0]);
+  const bool mainCurrency = kEnable2Money ? header.readBool() : true;
+  bet_ = header.readDouble();
+  tableNumber_ = header.readInt();
+  isPlaying_ = header.readBool();
+  ruleFlag1_ = header.readBool();
+  ruleFlag2_ = header.readBool();
+  const double current = header.readDouble();
+  mNumberCardsCenter = std::clamp(header.readInt(), 0, 52);
+  const std::string hand = header.readUTF();
+  header.readInt();
+  tableId_ = header.readDouble();
+  const int seats = header.readInt();
+  if (mSettings.size() > 1) mSettings[1] = ruleFlag2_;
+  disPlayTable(tableNumber_, bet_, mainCurrency);
+  common->meData.tableValue = tableNumber_;
+  changeMAxUSer(seats);
+  std::vector<GMUserData> records = readUsers(parts[1], isPlaying_, meId(), false);
+  for (const GMUserData& u : records)
+    if (!u.isWaiting)
+      engine::log("%s : %s - %s -%s", u.userName.c_str(), u.text1.c_str(), u.text2.c_str(), u.text3.c_str());
+  if (!records.empty()) ownerId_ = records[0].userId;
+  addUser(records);
+  if (mUserMe) {
+    common->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
+    mUserMe->me_BuildCardsHandReconnect(gmPhomCardIds(hand));
+    if (buttons_[kSort]) buttons_[kSort]->setVisible(true);
+    mCardsHandMe = mUserMe->hand();
+    mUserMe->me_BuildCardsEat_Fire_Phom_Reconnect(mPosCardsEat[0], mPosCardsFire[0], mPosCardsPhom[0]);
+    mCardsHandMe = mUserMe->hand();
+    me_updatePhomCard();
+    layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), parseGMPhom(mUserMe->handMelds())), 0);
+  }
+  if (isPlaying_) {
+    mIdUserTurn = current;
+    rebuildRunningGame();
+  }
+  autoSortBtnUI();
+  forceCloseAllDialog();
+}
+
+void GMPhomScene::onGMEventUserSitDown(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  GMUserData user;
+  user.userId = data.readDouble();
+  user.userName = data.readUTF();
+  user.avatar = data.readUTF();
+  user.money = data.readDouble();
+  user.isReady = data.readBool();
+  if (GMPhomUser* back = findUserbyID(mUsers, user.userId); back && user.userId > 0) {
+    mUsersLeave.erase(std::remove(mUsersLeave.begin(), mUsersLeave.end(), back), mUsersLeave.end());
+    eraseFromList(back);
+    mListUser.push_back(back);
+    return;
+  }
+  GMAudio::getInstance()->userJoinTable();
+  if (isPlaying_) {
+    user.inGame = user.isReady = user.isOwner = false;
+    user.isWaiting = true;
+    engine::log("%s - joined", user.userName.c_str());
+  }
+  GMPhomUser* free = findUserbyID(mUsers, 0);
+  if (!free) {
+    observers_.push_back(user);
+    return;
+  }
+  mListUser.push_back(free);
+  free->onUserSitdownSuccess(user);
+  if (isMe(user.userId)) {
+    mUserMe = free;
+    cbMySitDownSuccess();
+  }
+  if (!isPlaying_ || isMe(user.userId)) {
+    refreshDisplayUser();
+  } else {
+    std::string names = "user in Desk : ";
+    for (GMPhomUser* seat : mUsers) names += seat->getGMUserData().userName + "| ";
+    engine::log("%s", names.c_str());
+  }
+}
+
+void GMPhomScene::onGMEventUserLeaveTable(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  const double user = data.readDouble();
+  const double owner = data.readDouble();
+  const int kind = data.readInt();
+  GMCommon* common = GMCommon::getInstance();
+  if (kind != 0) {
+    if (!isMe(user)) return;
+    forceCloseAllDialog();
+    leaveState_ = kind == 1 ? 1 : -1;
+    showGMToast(common->getStringforKey(kind == 1 ? "register_leave_table" : "cancel_leave_table"));
+    return;
+  }
+  GMPhomUser* seat = findUserbyID(mUsers, user);
+  if (!seat || user <= 0) {
+    engine::log("+++ removeUserObServer +++");
+    removeUserObServer(user);
+    switchOwnerTable(owner);
+    return;
+  }
+  if (isMe(user)) {
+    mUserMe = nullptr;
+    backToLobby("");
+    return;
+  }
+  if (mIsEndGame)
+    seat->onUserStandUpNotResetCards();
+  else
+    seat->onUserStandUp();
+  eraseFromList(seat);
+  if (!isPlaying_) refreshDisplayUser();
+  GMAudio::getInstance()->userLeaveTable();
+  switchOwnerTable(owner);
+}
+
+void GMPhomScene::onGMEventForceOut(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  const double user = data.readDouble();
+  const std::string name = data.readUTF();
+  const std::string message = data.readUTF();
+  data.readInt();
+  const double owner = data.readDouble();
+  if (isMe(user)) {
+    OwerKickedMe();
+    return;
+  }
+  if (GMPhomUser* seat = findUserbyID(mUsers, user); seat && user > 0) {
+    seat->onUserStandUp();
+    eraseFromList(seat);
+    if (!isPlaying_) refreshDisplayUser();
+    GMAudio::getInstance()->userLeaveTable();
+  } else {
+    engine::log("+++ removeUserObServer +++");
+    removeUserObServer(user);
+  }
+  switchOwnerTable(owner);
+  if (mUserMe && ownerId_ == meId())
+    showGMToast(name + " " + GMCommon::getInstance()->getStringforKey("MeKickUser"));
+  else
+    showGMToast(message);
+}
+
+void GMPhomScene::onGMEventUserReady(GMJsonMessage m) {
+  if (!m.getSuccess()) {
+    showGMToast(m.readDataReceiver());
+    return;
+  }
+  GMJsonMessageData data(m.readDataReceiver());
+  const double id = data.readDouble();
+  const bool ready = data.readBool();
+  if (GMPhomUser* seat = findUserbyID(mUsers, id); seat && id > 0) {
+    seat->getGMUserData().isReady = ready;
+    seat->refreshStatus();
+  }
+  if (mUserMe && ownerId_ == meId() && getNumberUserReady() >= 1) {
+    showBtnReady(true, true);
+    if (mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(mListUser.size())) callbackBtnReady();
+  }
+}
+
+void GMPhomScene::onGMEventChat(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  const std::string text = data.readUTF();
+  data.readUTF();
+  const double sender = data.readDouble();
+  if (GMPhomUser* seat = findUserbyID(mUsers, sender); seat && sender > 0)
+    if (GMChatToast* bubble = GMChatToast::create()) bubble->show(this, seat->getPosition(), text);
+}
+
+void GMPhomScene::onGMEventChangeSetting(GMJsonMessage m) {
+  if (!m.getSuccess()) {
+    showGMToast(m.readDataReceiver());
+    return;
+  }
+  GMJsonMessageData data(m.readDataReceiver());
+  settingBet_ = data.readDouble();
+  const int seats = data.readInt();
+  ruleFlag1_ = data.readBool();
+  ruleFlag2_ = data.readBool();
+  ruleFlag3_ = data.readBool();
+  changeMAxUSer(seats);
+  for (GMPhomUser* seat : mUsers) {
+    seat->getGMUserData().isReady = false;
+    seat->refreshStatus();
+  }
+  const bool owner = mUserMe && ownerId_ == meId();
+  if (owner) {
+    showBtnReady(false, false);
+  } else if (mUserMe) {
+    if (mSettings[2]) {
+      showBtnReady(false, false);
+      GMSendData::getInstance()->ready(tableId_, true);
+    } else {
+      showBtnReady(true, false);
+    }
+  }
+  if (seats == 2 || seats == 4) maxUsers_ = seats;
+  mSettings[0] = seats == 2;
+  mSettings[1] = ruleFlag2_;
+  GMCommon* c = GMCommon::getInstance();
+  showGMToast(c->getStringforKey(owner ? "setting_phom_me" : "setting_phom_owner") + " " +
+              c->getStringforKey("setting_phom_changed") + " : " +
+              c->getStringforKey(mSettings[0] ? "setting_phom_solo" : "setting_phom_full_user") + ". " +
+              c->getStringforKey(ruleFlag2_ ? "setting_phom_law" : "setting_phom_notlaw") + " " +
+              c->getStringforKey("setting_phom_taiguiuden") + ".");
+}
+
+// ---- the deal and the turns ------------------------------------------------------------------------
+
+void GMPhomScene::onGMEventReceiverListCards(GMJsonMessage m) {
+  if (!m.getSuccess()) {
+    showGMToast(m.readDataReceiver());
+    return;
+  }
+  if (mIsEndGame || isPlaying_) onReset();
+  GMAudio::getInstance()->phom_StartGame();
+  showBtnReady(false, false);
+  isPlaying_ = true;
+  GMJsonMessageData data(m.readDataReceiver());
+  const double first = data.readDouble();
+  const std::string cards = data.readUTF();
+  data.readInt();
+  const std::string players = data.readUTF();
+  std::vector<std::string> ids;
+  for (const std::string& id : splitAt(players, "#"))
+    if (!id.empty()) ids.push_back(id);
+  if (ids.size() < 2) return;
+  std::vector<GMPhomUser*> dealt;
+  for (const std::string& text : ids) {
+    GMPhomUser* seat = findUserbyID(mUsers, GMJsonMessageData::toDouble(text));
+    if (!seat || GMJsonMessageData::toDouble(text) <= 0) continue;
+    if (std::find(dealt.begin(), dealt.end(), seat) != dealt.end()) continue;
+    GMUserData& u = seat->getGMUserData();
+    u.isWaiting = false;
+    u.inGame = true;
+    u.isReady = false;
+    seat->refreshStatus();
+    dealt.push_back(seat);
+    eraseFromList(seat);
+  }
+  for (GMPhomUser* seat : mListUser) {
+    GMUserData& u = seat->getGMUserData();
+    u.isWaiting = true;
+    u.inGame = u.isReady = false;
+    seat->refreshStatus();
+  }
+  dealt.insert(dealt.end(), mListUser.begin(), mListUser.end());
+  mListUser = dealt;
+  refreshDisplayUser();
+  mNumberCardsCenter = 51 - 9 * getNumberUserPlaying();
+  updateLbCardsBOC();
+  const float d = runEffectdistributeCard(gmPhomCardIds(cards), first);
+  if (d >= 0) {
+    later(
+        d,
+        [this, first, d] {
+          if (!(mIdUserTurn > 0)) onTurn(first, kTimeThinkingPhom - d);
+        },
+        kTagFirstTurn);
+    blockTouchByTime(d);
+  }
+}
+
+float GMPhomScene::runEffectdistributeCard(const std::vector<int>& cards, double firstId) {
+  if (mCardBoc) mCardBoc->setVisible(true);
+  bool placeZeroDealt = false;
+  if (mUserMe && mUserMe->getGMUserData().inGame) {
+    if (cards.empty()) {
+      if (mCardBoc) mCardBoc->setVisible(false);
+      return -99;
+    }
+    mUserMe->runEffectdistributeCardsForMe(cards);
+    mUserMe->stopAllActions();
+    const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(-1);
+    mUserMe->runAction(engine::MoveTo::create(0.1f, {p.x, p.y}));
+    mCardsHandMe = mUserMe->hand();
+    later(0.6f, [this] {
+      if (buttons_[kSort]) buttons_[kSort]->setVisible(true);
+      autoSortBtnUI();
+    });
+    placeZeroDealt = true;
+  }
+  for (int place = placeZeroDealt ? 1 : 0; place < 4; ++place) {
+    GMPhomUser* seat = findUserbyIndexArr(place);
+    if (!seat || !seat->getGMUserData().inGame) continue;
+    seat->runEffectdistributeCards(seat->getGMUserData().userId == firstId ? 10 : 9,
+                                   mPosCardsHand[static_cast<size_t>(place)]);
+  }
+  return 1.0f;
+}
+
+void GMPhomScene::onTurn(double id, float seconds) {
+  int discards = 0;
+  for (GMPhomUser* seat : mListUser)
+    if (seat->getGMUserData().inGame) discards += seat->sizeOfCardsFire();
+  if (discards >= 4 * getNumberUserPlaying() && getNumberUserPlaying() > 0) return;
+  if (mIdUserTurn > 0)
+    if (GMPhomUser* seat = findUserbyID(mListUser, mIdUserTurn)) seat->nextTURN();
+  if (mIdUserTurn > 0) mIdUserPre = mIdUserTurn;
+  mIdUserTurn = id;
+  if (isMe(id) && mUserMe) {
+    refreshButtonUI();
+    mUserMe->turnMe(seconds);
+    if (engine::UserDefault::getInstance()->getBoolForKey(kVibrate, true)) GMEngine::getInstance()->vibrate(200);
+    return;
+  }
+  if (GMPhomUser* seat = findUserbyID(mListUser, id); seat && id > 0) seat->turnMe(seconds);
+  refreshButtonUI();
+}
+
+void GMPhomScene::onGMEventNextTURN(GMJsonMessage m) {
+  if (!m.getSuccess()) {
+    showGMToast(m.readDataReceiver());
+    return;
+  }
+  GMJsonMessageData data(m.readDataReceiver());
+  const int card = data.readInt();
+  const double next = data.readDouble();
+  if (mUserMe && isMe(mIdUserTurn)) {
+    if (GMCard* mine = mUserMe->me_FindCardHand(card)) fireCardMe(mine);
+  } else {
+    if (!(mIdUserTurn > 0))
+      if (GMPhomUser* pre = getUserPre(findUserbyID(mListUser, next))) mIdUserTurn = pre->getGMUserData().userId;
+    GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr;
+    if (seat) {
+      if (seat->laidMelds().empty() && checkHaBai() && !seat->getMOM()) {
+        engine::log("dorvisk :: force set MOM for user : %s", seat->getGMUserData().userName.c_str());
+        seat->setMOM(true);
+      }
+      fireCard(seat, card);
+    } else {
+      engine::log("can not find user :: %.0f", mIdUserTurn);
+    }
+  }
+  onTurn(next, kTimeThinkingPhom);
+}
+
+void GMPhomScene::fireCard(GMPhomUser* seat, int id) {
+  if (!seat || !GMCardId::isValid(id)) return;
+  GMCard* card = seat->getCardFreedom();
+  if (!card) return;
+  const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+  card->setPosition(mPosCardsHand[place]);
+  card->setIndex(id);
+  seat->eraseCardHand(card);
+  seat->pushbackCardFire(card);
+  seat->sortCardsFire(mPosCardsFire[place]);
+  mCardLastFire = card;
+  GMAudio::getInstance()->phom_FireCard();
+}
+
+void GMPhomScene::fireCardMe(GMCard* card) {
+  if (!mUserMe || !card) return;
+  mUserMe->eraseCardHand(card);
+  eraseCard(mCardsHandMe, card);
+  card->setReadyFire(false);
+  mUserMe->pushbackCardFire(card);
+  for (auto& meld : mUserMe->handMelds()) eraseCard(meld, card);
+  mUserMe->me_sortCardsFire(mPosCardsFire[0]);
+  mCardLastFire = card;
+  me_SortCardsHand();
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
+  if (buttons_[kFire]) buttons_[kFire]->setVisible(false);
+  for (auto& meld : mUserMe->handMelds())
+    for (GMCard* c : meld) c->setGMReadyCard(false);
+  autoSortBtnUI();
+  GMAudio::getInstance()->phom_FireCard();
+}
+
+void GMPhomScene::layoutMyHand(const std::vector<int>& order, float time) {
+  if (!mUserMe) return;
+  std::vector<GMCard*> sorted;
+  for (int id : order)
+    if (GMCard* card = mUserMe->me_FindCardHand(id); card && !contains(sorted, card)) sorted.push_back(card);
+  for (GMCard* card : mCardsHandMe)
+    if (!contains(sorted, card)) sorted.push_back(card);
+  mCardsHandMe = sorted;
+  for (size_t i = 0; i < sorted.size(); ++i) {
+    GMCard* card = sorted[i];
+    const GMCardPlace p = GMLogicPhom2::me_getPlaceCardHand(static_cast<int>(i));
+    card->setGMDefautlPos({p.pos.x, p.pos.y});
+    card->setLocalZOrder(p.z);
+    card->setReadyFire(false);
+    card->show();
+    if (time <= 0) {
+      card->stopAllActions();
+      card->setScale(1.0f);
+      card->setPosition(card->getGMDefautlPos());
+    } else {
+      card->me_runEffectSortCardHand(time);
+    }
+  }
+}
+
+void GMPhomScene::me_SortCardsHand() {
+  layoutMyHand(idsOf(mCardsHandMe), 0.2f);
+  mCardSelected = nullptr;
+}
+
+// ---- draws, takes, lay-downs and lay-offs --------------------------------------------------------------
+
+void GMPhomScene::onGMEventBOCBAI(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  const int card = data.readInt();
+  mNumberCardsCenter = std::max(0, mNumberCardsCenter - 1);
+  updateLbCardsBOC();
+  if (mUserMe && card > 0) {
+    receiverCardMe(card);
+    GMAudio::getInstance()->phom_GiveCard();
+  } else if (GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr) {
+    receiverCard(seat);
+    GMAudio::getInstance()->phom_GiveCard();
+  }
+}
+
+void GMPhomScene::receiverCardMe(int id) {
+  if (!GMCardId::isValid(id)) return;
+  GMCard* card = mUserMe->getCardFreedom();
+  if (!card) return;
+  card->setPosition(kPhomPositionCardsCenter);
+  card->setIndex(id);
+  const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(static_cast<int>(mUserMe->hand().size()));
+  card->setGMDefautlPos({p.x, p.y});
+  card->setLocalZOrder(kPhomZoderMovingCard);
+  const float t =
+      GMCommon::getInstance()->smoothlyMoveTime(card->getPosition(), card->getGMDefautlPos(), kPhomTimePer10px) * 0.7f;
+  card->runEffectReceiverCardForMe({640, 400}, card->getGMDefautlPos(), t);
+  mUserMe->pushbackCardHand(card);
+  mCardsHandMe.push_back(card);
+  blockTouchByTime(t);
+  later(t, [this] { refreshButtonUI(); });
+  if (buttons_[kDraw]) buttons_[kDraw]->setVisible(false);
+  if (buttons_[kEat]) buttons_[kEat]->setVisible(false);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
+  showArrowBocBai({}, false);
+  showArrowAnBai({}, false);
+  if (mCardLastFire) {
+    mCardLastFire->setEated(false);
+    mCardLastFire = nullptr;
+  }
+  autoSortBtnUI();
+}
+
+void GMPhomScene::receiverCard(GMPhomUser* seat) {
+  GMCard* card = seat->getCardFreedom();
+  if (!card) return;
+  const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+  card->setLocalZOrder(kPhomZoderGUESTCardEAT - 1);
+  card->setPosition(kPhomPositionCardsCenter);
+  card->setScale(kScaleCardsPhom);
+  card->setGMDefautlPos(mPosCardsHand[place]);
+  const float t = GMCommon::getInstance()->smoothlyMoveTime(card->getPosition(), mPosCardsHand[place], kPhomTimePer10px);
+  card->runEffectReceiverCard({640, 400}, mPosCardsHand[place], t);
+}
+
+void GMPhomScene::onGMEventANBAI(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  data.readDouble();
+  const bool lastTurn = data.readBool();
+  const double gain = data.readDouble();
+  const double loss = data.readDouble();
+  GMAudio* audio = GMAudio::getInstance();
+  if (mUserMe && isMe(mIdUserTurn)) {
+    eattingCardMe();
+    runEffectMoney(mUserMe, gain);
+    if (lastTurn) {
+      runEffectTypeWin(mUserMe, 5, kPhomPositionCardsCenter);
+      audio->phom_ancaychot();
+    } else {
+      audio->addMoney();
+    }
+  } else if (GMPhomUser* taker = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr) {
+    eattingCard(taker);
+    runEffectMoney(taker, gain);
+    if (lastTurn) runEffectTypeWin(taker, 5, kPhomPositionCardsCenter);
+  }
+  if (GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(mListUser, mIdUserPre) : nullptr) {
+    runEffectMoney(pre, -loss);
+    if (pre == mUserMe)
+      lastTurn ? audio->phom_biancaychot() : audio->subMoney();
+    else
+      lastTurn ? audio->phom_ancaychot() : audio->addMoney();
+  }
+  if (checkAutoMoveCardFire()) moveCardWhenAnPhom();
+}
+
+void GMPhomScene::eattingCardMe() {
+  if (!mCardLastFire || !mUserMe) return;
+  GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(mListUser, mIdUserPre) : nullptr;
+  if (!pre) return;
+  GMCard* card = mCardLastFire;
+  pre->eraseCardFire(card);
+  pre->sortCardsFire(mPosCardsFire[static_cast<size_t>(std::clamp(pre->getIndex(), 0, 3))]);
+  // The sprite belongs to the previous player's pool; it stays there and only changes lists.
+  card->setEated(true);
+  mUserMe->pushbackCardHand(card);
+  mUserMe->pushbackCardEat(card);
+  mCardsHandMe.push_back(card);
+  const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(static_cast<int>(mUserMe->hand().size()));
+  card->setGMDefautlPos({p.x, p.y});
+  const float t =
+      GMCommon::getInstance()->smoothlyMoveTime(card->getPosition(), card->getGMDefautlPos(), kPhomTimePer10px);
+  mCardLastFire = nullptr;
+  showArrowBocBai({}, false);
+  showArrowAnBai({}, false);
+  me_updatePhomCard();
+  const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+  layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), melds), t);
+  blockTouchByTime(t + 0.5f);
+  GMAudio::getInstance()->phom_EatCard();
+  later(t + 0.5f, [this] { refreshButtonUI(); });
+}
+
+void GMPhomScene::eattingCard(GMPhomUser* taker) {
+  GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(mListUser, mIdUserPre) : nullptr;
+  if (!pre || !mCardLastFire) return;
+  GMCard* card = mCardLastFire;
+  taker->pushbackCardEat(card);
+  pre->eraseCardFire(card);
+  card->setEated(true);
+  mCardLastFire = nullptr;
+  taker->sortCardsEat(mPosCardsEat[static_cast<size_t>(std::clamp(taker->getIndex(), 0, 3))]);
+  pre->sortCardsFire(mPosCardsFire[static_cast<size_t>(std::clamp(pre->getIndex(), 0, 3))]);
+  GMAudio::getInstance()->phom_EatCard();
+}
+
+std::vector<GMPhomUser*> GMPhomScene::getCircleUsers() const {
+  const std::vector<GMPhomSeatState> list = states();
+  int pre = -1, turn = -1;
+  for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+    if (mIdUserPre > 0 && list[static_cast<size_t>(i)].id == mIdUserPre) pre = i;
+    if (mIdUserTurn > 0 && list[static_cast<size_t>(i)].id == mIdUserTurn) turn = i;
+  }
+  std::vector<GMPhomUser*> circle;
+  for (int i : circleOrder(list, pre, turn)) circle.push_back(mListUser[static_cast<size_t>(i)]);
+  return circle;
+}
+
+bool GMPhomScene::checkAutoMoveCardFire() const {
+  std::vector<int> counts;
+  for (GMPhomUser* seat : getCircleUsers()) counts.push_back(seat->sizeOfCardsFire());
+  return needsBalancing(counts);
+}
+
+void GMPhomScene::moveCardWhenAnPhom() {
+  const std::vector<GMPhomUser*> circle = getCircleUsers();
+  if (circle.size() < 2) return;
+  std::vector<int> counts;
+  for (GMPhomUser* seat : circle) counts.push_back(seat->sizeOfCardsFire());
+  for (auto [from, to] : balanceMoves(counts)) {
+    GMPhomUser* giver = circle[static_cast<size_t>(from)];
+    GMCard* card = giver->getCardFireEnd();
+    if (!card) continue;
+    giver->eraseCardFire(card);
+    circle[static_cast<size_t>(to)]->pushbackCardFire(card);
+  }
+  for (GMPhomUser* seat : circle) {
+    const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+    if (seat == mUserMe)
+      seat->me_sortCardsFire(mPosCardsFire[place]);
+    else
+      seat->sortCardsFire(mPosCardsFire[place]);
+  }
+}
+
+void GMPhomScene::onGMEventHAPHOM(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  const double winner = data.readDouble();
+  const std::string melds = data.readUTF();
+  const int uType = data.readInt();
+  const int card = data.readInt();
+  if (mUserMe && isMe(mIdUserTurn)) {
+    if (melds.empty()) {
+      mUserMe->setMOM(true);
+      return;
+    }
+    mUserMe->setMOM(false);
+    downPhomMe(uType, melds);
+    GMAudio::getInstance()->phom_DownPhom();
+  } else if (GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr) {
+    if (melds.empty()) {
+      seat->setMOM(true);
+      return;
+    }
+    seat->setMOM(false);
+    downPhom(seat, melds, uType, card);
+    GMAudio::getInstance()->phom_DownPhom();
+  }
+  if (uType > 0) {
+    GMPhomUser* won = winner > 0 ? findUserbyID(mUsers, winner) : nullptr;
+    if (!won) return;
+    won->getGMUserData().flag2 = true;
+    later(0.25f, [this, won, uType, card] {
+      GMAudio* audio = GMAudio::getInstance();
+      const engine::Vec2 at = mPosUsers[static_cast<size_t>(std::clamp(won->getIndex(), 0, 3))];
+      if (uType == 1 && card > 0) {
+        runEffectTypeWin(won, 0, at);
+        audio->phom_U();
+      } else if (uType == 1) {
+        runEffectTypeWin(won, 6, at);
+        audio->phom_UTron();
+      } else if (uType == 11 || uType == 12) {
+        runEffectTypeWin(won, 7, at);
+        audio->phom_UDen();
+      }
+    });
+  }
+}
+
+void GMPhomScene::downPhomMe(int uType, const std::string& text) {
+  mUserMe->handMelds().clear();
+  for (const std::string& meldText : splitAt(text, ";")) {
+    std::vector<int> ids = gmPhomCardIds(meldText);
+    std::sort(ids.begin(), ids.end());
+    GMPhomUser::Cards meld;
+    for (int id : ids)
+      if (GMCard* card = mUserMe->me_FindCardHand(id)) meld.push_back(card);
+    if (!meld.empty()) mUserMe->handMelds().push_back(meld);
+  }
+  for (const auto& meld : mUserMe->handMelds()) {
+    mUserMe->laidMelds().push_back(meld);
+    for (GMCard* card : meld) {
+      mUserMe->eraseCardHand(card);
+      eraseCard(mCardsHandMe, card);
+      mUserMe->eraseCardEat(card);
+      card->setReadyFire(false);
+    }
+  }
+  mUserMe->handMelds().clear();
+  mCardsHaPhom.clear();
+  if (uType > 0) {
+    if (mUserMe->hand().size() == 1) fireCardMe(mUserMe->hand().front());
+    mIsUu = true;
+  }
+  mUserMe->me_sortCardsPhomHa(mPosCardsPhom[0], mIsUu ? 0.25f : 0);
+  me_SortCardsHand();
+  if (buttons_[kFire]) {
+    buttons_[kFire]->setVisible(true);
+    buttons_[kFire]->setOpacity(150);
+  }
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
+  if (buttons_[kDown]) buttons_[kDown]->setVisible(false);
+  doShowBtnGuiBai();
+  autoSortBtnUI();
+}
+
+void GMPhomScene::downPhom(GMPhomUser* seat, const std::string& text, int uType, int cardId) {
+  if (text.empty()) return;
+  const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+  for (const std::string& meldText : splitAt(text, ";")) {
+    std::vector<int> ids = gmPhomCardIds(meldText);
+    std::sort(ids.begin(), ids.end());
+    GMPhomUser::Cards meld;
+    for (int id : ids) {
+      if (seat->checkInVecPhomHa(id)) continue;
+      GMCard* card = seat->findCardEated(id);
+      if (!card) {
+        card = seat->getCardFreedom();
+        if (!card) continue;
+        card->setIndex(id);
+      }
+      card->setPosition(mPosCardsHand[place]);
+      seat->eraseCardHand(card);
+      seat->eraseCardEat(card);
+      meld.push_back(card);
+    }
+    if (!meld.empty()) seat->laidMelds().push_back(meld);
+  }
+  if (uType > 0) {
+    if (cardId > 0) fireCard(seat, cardId);
+    for (GMCard* card : seat->hand()) card->setVisible(false);
+    mIsUu = true;
+  }
+  seat->hiddenCardsEat();
+  seat->sortCardsPhomHa(mPosCardsPhom[place], mIsUu ? 0.25f : 0);
+}
+
+void GMPhomScene::onGMEventGUIPHOM(GMJsonMessage m) {
+  if (!m.getSuccess()) return;
+  GMJsonMessageData data(m.readDataReceiver());
+  const double ownerId = data.readDouble();
+  const int id = data.readInt();
+  const int index = data.readInt();
+  GMPhomUser* giver = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr;
+  GMPhomUser* owner = ownerId > 0 ? findUserbyID(mUsers, ownerId) : nullptr;
+  if (!giver || !owner || !GMCardId::isValid(id)) return;
+  if (giver == mUserMe) {
+    ++mNumberPhomGui;
+    engine::log("mNumberPhomGui++");
+    if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
+  }
+  GMCard* card = giver->me_FindCardHand(id);
+  if (card && giver == mUserMe) {
+    giver->eraseCardHand(card);
+    eraseCard(mCardsHandMe, card);
+    card->setReadyFire(false);
+  } else {
+    card = giver->getCardFreedom();
+    if (!card) return;
+    card->setPosition(mPosCardsHand[static_cast<size_t>(std::clamp(giver->getIndex(), 0, 3))]);
+    card->setIndex(id);
+  }
+  card->setCardDuocGui(true);
+  auto& melds = owner->laidMelds();
+  if (index >= 0 && index < static_cast<int>(melds.size())) {
+    auto& meld = melds[static_cast<size_t>(index)];
+    const int at = GMLogicPhom::getInstance()->checkGuiPhomResponse(idsOf(meld), id);
+    if (at >= 0 && at <= static_cast<int>(meld.size())) {
+      meld.insert(meld.begin() + at, card);
+      owner->sortCardsPhomHa(mPosCardsPhom[static_cast<size_t>(std::clamp(owner->getIndex(), 0, 3))], 0);
+      if (giver == mUserMe) me_SortCardsHand();
+      GMAudio::getInstance()->phom_SendCard();
+      return;
+    }
+  }
+  card->setCardDuocGui(false);
+  card->setVisible(false);
+}
+
+// ---- the end of a game -------------------------------------------------------------------------------
+
+void GMPhomScene::onGMEventENDGAME(GMJsonMessage m) {
+  if (!m.getSuccess()) {
+    GMSendData::getInstance()->leaveTable(tableId_);
+    const std::string text = m.readDataReceiver();
+    backToLobby("");
+    // The lobby that takes over shows the server's text when it comes up.
+    if (auto* lobby = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getNextScene()); lobby && lobby != this)
+      lobby->setCallBackOnEnter([lobby, text] { lobby->showGMToast(text); });
+    return;
+  }
+  mIsEndGame = true;
+  later(5.5f, [this] { onReset(); });
+  hideAllButtons(false);
+  for (GMPhomUser* seat : mListUser) {
+    seat->nextTURN();
+    if (seat->getGMUserData().isReady) {
+      seat->getGMUserData().isReady = false;
+      seat->refreshStatus();
+    }
+  }
+  showArrowBocBai({}, false);
+  showArrowAnBai({}, false);
+  const GMPhomEndGame end = GMPhomEndGame::parse(m.readDataReceiver());
+  if (!end.complete) return;
+  switchOwnerTable(end.ownerId);
+  if (!mIsUu) {
+    if (end.type == 2) {
+      mIsUu = true;
+      for (const GMUserPhomEndGame& r : end.records) {
+        GMPhomUser* seat = r.userId > 0 ? findUserbyID(mListUser, r.userId) : nullptr;
+        if (!seat) continue;
+        const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+        seat->showCardEndGame(r.cards, seat->getPosition());
+        if (r.isWinner) {
+          seat->getGMUserData().flag2 = true;
+          runEffectTypeWin(seat, 8, mPosUsers[place]);
+          GMAudio::getInstance()->phom_UKhan();
+        }
+      }
+    } else if (end.type != 0) {
+      if (GMPhomUser* seat = end.winnerId > 0 ? findUserbyID(mListUser, end.winnerId) : nullptr) {
+        mIsUu = true;
+        const int leftover = seat->getCardsWhenUuEndGame(end.special.cards);
+        seat->getGMUserData().flag2 = true;
+        if (leftover > 0) {
+          // Only a card the winner really holds goes to the discards.
+          if (seat == mUserMe) {
+            if (GMCard* card = mUserMe->me_FindCardHand(leftover)) fireCardMe(card);
+          } else {
+            fireCard(seat, leftover);
+          }
+        }
+        const int type = end.type;
+        later(0.2f, [this, seat, type, leftover] { runEffectUEndGame(seat, type, leftover); });
+      }
+    }
+  }
+  processDataEndGame(end.records);
+  if (mIsUu) {
+    const auto records = end.records;
+    const auto special = end.special;
+    const int type = end.type;
+    later(0.2f, [this, records, special, type] { cbDataEndGame(records, special, type); });
+  } else {
+    cbDataEndGame(end.records, end.special, end.type);
+  }
+}
+
+void GMPhomScene::runEffectUEndGame(GMPhomUser* seat, int type, int card) {
+  GMAudio* audio = GMAudio::getInstance();
+  card < 1 ? audio->phom_UTron() : audio->phom_U();
+  runEffectTypeWin(seat, type == 12 ? 7 : (card > 0 ? 0 : 6), mPosUsers[static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3))]);
+  if (seat != mUserMe)
+    for (GMCard* c : seat->hand()) c->setVisible(false);
+}
+
+void GMPhomScene::processDataEndGame(const std::vector<GMUserPhomEndGame>& records) {
+  GMCommon* common = GMCommon::getInstance();
+  for (const GMUserPhomEndGame& r : records) {
+    GMPhomUser* seat = r.userId > 0 ? findUserbyID(mUsers, r.userId) : nullptr;
+    if (!seat) continue;
+    GMUserData& u = seat->getGMUserData();
+    u.money = seat == mUserMe ? u.money + r.moneyChange : r.money;
+    u.flag1 = r.notEnoughMoney;
+    if (!(u.money >= 0)) u.money = 0;
+    seat->refreshMoney();
+    if (r.isLeave) {
+      if (std::find(mUsersLeave.begin(), mUsersLeave.end(), seat) == mUsersLeave.end()) mUsersLeave.push_back(seat);
+      engine::log("user will leave table :: %s", u.userName.c_str());
+    }
+    if (r.notEnoughMoney) {
+      if (std::find(mUsersLeave.begin(), mUsersLeave.end(), seat) == mUsersLeave.end()) mUsersLeave.push_back(seat);
+      if (seat == mUserMe) setMeNotEnoughMoney(true);
+      engine::log("user notEnoughMoney :: %s - ID :: %.0f", u.userName.c_str(), u.userId);
+    }
+    if (seat == mUserMe) (common->meData.isRealMoney ? common->meData.money : common->meData.moneyFree) = u.money;
+  }
+}
+
+void GMPhomScene::cbDataEndGame(const std::vector<GMUserPhomEndGame>& records, const GMUserPhomEndGame& special,
+                                int type) {
+  if (records.empty()) return;
+  if (!mUserMe || !mUserMe->getGMUserData().inGame) GMAudio::getInstance()->phom_nhat();
+  const std::vector<GMUserPhomEndGame> ranked = GMPhomEndGame::ranked(records);
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    const GMUserPhomEndGame& r = ranked[i];
+    GMPhomUser* seat = r.userId > 0 ? findUserbyID(mUsers, r.userId) : nullptr;
+    if (!seat) continue;
+    const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
+    seat->refreshMoney();
+    if (type == 0) {
+      if (seat->getMOM()) {
+        if (r.userId == special.userId)
+          runEffectTypeWin(seat, 9, seat->getPosition());
+        else if (seat == mUserMe)
+          GMAudio::getInstance()->phom_mom();
+      } else {
+        runEffectTypeWin(seat, GMPhomEndGame::rankBadge(static_cast<int>(i), static_cast<int>(ranked.size())),
+                         seat->getPosition());
+        runEffectScoreEndGame(seat, GMPhomUser::getScoreCardsHand(r.cards), mPosCardsPhom[place]);
+      }
+    }
+    runEffectMoney(seat, r.moneyChange);
+    if (seat != mUserMe && !seat->getGMUserData().flag2) seat->showCardEndGame(r.cards, seat->getPosition());
+  }
+}
+
+void GMPhomScene::runEffectTypeWin(GMPhomUser* seat, int type, const engine::Vec2& position) {
+  engine::Node* effects = seat ? seat->getRootNodeEffects() : nullptr;
+  if (!effects || type < 0 || type > 9) return;
+  static const bool kLight[] = {true, true, false, false, false, true, true, true, true, true};
+  static const float kScale[] = {0.75f, 1, 1, 1, 1, 1, 0.7f, 0.7f, 0.7f, 0.8f};
+  engine::Sprite* badge = badgeSprite(type);
+  if (!badge) return;
+  badge->setPosition(effects->convertToNodeSpace(position));
+  badge->setName("badge");
+  effects->addChild(badge);
+  if (kLight[type]) {
+    if (engine::Sprite* light = GMImageManager::getInstance()->sprite(kKeyPhom, "phom_light_effect.png")) {
+      light->setPosition(badge->getContentSize().width / 2, badge->getContentSize().height / 2);
+      light->setOpacity(0);
+      badge->addChild(light, -1);
+      light->runAction(engine::RepeatForever::create(
+          engine::Sequence::create(engine::RotateTo::create(3, 180), engine::RotateTo::create(3, 360))));
+      light->runAction(engine::Sequence::create(engine::DelayTime::create(1), engine::FadeIn::create(0.5f)));
+    }
+  }
+  badge->setScale(3 * kScale[type]);
+  badge->runAction(engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(1, kScale[type])),
+                                            engine::DelayTime::create(3), engine::RemoveSelf::create()));
+  if (seat != mUserMe) return;
+  GMAudio* audio = GMAudio::getInstance();
+  switch (type) {
+    case 1: audio->phom_nhat(); break;
+    case 2: audio->phom_nhi(); break;
+    case 3: audio->phom_ba(); break;
+    case 4: audio->phom_bet(); break;
+    case 9: audio->phom_nhat(); break;
+    default: break;
+  }
+}
+
+void GMPhomScene::runEffectScoreEndGame(GMPhomUser* seat, int points, const engine::Vec2& position) {
+  engine::Node* effects = seat ? seat->getRootNodeEffects() : nullptr;
+  if (!effects) return;
+  engine::Sprite* plate = GMImageManager::getInstance()->sprite(kKeyBinh, "chi_bg_chi.png");
+  if (!plate) return;
+  plate->setPosition(effects->convertToNodeSpace(position));
+  plate->setName("score");
+  effects->addChild(plate);
+  if (engine::Label* label = engine::Label::createWithTTF(
+          std::to_string(points) + " " + GMCommon::getInstance()->getStringforKey("scores_end"), kFontSystem2ItalicBold, 44)) {
+    label->setTextColor(kColorEffectText);
+    label->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
+    label->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    plate->addChild(label);
+  }
+  plate->runAction(engine::Sequence::create(engine::DelayTime::create(3), engine::RemoveSelf::create()));
+}
+
+void GMPhomScene::runEffectMoney(GMPhomUser* seat, double amount) {
+  engine::Node* effects = seat ? seat->getRootNodeEffects() : nullptr;
+  if (!effects) return;
+  const int place = seat->getIndex();
+  const bool leftSide = place == 0 || place == 3;
+  const engine::Vec2 at{seat->getPositionX() + (leftSide ? mDistanceMoney : -mDistanceMoney), seat->getPositionY()};
+  engine::Vec2 local = effects->convertToNodeSpace(at);
+  local.y -= 85;
+  if (engine::Node* old = effects->getChildByName("runEffectMoney")) old->removeFromParent();
+  engine::Label* label = engine::Label::createWithTTF(GMCommon::convertSmartMoney(amount), kFontSystem2ItalicBold, 44);
+  if (!label) return;
+  label->setName("runEffectMoney");
+  label->setAnchorPoint({leftSide ? 0.0f : 1.0f, 0.5f});
+  label->setTextColor(amount >= 0 ? kColorMoneyWin : kColorMoneyLoss);
+  label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+  label->setPosition(local);
+  effects->addChild(label);
+  label->runAction(engine::Sequence::create(engine::EaseExponentialOut::create(engine::MoveBy::create(2, {0, 150})),
+                                            engine::DelayTime::create(1), engine::RemoveSelf::create()));
+}
+
+void GMPhomScene::onReset() {
+  stopAllActions();
+  setIsTouch(true);
+  if (getMeNotEnoughMoney()) {
+    cbMeNotEnoughMoney();
+    return;
+  }
+  mIdUserTurn = mIdUserPre = -1;
+  mCardSelected = mCardLastFire = nullptr;
+  mIsEndGame = mIsUu = isPlaying_ = false;
+  mCardsHandMe.clear();
+  mCardsHaPhom.clear();
+  mCardsGuiPhom.clear();
+  leaveState_ = -1;
+  mNumberPhomGui = 0;
+  noMeldSent_ = false;
+  if (!mUsersLeave.empty()) GMAudio::getInstance()->userLeaveTable();
+  const std::vector<GMPhomUser*> leaving = mUsersLeave;
+  mUsersLeave.clear();
+  for (GMPhomUser* seat : leaving) {
+    if (seat == mUserMe) {
+      mUserMe = nullptr;
+      backToLobby("");
+      return;
+    }
+    seat->onUserStandUp();
+    eraseFromList(seat);
+  }
+  for (const GMUserData& user : observers_) {
+    GMPhomUser* free = findUserbyID(mUsers, 0);
+    if (!free) break;
+    mListUser.push_back(free);
+    free->onUserSitdownSuccess(user);
+  }
+  observers_.clear();
+  refreshDisplayUser();
+  for (GMPhomUser* seat : mUsers) {
+    seat->resetCardEndGame();
+    if (seat->getGMUserData().userId > 0) seat->refreshMoney();
+  }
+  if (GMPhomUser* bottom = findUserbyIndexArr(0)) {
+    bottom->stopAllActions();
+    bottom->runAction(engine::MoveTo::create(0.15f, mPosUsers[0]));
+  }
+  if (mCardBoc) mCardBoc->setVisible(false);
+  for (GMPhomUser* seat : mUsers) {
+    if (seat->getGMUserData().userId > 0 && seat->getGMUserData().userId == ownerId_) seat->getGMUserData().isOwner = true;
+    seat->refreshStatus();
+  }
+  hideAllButtons(false);
+  if (!mUserMe) return;
+  const GMUserData& me = mUserMe->getGMUserData();
+  const bool owner = ownerId_ == meId();
+  if (!owner && !me.isReady) showBtnReady(true, false);
+  if (owner && getNumberUserReady() >= 1) {
+    showBtnReady(true, true);
+    if (mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(mListUser.size())) callbackBtnReady();
+  }
+  if (mSettings[2] && !owner && !me.isReady) {
+    GMSendData::getInstance()->ready(tableId_, true);
+    showBtnReady(false, false);
+  }
+}
+
+// ---- the player's buttons and touches -------------------------------------------------------------------
+
+GMButtonFrame* GMPhomScene::createButtonUI(int kind, const std::string& text, void (GMPhomScene::*callback)()) {
+  char frame[32];
+  std::snprintf(frame, sizeof frame, "phom_button_%d.png", kind);
+  GMButtonFrame* button = GMButtonFrame::create(kKeyPhom, frame, kKeyPhom, frame);
+  if (!button) return nullptr;
+  button->setEnableSound(false);
+  button->setCascadeOpacityEnabled(true);
+  addChild(button, 200);
+  button->setVisible(false);
+  button->setPosition({640, -400});
+  if (engine::Label* label = engine::Label::createWithTTF(text, kFontSystem2BigBold, 24)) {
+    label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+    button->addChild(label, 0, 0);
+  }
+  button->addTouchEventListener([this, button, callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    // A dimmed button is shown but not active.
+    if (button->getOpacity() < 200) return;
+    switch (type) {
+      case engine::ui::Widget::TouchEventType::BEGAN: button->setScale(1.05f); break;
+      case engine::ui::Widget::TouchEventType::ENDED:
+        button->setScale(1.0f);
+        (this->*callback)();
+        break;
+      default: button->setScale(1.0f); break;
+    }
+  });
+  if (!text.empty()) mListBtn.push_back(button);
+  return button;
+}
+
+void GMPhomScene::initButtonUI() {
+  struct Def {
+    Button slot;
+    int kind;
+    const char* key;
+    void (GMPhomScene::*callback)();
+  };
+  const Def defs[] = {
+      {kSort, 1, "mBtnSortCard", &GMPhomScene::callbackBtnXepBai},
+      {kFire, 2, "mBtnFire", &GMPhomScene::callbackBtnFire},
+      {kDraw, 2, "mBtnReceiverCard", &GMPhomScene::callbackBtnReceiverCard},
+      {kEat, 3, "mBtnEat", &GMPhomScene::callbackBtnEat},
+      {kDown, 3, "mBtnDownPhom", &GMPhomScene::callbackBtnDownPhom},
+      {kGui, 3, "mBtnGuiPhom", &GMPhomScene::callbackBtnGuiPhom},
+      {kUu, 2, "mBtnUu", &GMPhomScene::callbackBtnUu},
+      {kWaitUuTron, 3, "mBtnWaitUuTron", &GMPhomScene::callbackBtnWaitUuTron},
+  };
+  for (const Def& d : defs)
+    buttons_[d.slot] = createButtonUI(d.kind, GMCommon::getInstance()->getStringforKey(d.key), d.callback);
+}
+
+void GMPhomScene::autoSortBtnUI() {
+  int i = 0;
+  const float x = getVisibleSize().width - 82;
+  for (GMButtonFrame* button : mListBtn)
+    if (button->isVisible()) button->setPosition({x, 60.0f + 80.0f * static_cast<float>(i++)});
+}
+
+void GMPhomScene::hideAllButtons(bool keepSort) {
+  for (GMButtonFrame* button : mListBtn)
+    if (!keepSort || button != buttons_[kSort]) button->setVisible(false);
+}
+
+void GMPhomScene::blockTouchByTime(float t) {
+  setIsTouch(false);
+  later(t, [this] { setIsTouch(true); }, kTagBlockTouch);
+}
+
+bool GMPhomScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+  GMBaseGameScene::onTouchBegan(touch, event);
+  return !mIsEndGame && isTouch_;
+}
+
+void GMPhomScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
+  const engine::Vec2 at = touch->getLocation();
+  if (buttons_[kDraw] && buttons_[kDraw]->isVisible() && mCardBoc && mCardBoc->getBoundingBox().containsPoint(at)) {
+    callbackBtnReceiverCard();
+    return;
+  }
+  if (mCardLastFire && buttons_[kEat] && buttons_[kEat]->isVisible() && mCardLastFire->getBoundingBox().containsPoint(at)) {
+    callbackBtnEat();
+    return;
+  }
+  if (!mUserMe) return;
+  std::vector<GMCard*> cards = mUserMe->hand();
+  std::stable_sort(cards.begin(), cards.end(), [](GMCard* a, GMCard* b) { return a->getLocalZOrder() > b->getLocalZOrder(); });
+  for (GMCard* card : cards) {
+    if (!card->isVisible() || !card->getBoundingBox().containsPoint(at)) continue;
+    if (buttons_[kGui] && buttons_[kGui]->isVisible())
+      doTouchCardList(mCardsGuiPhom, card);
+    else if (buttons_[kDown] && buttons_[kDown]->isVisible())
+      doTouchCardList(mCardsHaPhom, card);
+    else
+      doTouchCardFire(card);
+    return;
+  }
+}
+
+void GMPhomScene::doTouchCardFire(GMCard* card) {
+  if (!mUserMe) return;
+  mCardSelected = card;
+  if (card->getReadyFire()) {
+    card->setGMReadyCard(false);
+    if (buttons_[kFire]) buttons_[kFire]->setOpacity(150);
+    return;
+  }
+  card->setGMReadyCard(true);
+  if (buttons_[kFire]) buttons_[kFire]->setOpacity(250);
+  for (GMCard* other : mUserMe->hand())
+    if (other != card && other->getReadyFire()) other->setGMReadyCard(false);
+}
+
+void GMPhomScene::doTouchCardList(std::vector<GMCard*>& list, GMCard* card) {
+  if (card->getReadyFire()) {
+    card->setGMReadyCard(false);
+    eraseCard(list, card);
+  } else {
+    card->setGMReadyCard(true);
+    if (!contains(list, card)) list.push_back(card);
+  }
+  if (list.size() == 1) {
+    if (buttons_[kFire]) buttons_[kFire]->setOpacity(255);
+    mCardSelected = list.front();
+  } else if (buttons_[kFire]) {
+    buttons_[kFire]->setOpacity(150);
+  }
+}
+
+GMCard* GMPhomScene::GetCurrentCard() const {
+  if (!mUserMe) return nullptr;
+  GMCard* raised = nullptr;
+  for (GMCard* card : mUserMe->hand()) {
+    if (!card->getReadyFire()) continue;
+    if (raised) return nullptr;
+    raised = card;
+  }
+  return raised;
+}
+
+bool GMPhomScene::checkCardFire(GMCard* card) const {
+  if (!mUserMe || !card) return false;
+  return GMLogicPhom2::getInstance()->checkFireCard(card->getIndex(), parseGMCard(mUserMe->hand()));
+}
+
+void GMPhomScene::me_updatePhomCard() {
+  if (!mUserMe) return;
+  auto& melds = mUserMe->handMelds();
+  melds.clear();
+  for (const GMPhomObject2& meld : GMLogicPhom2::getInstance()->findPhom(parseGMCard(mUserMe->hand()))) {
+    GMPhomUser::Cards cards;
+    for (const PhomCard2& c : meld.getCards())
+      if (GMCard* card = findGMCardByIndex(mUserMe->hand(), c.serverValue)) cards.push_back(card);
+    if (!cards.empty()) melds.push_back(cards);
+  }
+}
+
+int GMPhomScene::takenCount(bool handOnly) const {
+  if (!mUserMe) return 0;
+  int n = 0;
+  for (GMCard* card : mUserMe->hand()) n += card->getEated();
+  if (!handOnly)
+    for (const auto& meld : mUserMe->laidMelds())
+      for (GMCard* card : meld) n += card->getEated();
+  return n;
+}
+
+void GMPhomScene::refreshButtonUI() {
+  if (!mUserMe || mIsEndGame || mIsUu) return;
+  GMPhomButtonInput in;
+  in.myTurn = isMe(mIdUserTurn);
+  if (!in.myTurn) {
+    hideAllButtons(true);
+    showArrowBocBai({}, false);
+    showArrowAnBai({}, false);
+    autoSortBtnUI();
+    return;
+  }
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
+  int cards = static_cast<int>(mUserMe->hand().size()) + mNumberPhomGui;
+  for (const auto& meld : mUserMe->laidMelds())
+    for (GMCard* card : meld) cards += !card->getCardDuocGui();
+  in.cards = cards;
+  mCardSelected = GetCurrentCard();
+  in.selected = mCardSelected != nullptr;
+  in.selectedRaised = mCardSelected && mCardSelected->getReadyFire();
+  in.layDownStage = checkHaBai();
+  in.takenCount = takenCount(false);
+  in.takenInHand = takenCount(true);
+  in.laidMelds = !mUserMe->laidMelds().empty();
+  in.mom = mUserMe->getMOM();
+  in.backTurn = IsBackTurn();
+  const std::vector<GMPhomObject2> laid = parseGMPhom(mUserMe->laidMelds());
+  if (cards == 10) {
+    me_updatePhomCard();
+    const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+    const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(mUserMe->hand()), melds, laid);
+    in.uType = static_cast<int>(u.getUType());
+    in.uCard = u.getCard();
+    in.handMelds = !mUserMe->handMelds().empty();
+  }
+  in.lastFire = mCardLastFire != nullptr;
+  in.canEat = mCardLastFire && GMLogicPhom2::getInstance()->checkEatCard(mCardLastFire->getIndex(), parseGMCard(mUserMe->hand()));
+
+  const GMPhomButtonPlan plan = planButtons(in);
+  if (buttons_[kFire]) {
+    buttons_[kFire]->setVisible(plan.fire);
+    buttons_[kFire]->setOpacity(static_cast<uint8_t>(plan.fireOpacity));
+  }
+  if (buttons_[kDraw]) buttons_[kDraw]->setVisible(plan.draw);
+  showArrowBocBai(mCardBoc ? mCardBoc->getPosition() : kPhomPositionCardsCenter, plan.draw);
+  if (plan.claimUu) {
+    callbackBtnUu();
+    return;
+  }
+  if (plan.offerUu) {
+    doShowBtnU();
+    return;
+  }
+  if (in.layDownStage && cards == 10) {
+    if (buttons_[kDown]) buttons_[kDown]->setVisible(plan.downPhom);
+    if (plan.raiseMelds) {
+      for (GMCard* card : mUserMe->hand())
+        if (card->getReadyFire()) card->setGMReadyCard(false);
+      mCardSelected = nullptr;
+    }
+    mCardsHaPhom.clear();
+    for (const auto& meld : mUserMe->handMelds())
+      for (GMCard* card : meld) {
+        card->setGMReadyCard(true);
+        mCardsHaPhom.push_back(card);
+      }
+    if (plan.sendNoMeld && !noMeldSent_) {
+      // Once a game: the seat turns mom only when the server answers.
+      noMeldSent_ = true;
+      GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
+    }
+    if (plan.autoLastFire) autoFireCardBackTurn();
+    if (plan.offerGui) doShowBtnGuiBai();
+  }
+  if (mCardLastFire) {
+    if (buttons_[kEat]) buttons_[kEat]->setVisible(plan.eat);
+    mCardLastFire->setEated(plan.eatMark);
+    showArrowAnBai(mCardLastFire->getGMDefautlPos(), plan.eat);
+  }
+  autoSortBtnUI();
+}
+
+void GMPhomScene::doShowBtnU() {
+  if (buttons_[kUu]) buttons_[kUu]->setVisible(true);
+  if (buttons_[kWaitUuTron]) buttons_[kWaitUuTron]->setVisible(true);
+  if (buttons_[kSort]) buttons_[kSort]->setVisible(false);
+  if (buttons_[kFire]) buttons_[kFire]->setVisible(false);
+  autoSortBtnUI();
+  if (mUserMe)
+    for (const auto& meld : mUserMe->handMelds())
+      for (GMCard* card : meld) card->setGMReadyCard(true);
+}
+
+void GMPhomScene::closeUuChoice() {
+  if (buttons_[kUu]) buttons_[kUu]->setVisible(false);
+  if (buttons_[kWaitUuTron]) buttons_[kWaitUuTron]->setVisible(false);
+  if (buttons_[kSort]) {
+    buttons_[kSort]->setVisible(true);
+    buttons_[kSort]->setOpacity(255);
+  }
+  if (buttons_[kFire]) {
+    buttons_[kFire]->setVisible(true);
+    buttons_[kFire]->setOpacity(mCardSelected ? 255 : 150);
+  }
+  autoSortBtnUI();
+}
+
+void GMPhomScene::callbackBtnWaitUuTron() {
+  closeUuChoice();
+  if (mUserMe)
+    for (const auto& meld : mUserMe->handMelds())
+      for (GMCard* card : meld) card->setGMReadyCard(false);
+}
+
+void GMPhomScene::callbackBtnUu() {
+  closeUuChoice();
+  if (!mUserMe) return;
+  std::vector<std::vector<int>> ids;
+  for (const auto& meld : mUserMe->handMelds()) ids.push_back(idsOf(meld));
+  const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(mUserMe->hand()), parseGMPhom(mUserMe->handMelds()),
+                                                           parseGMPhom(mUserMe->laidMelds()));
+  GMSendData::getInstance()->downPHOM(tableId_, static_cast<int>(u.getUType()), meldsText(ids), u.getCard());
+}
+
+void GMPhomScene::autoFireCardBackTurn() {
+  if (!mUserMe || mUserMe->hand().empty()) return;
+  hideAllButtons(false);
+  GMCard* last = mUserMe->hand().back();
+  later(0.5f, [this, last] {
+    if (!mUserMe || !contains(mUserMe->hand(), last)) return;
+    mCardSelected = last;
+    callbackBtnFire();
+  });
+}
+
+void GMPhomScene::callbackBtnXepBai() {
+  if (!mUserMe) return;
+  me_updatePhomCard();
+  const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+  layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), melds), 0.2f);
+  mCardSelected = nullptr;
+  GMAudio::getInstance()->phom_SortCard();
+}
+
+void GMPhomScene::callbackBtnFire() {
+  if (!mUserMe || !mCardSelected) return;
+  const bool down = buttons_[kDown] && buttons_[kDown]->isVisible();
+  if (down && takenCount(true) > 0) {
+    showGMToast(GMCommon::getInstance()->getStringforKey("haphom_first_firecard"));
+    return;
+  }
+  if (!checkCardFire(mCardSelected)) {
+    showGMToast(GMCommon::getInstance()->getStringforKey("fire_card_fail"));
+    return;
+  }
+  mUserMe->nextTURN();
+  if (down && !mUserMe->getMOM() && !noMeldSent_) {
+    noMeldSent_ = true;
+    GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
+  }
+  if (buttons_[kFire]) buttons_[kFire]->setVisible(false);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
+  GMSendData::getInstance()->fireCard(4, tableId_, mCardSelected->getIndex());
+}
+
+void GMPhomScene::callbackBtnReceiverCard() {
+  if (buttons_[kDraw]) buttons_[kDraw]->setVisible(false);
+  if (buttons_[kEat]) buttons_[kEat]->setVisible(false);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
+  showArrowBocBai({}, false);
+  showArrowAnBai({}, false);
+  if (mCardLastFire) {
+    mCardLastFire->setEated(false);
+    mCardLastFire = nullptr;
+  }
+  GMSendData::getInstance()->receiverCard(tableId_);
+}
+
+void GMPhomScene::callbackBtnEat() {
+  if (buttons_[kEat]) buttons_[kEat]->setVisible(false);
+  showArrowBocBai({}, false);
+  showArrowAnBai({}, false);
+  if (buttons_[kDraw]) buttons_[kDraw]->setVisible(false);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
+  autoSortBtnUI();
+  GMSendData::getInstance()->eattingCard(tableId_);
+}
+
+void GMPhomScene::callbackBtnDownPhom() {
+  if (!mUserMe) return;
+  const std::string refused = GMCommon::getInstance()->getStringforKey("do_not_haphom");
+  const std::vector<GMCard*>& s = mCardsHaPhom;
+  if (s.empty()) return showGMToast(refused);
+  for (GMCard* card : mUserMe->hand())
+    if (card->getEated() && !contains(s, card)) return showGMToast(refused);
+  const auto found = GMLogicPhom2::getInstance()->findPhom(parseGMCard(s));
+  if (found.empty()) return showGMToast(refused);
+  std::vector<GMPhomUser::Cards> melds;
+  std::vector<std::vector<int>> ids;
+  size_t count = 0;
+  for (const GMPhomObject2& meld : found) {
+    GMPhomUser::Cards cards;
+    std::vector<int> meldIds;
+    for (const PhomCard2& c : meld.getCards())
+      if (GMCard* card = mUserMe->me_FindCardHand(c.serverValue)) {
+        cards.push_back(card);
+        meldIds.push_back(c.serverValue);
+      }
+    count += cards.size();
+    melds.push_back(cards);
+    ids.push_back(meldIds);
+  }
+  if (count != s.size()) return showGMToast(refused);
+  if (buttons_[kDown]) buttons_[kDown]->setVisible(false);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
+  mUserMe->handMelds() = melds;
+  GMSendData::getInstance()->downPHOM(tableId_, 0, meldsText(ids), 0);
+}
+
+std::vector<GMPhomSeatMelds> GMPhomScene::seatMelds() const {
+  std::vector<GMPhomSeatMelds> seats;
+  for (GMPhomUser* seat : mUsers) {
+    GMPhomSeatMelds s;
+    s.userId = requestId(seat->getGMUserData().userId);
+    for (const auto& meld : seat->laidMelds()) s.melds.push_back(idsOf(meld));
+    seats.push_back(s);
+  }
+  return seats;
+}
+
+void GMPhomScene::checkGuiPhom() {
+  mListPhomGui.clear();
+  if (!mUserMe) return;
+  std::vector<int> free;
+  for (GMCard* card : mUserMe->hand()) {
+    bool inMeld = false;
+    for (const auto& meld : mUserMe->handMelds()) inMeld = inMeld || contains(meld, card);
+    if (!inMeld) free.push_back(card->getIndex());
+  }
+  mListPhomGui = GMLogicPhom::getInstance()->processGuiPhom(seatMelds(), free);
+}
+
+std::vector<GMDataPhomGui> GMPhomScene::processGuiPhom(const std::vector<GMCard*>& cards) const {
+  return GMLogicPhom::getInstance()->processGuiPhom(seatMelds(), idsOf(cards));
+}
+
+void GMPhomScene::doShowBtnGuiBai() {
+  if (!mUserMe || mUserMe->getMOM()) return;
+  checkGuiPhom();
+  if (mListPhomGui.empty()) return;
+  if (buttons_[kGui]) buttons_[kGui]->setVisible(true);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
+  mCardsGuiPhom.clear();
+  for (GMCard* card : mUserMe->hand()) {
+    const bool planned = std::any_of(mListPhomGui.begin(), mListPhomGui.end(),
+                                     [card](const GMDataPhomGui& g) { return g.cardId == card->getIndex(); });
+    if (!planned) continue;
+    card->setGMReadyCard(true);
+    mCardsGuiPhom.push_back(card);
+  }
+  if (mCardsGuiPhom.size() == 1 && buttons_[kFire]) {
+    buttons_[kFire]->setVisible(true);
+    buttons_[kFire]->setOpacity(255);
+    mCardSelected = mCardsGuiPhom.front();
+  }
+  autoSortBtnUI();
+}
+
+void GMPhomScene::callbackBtnGuiPhom() {
+  const std::string refused = GMCommon::getInstance()->getStringforKey("do_not_guiphom");
+  if (mCardsGuiPhom.empty()) return showGMToast(refused);
+  const std::vector<GMDataPhomGui> plan = processGuiPhom(mCardsGuiPhom);
+  if (plan.size() < mCardsGuiPhom.size()) return showGMToast(refused);
+  if (buttons_[kGui]) buttons_[kGui]->setVisible(false);
+  if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
+  if (buttons_[kFire]) buttons_[kFire]->setOpacity(150);
+  autoSortBtnUI();
+  for (const GMDataPhomGui& g : plan) GMSendData::getInstance()->guiPHOM(tableId_, g.userId, g.cardId, g.meldIndex);
+}
+
+// ---- settings ------------------------------------------------------------------------------------------
+
+void GMPhomScene::onGameSetting() {
+  const bool owner = mUserMe && ownerId_ == meId();
+  GMDialogSettingPhom* dialog = GMDialogSettingPhom::create(this, owner, mSettings[0], mSettings[1], mSettings[2]);
+  if (!dialog) return;
+  addChild(dialog, kZoderShadowExtend + 1);
+  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
+  dialog->setCallBackOnConfirmSetting([this](bool changed, bool solo, bool taiGui, bool autoReady) {
+    mSettings[2] = autoReady;
+    engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady);
+    engine::UserDefault::getInstance()->flush();
+    if (mUserMe) {
+      const GMUserData& me = mUserMe->getGMUserData();
+      if (!me.isReady && ownerId_ != meId() && autoReady && !isPlaying_) {
+        showBtnReady(false, false);
+        GMSendData::getInstance()->ready(tableId_, true);
+      }
+    }
+    if (changed) GMSendData::getInstance()->changeSettingPhom(tableId_, solo ? 2 : 4, settingBet_, true, true, taiGui);
+  });
+  dialog->show();
+}

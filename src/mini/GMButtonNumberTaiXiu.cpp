@@ -1,0 +1,3 @@
+#include "mini/GMButtonNumberTaiXiu.h"
+
+GMButtonNumberTaiXiu* GMButtonNumberTaiXiu::create() { return createButton<GMButtonNumberTaiXiu>(); }

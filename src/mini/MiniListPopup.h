@@ -1,0 +1,72 @@
+#pragma once
+
+// The base of the mini-games' list popups: a draggable "bkg-popup.png" sprite that asks for its
+// list page when it enters, with a close button, two currency tabs that ask for the page again,
+// a grid of cells and centred labels. Each page that arrives replaces everything but the close
+// button; a page the member cannot read leaves only the image and that button. A member says
+// which page type and sheet it uses and reads and draws its rows.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+class Label;
+}
+class GMBaseScene;
+class GMButtonFrame;
+
+class MiniListPopup : public engine::Sprite {
+ public:
+  static constexpr int kTagClose = 888;
+  static constexpr int kTableTop = 120;
+  static constexpr int kRowHeight = 40;
+  static constexpr float kHeaderY = 510;
+
+  // The picture and the drag listener; the members' create calls it (Sprite::init stays the engine's).
+  bool initPopup();
+  void onEnter() override;
+  void onExit() override;
+
+  // One cell: a filled polygon with a border, in a new draw node of the parent, between
+  // x = left and W - rightMargin and between the tops of rows `row` and `row` - 1.
+  void drawTable(engine::Node* parent, int left, int rightMargin, int top, int rowHeight, const engine::Color4F& fill,
+                 int borderWidth, const engine::Color4F& borderColour, int row);
+  static std::string formatdate(std::string text);
+
+  // Asks for the page (again).
+  void requestPage();
+  // Every page that arrives: clear, then the member reads and draws it.
+  void onPageArrived(const std::string& body);
+
+ protected:
+  struct Column {
+    int left;
+    int rightMargin;
+  };
+  virtual int pageType() const = 0;
+  virtual std::string sheetKey() const = 0;
+  virtual std::array<std::string, 2> tabKeys() const = 0;
+  virtual bool tabReturnsOnRelease() const { return true; }
+  // Reads the page; false draws nothing more.
+  virtual bool drawPage(const std::string& body) = 0;
+
+  // The two currency tabs at (450, 560) and (600, 560).
+  void drawTabs();
+  // The header cell and ten row cells of each column.
+  void drawGrid(const std::vector<Column>& columns);
+  // A label centred in a box, white.
+  engine::Label* addLabel(const std::string& text, const std::string& font, int size, float x, float y,
+                          const engine::Size& box = {183, 100}, int tag = -1);
+  // The winners tables: number, account and money with thousands dots, ten rows at most; the
+  // headers are texts at the columns' x.
+  bool drawTopPlayers(const std::string& body, const std::vector<Column>& columns,
+                      const std::array<std::string, 3>& headers, const std::array<float, 3>& xs);
+  static float rowY(int i) { return 470.f - 40.f * static_cast<float>(i); }
+
+ private:
+  GMButtonFrame* addTab(const std::string& frame, float x, const std::string& textKey, bool yellow);
+};

@@ -1,0 +1,195 @@
+// The client against the local servers with the Mau Binh dealer: sign in over HTTP, the Mau Binh
+// lobby, a new table, a bot sits, the round starts, the player arranges by drags and sends sort
+// done, the three chi are compared up to the payment and the reset, and the player leaves.
+// With GM_SHOTS set, frames while arranging and during a comparison are written there.
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <numeric>
+
+#include "core/GMConstants.h"
+#include "lobby/GMSelectGame.h"
+
+#include "engine/render/Label.h"
+#include "engine/testing/Screenshot.h"
+#include "engine/ui/ListView.h"
+#include "games/phom_maubinh/GMMauBinhScene.h"
+#include "games/phom_maubinh/GMMauBinhUser.h"
+#include "lobby/GMItemTable.h"
+#include "lobby/GMLobbyScene.h"
+#include "lobby/LobbyFixture.h"
+#include "table/GMCard.h"
+#include "tools/testserver/AccountDesk.h"
+#include "tools/testserver/MauBinhDealer.h"
+#include "tools/testserver/TableHost.h"
+#include "ui/GMButtonFrame.h"
+
+namespace {
+
+// The deck deals the player a straight flush 2-6, the straight A-5 and three sevens.
+std::string scenario() {
+  std::vector<int> deck = {2, 3, 4, 5, 6, 14, 15, 16, 17, 18, 20, 33, 46};
+  for (int id = 1; id <= 52; ++id)
+    if (std::find(deck.begin(), deck.end(), id) == deck.end()) deck.push_back(id);
+  std::string ids;
+  for (int id : deck) ids += (ids.empty() ? "" : ",") + std::to_string(id);
+  return R"({
+  "accounts": [{"user": "tester", "password": "matkhau1", "id": 1001, "displayName": "Người chơi",
+                "money": 1500000, "moneyFree": 250000, "realMoney": true, "avatar": "3", "activated": true}],
+  "tables": {
+    "bots": [{"id": 9001, "name": "Bot Hải", "money": 900000, "think": 1}],
+    "games": [{"game": 14, "seed": 3, "arrangeSeconds": 40, "decks": [[)" +
+         ids + R"(]],
+               "rooms": [{"type": 0, "bet": 1000, "joinNew": [9001]}]}]
+  }
+})";
+}
+
+class MauBinhEndToEnd : public LobbyFixture {
+ protected:
+  void TearDown() override {
+    SFSConnection::getInstance()->disconnectToServer();
+    tables_.reset();
+    desk_.reset();
+    LobbyFixture::TearDown();
+  }
+
+  void startTableServices() {
+    const std::string text = scenario();
+    std::string error;
+    auto accounts = testserver::AccountBook::load(text, error);
+    ASSERT_TRUE(accounts) << error;
+    auto tablesScenario = testserver::TableScenario::parse(text, error);
+    ASSERT_TRUE(tablesScenario) << error;
+    tokens_ = std::make_shared<testserver::TokenBook>();
+    for (auto& host : hosts_) host = std::make_unique<testserver::HttpService>(serviceHost_, testserver::HttpScenario{}, tokens_, accounts);
+    game_ = std::make_unique<testserver::FrameServer>(serviceHost_, "game", testserver::ServerScenario{});
+    desk_ = std::make_unique<testserver::AccountDesk>(accounts, tokens_);
+    desk_->attach(*game_);
+    tables_ = std::make_unique<testserver::TableHost>(*game_, *desk_, *tablesScenario, clock_);
+    tables_->addGame(14, [](const testserver::GameConfig& c) { return std::make_unique<testserver::MauBinhDealer>(c); });
+    tables_->start();
+    GMCommon* common = GMCommon::getInstance();
+    common->httpHost = "127.0.0.1";
+    common->httpPort = hosts_[0]->port();
+    common->serverHost = "127.0.0.1";
+    common->serverPort = game_->port();
+    for (auto& host : hosts_)
+      host->setReplyMembers("\"servergame\":\"127.0.0.1\",\"port\":" + std::to_string(game_->port()) + ",\"apk\":1");
+    saveHosts({1, 2});
+  }
+  // The host's clock and the client's move together.
+  void advanceBoth(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      clock_->advance(0.25);
+      tables_->tick();
+      // What the host sent lands before the client's time moves on.
+      for (int i = 0; i < 40; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      harness_->advance(0.25);
+    }
+  }
+  void loadSheet(const std::string& plist, const std::string& key) {
+    bool done = false;
+    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
+  }
+  // Both clocks on, a quarter second at a time, until the condition holds (at most `seconds`).
+  bool untilBoth(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      if (condition()) return true;
+      advanceBoth(0.25);
+    }
+    return condition();
+  }
+  void shot(const char* name) {
+    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
+  }
+  void tapOn(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    harness_->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+  }
+
+  std::shared_ptr<testserver::ManualClock> clock_ = std::make_shared<testserver::ManualClock>();
+  std::unique_ptr<testserver::AccountDesk> desk_;
+  std::unique_ptr<testserver::TableHost> tables_;
+};
+
+TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
+  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
+           {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat},
+           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
+    loadSheet(plist, key);
+  startTableServices();
+  GMLoginScene* login = runLogin();
+  login->getUserBox()->setText("tester");
+  login->getPasswordBox()->setText("matkhau1");
+  login->doLogin();
+  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
+
+  GMCommon::getInstance()->meData.gameId = 14;
+  GMLobbyScene* lobby = GMLobbyScene::create();
+  ASSERT_NE(lobby, nullptr);
+  harness_->runScene(lobby);
+  GMSendData::getInstance()->enterZone(14, 0);
+  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
+  harness_->advance(2.0);
+  GMItemTable* fresh = nullptr;
+  for (engine::ui::Widget* item : lobby->getListView()->getItems())
+    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
+  ASSERT_NE(fresh, nullptr) << "the new-table tile";
+  lobby->callBackEnterTable(fresh);
+  ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMMauBinhScene*>(harness_->runningScene()) != nullptr; }));
+  auto* table = dynamic_cast<GMMauBinhScene*>(harness_->runningScene());
+  const bool mine = stepUntil([&] { return table->getMe() != nullptr; });
+  ASSERT_TRUE(mine);
+
+  // The bot sits after its think time; the round starts a few seconds later.
+  advanceBoth(1.5);
+  const bool seated = stepUntil([&] { return table->getNumberUser() == 2; });
+  ASSERT_TRUE(seated);
+  advanceBoth(4);
+  ASSERT_TRUE(stepUntil([&] { return table->isPlaying(); }));
+  advanceBoth(2);
+  ASSERT_TRUE(table->getSortDoneButton()->isVisible());
+  GMMauBinhUser* me = table->getMe();
+  ASSERT_EQ(me->getAllCards().size(), 13u);
+
+  // A drag: the six of chi 1 onto a seven of chi 3 makes a foul; the badge shows.
+  GMCard* six = me->chi(1)[4];
+  GMCard* seven = me->chi(3)[0];
+  harness_->touchDown(six->getGMWorldPos());
+  harness_->touchMove(seven->getGMWorldPos());
+  harness_->touchUp(seven->getGMWorldPos());
+  EXPECT_EQ(me->chi(3)[0], six);
+  EXPECT_TRUE(table->getFoulBadge()->isVisible());
+  shot("maubinh_arranging");
+  // And back again.
+  harness_->advance(0.2);
+  harness_->touchDown(six->getGMWorldPos());
+  harness_->touchMove(seven->getGMWorldPos());
+  harness_->touchUp(seven->getGMWorldPos());
+  EXPECT_EQ(me->chi(1)[4], six);
+  EXPECT_FALSE(table->getFoulBadge()->isVisible());
+
+  tapOn(table->getSortDoneButton());
+  ASSERT_TRUE(game_->waitForMessage("1245"));
+  // The bot was done long ago: the comparison starts, three chi, then the payment.
+  ASSERT_TRUE(untilBoth([&] { return table->isComparing(); }, 5));
+  advanceBoth(0.75);
+  shot("maubinh_comparing");
+  const double before = me->getGMUserData().money;
+  const bool paid = untilBoth([&] { return me->getGMUserData().money != before; }, 15);
+  ASSERT_TRUE(paid);
+  advanceBoth(4.5);
+  EXPECT_FALSE(table->isComparing()) << "the reset 4 s after the end";
+  EXPECT_TRUE(me->getAllCards().empty());
+
+  harness_->pressBack();
+  EXPECT_TRUE(untilBoth([&] { return dynamic_cast<GMLobbyScene*>(harness_->runningScene()) != nullptr; }, 3));
+}
+
+}  // namespace

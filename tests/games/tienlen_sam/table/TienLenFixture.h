@@ -1,0 +1,152 @@
+#pragma once
+
+// A signed-in client at a Tien Len table: the main connection is up to a local game server that
+// records every request, the table sheets are loaded and the table lobby is the way back. Tests
+// drive the scene by server messages written field by field, and by taps in design coordinates.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/GMCommon.h"
+#include "core/GMConstants.h"
+#include "engine/render/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "games/tienlen_sam/GMCardInGameTLMN.h"
+#include "games/tienlen_sam/GMSamCard.h"
+#include "games/tienlen_sam/GMTLUser.h"
+#include "games/tienlen_sam/GMTienLenScene.h"
+#include "lobby/GMLobbyScene.h"
+#include "net/GMJsonMessage.h"
+#include "tests/games/tienlen_sam/SamHands.h"
+#include "tests/lobby/SignedInFixture.h"
+#include "ui/GMButtonFrame.h"
+
+class TienLenFixture : public SignedInFixture {
+ protected:
+  static constexpr double kMe = 1001;
+  static constexpr double kTable = 77;
+
+  void SetUp() override {
+    SignedInFixture::SetUp();
+    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
+             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
+             {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathSam, kKeySam},
+             {kPathBinh, kKeyBinh}})
+      loadSheet(plist, key);
+    GMCommon::getInstance()->meData.gameId = 5;
+    engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady_);
+    GMBaseScene::mBlockAllInvite = false;
+    signIn();
+    scene_ = GMTienLenScene::create();
+    ASSERT_NE(scene_, nullptr);
+    harness_->runScene(scene_);
+    harness_->step();
+  }
+
+  static std::string join(const std::vector<std::string>& fields, const std::string& separator) {
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? separator : "") + fields[i];
+    return out;
+  }
+  static std::string num(double x) { return GMCommon::doubleToStr(x); }
+  static std::string ids(const std::string& cards) {
+    std::string out;
+    for (int id : diagram::ids(cards)) out += (out.empty() ? "" : "#") + std::to_string(id);
+    return out;
+  }
+
+  // A message as if it had come from the server, its body the fields joined by 0x01.
+  void receive(const std::string& cmd, bool success, const std::string& body) {
+    GMJsonMessage message(cmd);
+    message.setSuccess(success);
+    message.writeUTF(body);
+    message.pack();
+    GMExtensionResponse::getInstance()->onExtensionResponse(message);
+    harness_->step();
+    harness_->step();
+  }
+  void receive(const std::string& cmd, const std::vector<std::string>& fields) {
+    receive(cmd, true, join(fields, SEPERATOR_ELEMENT));
+  }
+
+  struct User {
+    double id;
+    std::string name;
+    double money = 100000;
+    bool ready = false;
+    bool waiting = false;  // not in this hand
+    int held = 13;
+  };
+  static std::string userItem(const User& u) {
+    std::vector<std::string> f = {num(u.id), u.name, "", num(u.money), u.ready ? "1" : "0", u.waiting ? "1" : "0", "0"};
+    if (!u.waiting) f.push_back(std::to_string(u.held));
+    return join(f, SEPERATOR_ELEMENT);
+  }
+  static std::string userItems(const std::vector<User>& users) {
+    std::vector<std::string> items;
+    for (const User& u : users) items.push_back(userItem(u));
+    return join(items, SEPERATOR_ARRAY);
+  }
+
+  // "1100": I opened a table with this bet.
+  void openTable(double bet = 1000, int maxUsers = 4) {
+    receive("1100", {num(kTable), num(bet), "1500000", std::to_string(maxUsers), "12", "1"});
+  }
+  // "1105": a table between hands with these users, the first the owner.
+  void joinTable(const std::vector<User>& users, bool playing = false, double turn = 0, const std::string& table = "") {
+    std::vector<std::string> head = {num(kTable), "1000", playing ? "1" : "0", "4", "", "12", "1", "1"};
+    if (playing) {
+      head.push_back("0");
+      head.push_back(num(turn));
+      head.push_back(ids(table));
+    }
+    receive("1105", true, join({join(head, SEPERATOR_ELEMENT), userItems(users), "0"}, SEPERATOR_DIFF_ARRAY));
+  }
+  // "1112": the deal.
+  void deal(double first, const std::string& mine, const std::vector<double>& players) {
+    std::string order;
+    for (double id : players) order += (order.empty() ? "" : "#") + num(id);
+    receive("1112", {num(first), ids(mine), "0", order});
+  }
+  // "1104": a play or pass.
+  void turn(double actor, double next, const std::string& cards, bool passed, bool newRound,
+            const std::vector<std::string>& chop = {}) {
+    std::vector<std::string> f = {num(actor), num(next), ids(cards), "0", passed ? "1" : "0", newRound ? "1" : "0"};
+    f.insert(f.end(), chop.begin(), chop.end());
+    receive("1104", f);
+  }
+
+  GMSamCard* card(const std::string& name) { return scene_->getHand()->getCardByID(diagram::parseId(name)); }
+  void tapCard(const std::string& name) {
+    GMSamCard* c = card(name);
+    ASSERT_NE(c, nullptr);
+    harness_->tap(c->getPositionX() - 30, c->getPositionY());
+  }
+  GMTLUser* seatOf(double id) {
+    for (GMTLUser* seat : scene_->getSeats())
+      if (seat->isOccupied() && seat->getGMUserData().userId == id) return seat;
+    return nullptr;
+  }
+  // The named child sprites of the scene (banners carry their frame name).
+  int countNamed(const std::string& name) const {
+    int n = 0;
+    for (engine::Node* child : harness_->runningScene()->getChildren()) n += child->getName() == name;
+    return n;
+  }
+  std::vector<std::vector<std::string>> sent(const std::string& cmd, size_t atLeast = 1) {
+    stepUntil([&] { return fieldsOf(*home_, cmd).size() >= atLeast; });
+    return fieldsOf(*home_, cmd);
+  }
+  void tapAt(float x, float y) { harness_->tap(x, y); }
+  std::vector<std::vector<std::string>> sentNow(const std::string& cmd) {
+    stepFor(150);
+    return fieldsOf(*home_, cmd);
+  }
+  bool onLobby() const { return dynamic_cast<GMLobbyScene*>(harness_->runningScene()) != nullptr; }
+  void settle() { harness_->advance(0.5); }
+
+  bool autoReady_ = false;
+  GMTienLenScene* scene_ = nullptr;
+};

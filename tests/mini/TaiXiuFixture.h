@@ -1,0 +1,179 @@
+#pragma once
+
+// A signed-in client with the Tai Xiu sheets loaded and a hosting scene, and either a window fed
+// messages by the test (openOffline) or a window opened through the launcher on a local
+// mini-game server whose Tai Xiu rounds the test steps (openLive): the server's clock and the
+// client's virtual clock move a second at a time together.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GMConstants.h"
+#include "engine/testing/Texts.h"
+#include "mini/GMButtonNumberTaiXiu.h"
+#include "mini/TaiXiu.h"
+#include "tests/mini/MiniFixture.h"
+#include "tests/ui/LoadSheets.h"
+#include "tools/testserver/AccountBook.h"
+#include "tools/testserver/HttpService.h"
+#include "tools/testserver/MiniSessions.h"
+#include "tools/testserver/PageStore.h"
+#include "tools/testserver/RoundHost.h"
+#include "tools/testserver/TaiXiuRounds.h"
+#include "tools/testserver/TestClock.h"
+#include "ui/GMButtonFrameWithLabel.h"
+#include "ui/GMToast.h"
+
+class TaiXiuFixture : public MiniFixture {
+ protected:
+  void SetUp() override {
+    MiniFixture::SetUp();
+    ASSERT_TRUE(loadSheets(harness(), {{"taixiu.plist", "taixiu.plist"},
+                                       {"tx_animations.plist", "tx_animations.plist"},
+                                       {"res.plist", kKeyRes},
+                                       {"select_game.plist", kKeySelectGame},
+                                       {"sysdialog_extend.plist", kKeySysDialog_Extend},
+                                       {"mini_game.plist", kKeyMiniGame}}));
+    GM_ME_Data& me = GMCommon::getInstance()->meData;
+    me.userName = "tester";
+    me.userId = 1001;
+    me.money = 100000;
+    me.moneyFree = 50000;
+    me.isRealMoney = true;
+    me.isActivated = true;
+    GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
+    scene_ = runHostingScene();
+  }
+  void TearDown() override {
+    rounds_.reset();
+    sessions_.reset();
+    pageService_.reset();
+    MiniFixture::TearDown();
+  }
+
+  // A window on the scene as the launcher adds it (hidden), fed by receive().
+  TaiXiu* openOffline() {
+    TaiXiu* window = TaiXiu::make();
+    window->init(scene_);
+    window->setName(kNameTaiXiu);
+    window->setVisible(false);
+    scene_->addChild(window, window->getMiniZoder());
+    window->release();
+    window_ = window;
+    return window;
+  }
+  // "2100" of room 0 with betting open for `seconds` and the history text.
+  void info(int seconds, const std::string& history = "", const std::string& stakes = "0,0,0,0", int room = 0,
+            bool open = true) {
+    receive(cmdTaiXiuInfo, true,
+            {std::to_string(room), "700", "800", std::to_string(seconds), open ? "true" : "false", stakes, history});
+    harness().step(0);
+  }
+  void update(int seconds, bool open) {
+    receive(cmdTaiXiuUpdate, true, {std::to_string(seconds), open ? "true" : "false", "1500", "3", "2500", "4"});
+    harness().step(0);
+  }
+  void result(int id, const std::string& dice) {
+    receive(cmdTaiXiuResult, true, {std::to_string(id), "1", dice});
+    harness().step(0);
+  }
+  // A history text of n rounds, newest first, ids 1 .. n, each thrown (a, b, c).
+  static std::string historyText(const std::vector<std::array<int, 3>>& oldestFirst) {
+    std::string text;
+    for (size_t i = oldestFirst.size(); i-- > 0;) {
+      const auto& d = oldestFirst[i];
+      if (!text.empty()) text += ",";
+      text += "0," + std::to_string(d[0]) + "," + std::to_string(d[1]) + "," + std::to_string(d[2]) + "," +
+              std::to_string(i + 1);
+    }
+    return text;
+  }
+  static std::string rounds(size_t n, std::array<int, 3> dice = {6, 5, 1}) {
+    return historyText(std::vector<std::array<int, 3>>(n, dice));
+  }
+
+  // The local servers (mini-game rounds stepped by the test, the page service) and the tester's
+  // session token, as the sign-in leaves it.
+  void startStack(testserver::RoundSettings settings = {}) {
+    settings.live = false;
+    startMini();
+    accounts_ = std::make_shared<testserver::AccountBook>();
+    testserver::Account tester;
+    tester.id = 1001;
+    tester.user = "tester";
+    tester.password = "matkhau1";
+    tester.money = 100000;
+    tester.moneyFree = 50000;
+    accounts_->add(tester);
+    tokens_ = std::make_shared<testserver::TokenBook>();
+    GMCommon::getInstance()->meData.token = tokens_->issue("tester");
+    pages_ = std::make_shared<testserver::PageStore>();
+    testserver::HttpScenario http;
+    pageService_ = std::make_unique<testserver::HttpService>(host_, http, tokens_, accounts_);
+    pageService_->setPages(pages_);
+    GMCommon::getInstance()->taixiuBaseUrl = "http://127.0.0.1:" + std::to_string(pageService_->port());
+    sessions_ = std::make_unique<testserver::MiniSessions>(*server_, tokens_, accounts_);
+    rounds_ = std::make_unique<testserver::RoundHost>(*sessions_, settings,
+                                                      std::make_unique<testserver::TaiXiuRounds>(pages_));
+    rounds_->runOn(clock_);
+  }
+  // The stack and the window opened from the launcher.
+  TaiXiu* openLive(testserver::RoundSettings settings = {}) {
+    startStack(settings);
+    scene_->getMiniGameMenu()->cbTaiXiu();
+    EXPECT_TRUE(frameUntil([&] {
+      window_ = dynamic_cast<TaiXiu*>(scene_->getChildByName(kNameTaiXiu));
+      return window_ && window_->isVisible();
+    }));
+    return window_;
+  }
+  // One second on both clocks: the server's pushes read before the client's second passes.
+  void second() {
+    clock_.advance(1);
+    const int left = rounds_->secondsLeft();
+    EXPECT_TRUE(frameUntil([&] { return window_->getServerSeconds() == left; })) << left;
+    harness().advance(1);
+  }
+  void seconds(int n) {
+    for (int i = 0; i < n; ++i) second();
+  }
+  double balance(testserver::Currency currency) const {
+    auto account = accounts_->findById(1001);
+    return account ? account->balance(currency) : -1;
+  }
+
+  // Taps on the window's nodes at their place on the screen.
+  void tapNode(engine::Node* node) {
+    ASSERT_TRUE(node);
+    harness().tap(node->getParent()->convertToWorldSpace(node->getPosition()));
+    harness().step(0);
+  }
+  void tapKeys(const std::vector<std::string>& titles) {
+    for (const std::string& title : titles) {
+      GMButtonNumberTaiXiu* found = nullptr;
+      for (auto* key : window_->getDigitKeys())
+        if (key->getTitleText() == title && key->getParent()->isVisible()) found = key;
+      for (auto* key : window_->getQuickKeys())
+        if (key->getTitleText() == title && key->getParent()->isVisible()) found = key;
+      ASSERT_TRUE(found) << title;
+      tapNode(found);
+    }
+  }
+  std::string toastText() {
+    auto* toast = dynamic_cast<GMToast*>(scene_->getChildByName("gm_toast"));
+    return toast && toast->getLabel() ? toast->getLabel()->getString() : "";
+  }
+  std::string text(const std::string& label) { return window_->getLabel(label)->getString(); }
+
+  GMBaseScene* scene_ = nullptr;
+  TaiXiu* window_ = nullptr;
+  std::shared_ptr<testserver::AccountBook> accounts_;
+  std::shared_ptr<testserver::TokenBook> tokens_;
+  std::shared_ptr<testserver::PageStore> pages_;
+  std::unique_ptr<testserver::HttpService> pageService_;
+  std::unique_ptr<testserver::MiniSessions> sessions_;
+  std::unique_ptr<testserver::RoundHost> rounds_;
+  testserver::TestClock clock_;
+};
