@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tools/testserver/BaccaratDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/TienLenDealer.h"
 
@@ -11,6 +12,7 @@ namespace testserver {
 void addDefaultTablePlugins(TableHost& host) {
   host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
   host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
+  host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
 }
 
 }  // namespace testserver

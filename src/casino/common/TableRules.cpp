@@ -1,0 +1,79 @@
+#include "casino/common/TableRules.h"
+
+#include <cstdlib>
+
+namespace casino {
+
+std::array<int, 5> chipValuesForBet(double tableBet) {
+  double lead = tableBet;
+  while (lead >= 10) lead /= 10;
+  if (lead == 1) {
+    const int d = static_cast<int>(tableBet);
+    return {d, 2 * d, 5 * d, 10 * d, 20 * d};
+  }
+  if (lead == 2) {
+    const int d = static_cast<int>(tableBet * 0.5);
+    return {2 * d, 5 * d, 10 * d, 20 * d, 50 * d};
+  }
+  const int d = static_cast<int>(tableBet / 5);
+  return {5 * d, 10 * d, 20 * d, 50 * d, 100 * d};
+}
+
+std::vector<int> chipTypesByMoney(double amount, const std::array<int, 5>& chips) {
+  std::vector<int> types;
+  int type = 4;
+  double left = amount;
+  while (left > 0) {
+    if (types.size() >= 5) {  // past five listed chips, the largest are taken off unlisted
+      if (chips[4] <= 0) break;
+      left -= chips[4];
+      continue;
+    }
+    while (type > 0 && chips[type] > left) --type;
+    if (chips[type] <= 0) break;
+    types.push_back(type);
+    left -= chips[type];
+  }
+  return types;
+}
+
+std::string historyText(const std::vector<int>& codes) {
+  std::string text;
+  for (int code : codes) text += std::to_string(code) + ",";
+  return text + "-1";
+}
+
+std::vector<int> parseHistoryText(const std::string& text, const std::function<bool(int)>& valid,
+                                  std::size_t maxCodes) {
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) {
+      pieces.push_back(text.substr(start));
+      break;
+    }
+    pieces.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  pieces.pop_back();  // the end mark
+  std::vector<int> codes;
+  for (const std::string& piece : pieces) {
+    char* end = nullptr;
+    const long value = std::strtol(piece.c_str(), &end, 10);
+    if (end == piece.c_str() || value < -1000000 || value > 1000000) continue;  // not a number
+    const int code = static_cast<int>(value);
+    if (valid(code)) codes.push_back(code);
+  }
+  if (codes.size() > maxCodes) codes.erase(codes.begin(), codes.end() - static_cast<long>(maxCodes));
+  return codes;
+}
+
+std::string noMoreBetText(const std::string& text, const std::string& limit) {
+  std::string out = text;
+  const std::size_t at = out.find("%s");
+  if (at != std::string::npos) out.replace(at, 2, limit);
+  return out;
+}
+
+}  // namespace casino

@@ -1,0 +1,35 @@
+#pragma once
+
+// Rules shared by the door-betting tables (Baccarat, Xoc Dia): the chip set of a table bet, how an
+// amount breaks into chips, the history text two clients trade, the door-limit notice. Pure.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace casino {
+
+// The five chip values of a table whose base stake is `tableBet`. A bet below 1 (or one whose
+// leading digits give a step below 1) yields zero chips; callers must treat a zero chip as none.
+std::array<int, 5> chipValuesForBet(double tableBet);
+
+// Chip types (indexes into `chips`), largest first, that make up `amount`: at most five are
+// listed, further largest chips are taken off unlisted. A remainder below the smallest chip still
+// gives one chip of type 0. Stops at once on a chip worth 0 or less, so a broken chip set cannot
+// loop.
+std::vector<int> chipTypesByMoney(double amount, const std::array<int, 5>& chips);
+
+// "c1,c2,...,-1": each code followed by ",", then the end mark; an empty list gives "-1".
+std::string historyText(const std::vector<int>& codes);
+
+// The codes of a received history text, oldest first: split at ",", the last piece (the end mark)
+// dropped, each other piece read as an int and kept when `valid` accepts it; at most the newest
+// `maxCodes` are kept.
+std::vector<int> parseHistoryText(const std::string& text, const std::function<bool(int)>& valid,
+                                  std::size_t maxCodes);
+
+// The door-limit notice: `text` with its first "%s" replaced by `limit`. The text comes from the
+// language table and is never used as a printf format.
+std::string noMoreBetText(const std::string& text, const std::string& limit);
+
+}  // namespace casino

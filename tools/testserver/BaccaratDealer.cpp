@@ -1,0 +1,232 @@
+#include "tools/testserver/BaccaratDealer.h"
+
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace testserver {
+
+namespace {
+std::vector<int> fixedCards(const std::string& json) {
+  rapidjson::Document d;
+  d.Parse(json.c_str());
+  std::vector<int> cards;
+  if (d.IsObject() && d.HasMember("cards") && d["cards"].IsArray())
+    for (const auto& c : d["cards"].GetArray())
+      if (c.IsInt()) cards.push_back(c.GetInt());
+  return cards;
+}
+int intMember(const std::string& json, const char* name, int fallback) {
+  rapidjson::Document d;
+  d.Parse(json.c_str());
+  return d.IsObject() && d.HasMember(name) && d[name].IsInt() ? d[name].GetInt() : fallback;
+}
+double field(const wire::Message& m, std::size_t i) {
+  return i < m.fields.size() ? std::strtod(m.fields[i].c_str(), nullptr) : 0;
+}
+int historyCode(const BaccaratRound& r) {
+  return r.winner + (r.bankerPair ? 300 : 0) + (r.playerPair ? 40 : 0);
+}
+}  // namespace
+
+BaccaratDealer::BaccaratDealer(const GameConfig& config)
+    : betTime_(intMember(config.json, "betTime", 20)),
+      resultTime_(intMember(config.json, "resultTime", 15)),
+      shoe_(config.seed, fixedCards(config.json)) {}
+
+std::string BaccaratDealer::users(const TableView& t) const {
+  std::vector<std::string> items;
+  const auto add = [&](const TableSeat& s) {
+    const auto it = stakes_.find(s.id);
+    const Stakes bets = it == stakes_.end() ? Stakes{} : it->second;
+    // The money still holds this round's stakes: the client takes them out itself.
+    items.push_back(item({num(s.id), s.avatar, s.name, num(s.money), num(bets[0]), num(bets[1]), num(bets[2]),
+                          num(bets[3]), num(bets[4])}));
+  };
+  for (const auto& s : t.seats) add(s);
+  for (const auto& s : t.spectators) add(s);
+  return joinWith(items, '\x02');
+}
+
+Fields BaccaratDealer::newTable(const TableView& t) {
+  return {num(t.id), num(t.bet), "0", "0", num(t.number), t.realMoney ? "1" : "0", num(betTime_), num(resultTime_), "0"};
+}
+
+Fields BaccaratDealer::tableState(const TableView& t, double) {
+  const int elapsed = betting_ || !t.playing ? 0 : betTime_;
+  const Fields head{num(t.id), num(t.bet), t.playing ? "1" : "0", "0", t.text, num(t.number), t.realMoney ? "1" : "0",
+                    num(host_), num(nextHost_), num(betTime_), num(resultTime_), num(elapsed)};
+  return {joinWith({item(head), users(t), "0"}, '\x03')};
+}
+
+Fields BaccaratDealer::rejoinState(const TableView& t, double) {
+  const int elapsed = betting_ || !t.playing ? 0 : betTime_;
+  const Fields head{t.realMoney ? "1" : "0", num(t.bet), num(t.id), t.playing ? "1" : "0", "0", "", num(t.number),
+                    num(host_), num(nextHost_), num(betTime_), num(resultTime_), num(elapsed)};
+  return {joinWith({item(head), users(t)}, '\x03')};
+}
+
+Fields BaccaratDealer::sitDown(const TableView&, const TableSeat& seat) {
+  return {num(seat.id), seat.name, seat.avatar, num(seat.money)};
+}
+
+Fields BaccaratDealer::endOfHand(const TableView&, const HandResult& result) {
+  const BaccaratRound& r = round_;
+  std::vector<std::string> settles;
+  for (const auto& p : result.players)
+    settles.push_back(item({num(p.id), num(p.change), p.leaves || p.outOfMoney ? "1" : "0"}));
+  const Fields cards{num(r.banker[0]), num(r.banker[1]), num(r.banker[2]),
+                     num(r.player[0]), num(r.player[1]), num(r.player[2])};
+  return {joinWith({item({num(r.bankerScore), num(r.playerScore)}),
+                    item({r.bankerPair ? "3" : "-1", r.playerPair ? "4" : "-1", num(r.winner)}), item(cards),
+                    num(nextHost_), joinWith(settles, '\x02')},
+                   '\x03')};
+}
+
+double BaccaratDealer::staked(double user) const {
+  const auto it = stakes_.find(user);
+  if (it == stakes_.end()) return 0;
+  double sum = 0;
+  for (double s : it->second) sum += s;
+  return sum;
+}
+
+void BaccaratDealer::deal(TableContext& ctx) {
+  betting_ = true;
+  stakes_.clear();
+  nets_.clear();
+  // The registered next host takes the seat if he is still here.
+  const TableView& t = ctx.table();
+  host_ = t.seat(nextHost_) ? nextHost_ : -1;
+  if (!t.seat(host_)) host_ = -1;
+  ctx.after(betTime_, [this](TableContext& c) { closeBetting(c); });
+  for (const auto& s : t.seats)
+    if (s.bot && s.id != host_) ctx.afterThink(s.id, [this, id = s.id](TableContext& c) { botBets(c, id); });
+  botsTakeTheBankerSeat(ctx);
+}
+
+void BaccaratDealer::botsTakeTheBankerSeat(TableContext& ctx) {
+  const TableView& t = ctx.table();
+  const TableSeat* host = t.seat(host_);
+  if (host && host->bot && nextHost_ == host_ && ctx.rng()() % 3 == 0) {
+    nextHost_ = -1;  // a bot banker gives the seat up now and then
+    return ctx.sendToAll("4300", {num(nextHost_)});
+  }
+  if (nextHost_ > 0) return;
+  for (const auto& s : t.seats)
+    if (s.bot && s.money >= 1000 * t.bet && ctx.rng()() % 4 == 0) {
+      nextHost_ = s.id;
+      return ctx.sendToAll("4300", {num(nextHost_)});
+    }
+}
+
+void BaccaratDealer::botBets(TableContext& ctx, double bot) {
+  if (!betting_) return;
+  const double chips[] = {1, 2, 5};
+  const double amount = ctx.table().bet * chips[ctx.rng()() % 3];
+  placeBet(ctx, bot, static_cast<int>(ctx.rng()() % 5), amount);
+  // Now and then a bot takes its stakes back or doubles them, as a player may.
+  const unsigned mood = ctx.rng()() % 8;
+  if (mood == 0) {
+    stakes_[bot] = {};
+    ctx.sendToAll("3900", {num(bot), "0"});
+  } else if (mood == 1) {
+    const TableSeat* seat = ctx.table().seat(bot);
+    Stakes& mine = stakes_[bot];
+    const bool fits = std::all_of(mine.begin(), mine.end(), [&](double s) { return 2 * s <= ctx.table().bet * 100; });
+    if (seat && fits && 2 * staked(bot) <= seat->money) {
+      for (double& s : mine) s *= 2;
+      ctx.sendToAll("3900", {num(bot), "1"});
+    }
+  }
+}
+
+void BaccaratDealer::placeBet(TableContext& ctx, double user, int door, double amount) {
+  const TableSeat* seat = ctx.table().seat(user);
+  BaccaratBetCheck check;
+  check.betting = betting_;
+  check.fromHost = user == host_;
+  check.money = seat ? seat->money - staked(user) : 0;
+  check.onDoor = door >= 0 && door < 5 ? stakes_[user][door] : 0;
+  check.tableBet = ctx.table().bet;
+  if (const auto refusal = baccaratRefusal(check, door, amount)) {
+    if (seat && !seat->bot) ctx.refuse(user, "4200", *refusal);
+    return;
+  }
+  stakes_[user][door] += amount;
+  ctx.sendToAll("4200", {num(user), num(amount), num(door)});
+}
+
+void BaccaratDealer::onCommand(TableContext& ctx, double user, const wire::Message& m) {
+  const TableView& t = ctx.table();
+  if (m.cmd == "4200") return placeBet(ctx, user, static_cast<int>(field(m, 2)), field(m, 1));
+  if (m.cmd == "4300") {
+    const bool registering = field(m, 1) == 1;
+    const TableSeat* seat = t.seat(user);
+    if (registering) {
+      if (!seat || seat->money < 1000 * t.bet) return ctx.refuse(user, "4300", "Bạn không đủ tiền để làm nhà cái");
+      nextHost_ = user;
+    } else if (nextHost_ == user || host_ == user) {
+      nextHost_ = -1;
+    }
+    return ctx.sendToAll("4300", {num(nextHost_)});
+  }
+  if (m.cmd == "3900") {
+    if (!betting_) return ctx.refuse(user, "3900", "Đã hết thời gian đặt cược");
+    Stakes& mine = stakes_[user];
+    if (field(m, 1) == 1) {
+      const TableSeat* seat = t.seat(user);
+      for (int door = 0; door < 5; ++door)
+        if (mine[door] + mine[door] > t.bet * 100) return ctx.refuse(user, "3900", "Bạn đã đặt tối đa cho cửa này");
+      if (!seat || 2 * staked(user) > seat->money) return ctx.refuse(user, "3900", "Bạn không đủ tiền để đặt cược");
+      for (double& s : mine) s *= 2;
+      return ctx.sendToAll("3900", {num(user), "1"});
+    }
+    mine = {};
+    return ctx.sendToAll("3900", {num(user), "0"});
+  }
+  if (m.cmd == "3700") {
+    // A seated client answers for the table; without one the table sends its own.
+    for (const auto& s : t.seats)
+      if (!s.bot && s.connected && s.id != user) {
+        historyAskers_.push_back(user);
+        return ctx.sendTo(s.id, "3700", {});
+      }
+    return ctx.sendTo(user, "3800", {historyText()});
+  }
+  if (m.cmd == "3800" && !historyAskers_.empty()) {
+    const double asker = historyAskers_.front();
+    historyAskers_.erase(historyAskers_.begin());
+    ctx.sendTo(asker, "3800", {m.fields.size() > 1 ? m.fields[1] : historyText()});
+  }
+}
+
+std::string BaccaratDealer::historyText() const {
+  std::string text;
+  for (int code : history_) text += std::to_string(code) + ",";
+  return text + "-1";
+}
+
+void BaccaratDealer::closeBetting(TableContext& ctx) {
+  betting_ = false;
+  round_ = dealBaccarat([this] { return shoe_.draw(); });
+  history_.push_back(historyCode(round_));
+  if (history_.size() > 120) history_.erase(history_.begin());
+  std::vector<std::pair<double, double>> changes;
+  double hostNet = 0;
+  for (const auto& s : ctx.table().seats) {
+    if (s.id == host_) continue;
+    const auto it = stakes_.find(s.id);
+    const double net = it == stakes_.end() ? 0 : baccaratNet(it->second, round_);
+    hostNet -= net;
+    changes.emplace_back(s.id, net);
+  }
+  if (host_ > 0) changes.emplace_back(host_, hostNet);
+  ctx.log("baccarat round: winner " + std::to_string(round_.winner) + " banker " + std::to_string(round_.bankerScore) +
+          " player " + std::to_string(round_.playerScore));
+  stakes_.clear();
+  ctx.finishHand(changes);
+}
+
+}  // namespace testserver
