@@ -48,6 +48,7 @@
 #include "mini/TaiXiuPopupRound.h"
 #include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
+#include "games/betting/GMDialogSettingLieng.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
@@ -105,6 +106,7 @@ const std::vector<Screen> kScreens = {
     {"GMPopupUpdateClient", [](GMBaseScene* s) { return centred(GMPopupUpdateClient::create(s, true)); }},
     {"GMInviteMe", [](GMBaseScene* s) { return centred(GMInviteMe::create(s)); }},
     {"GMDialogSetting", [](GMBaseScene* s) { return centred(GMDialogSetting::create(s)); }},
+    {"GMDialogSettingLieng", [](GMBaseScene* s) { return centred(GMDialogSettingLieng::create(s, true)); }},
     {"TaiXiu", [](GMBaseScene* s) -> engine::Node* {
        TaiXiu* window = TaiXiu::make();
        window->init(s);
