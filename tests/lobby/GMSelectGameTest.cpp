@@ -36,9 +36,10 @@ TEST(GMSelectGameTable, LookupsByGameId) {
     EXPECT_EQ(GMSelectGame::GetkSizeZoneByID(r.id), r.seats);
     EXPECT_EQ(GMSelectGame::GetkMinZoneByID(r.id), r.min);
     EXPECT_EQ(GMSelectGame::GetkMaxZoneByID(r.id), r.max);
-    // No table scene exists in this client yet.
-    EXPECT_EQ(GMSelectGame::GetGameByID(r.id), nullptr);
   }
+  // No scene for an unknown game, nor for one no table scene was registered for.
+  EXPECT_EQ(GMSelectGame::GetGameByID(77), nullptr);
+  EXPECT_EQ(GMSelectGame::GetGameByID(99), nullptr);
   EXPECT_EQ(GMSelectGame::GetNumberZone(), 12);
 
   GM_ME_Data& me = GMCommon::getInstance()->meData;
