@@ -257,6 +257,18 @@ void GMBaseGameScene::backToLobby(const std::string& toastKey) {
   GMSendData::getInstance()->enterZone(GMCommon::getInstance()->meData.gameId, 0);
 }
 
+std::string GMBaseGameScene::readChatLine(const std::string& body, double& userId) {
+  GMJsonMessageData fields(body);
+  std::string text = fields.readUTF();
+  fields.readUTF();
+  userId = fields.readDouble();
+  return text;
+}
+
+void GMBaseGameScene::showChatBubble(GMBaseUser* seat, const std::string& text) {
+  if (GMChatToast* bubble = GMChatToast::create()) bubble->show(this, seat->getPosition(), text);
+}
+
 void GMBaseGameScene::OwerKickedMe() { backToLobby("OwerKickedMe"); }
 void GMBaseGameScene::cbMeNotEnoughMoney() { backToLobby("notEnoughMoney_content"); }
 

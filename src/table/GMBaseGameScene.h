@@ -6,6 +6,7 @@
 // back to the table lobby when the player leaves, is kicked or runs out of money. A table scene
 // creates its seats (the local player's first once seated) and returns its own in GetmUserMe.
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +85,39 @@ class GMBaseGameScene : public GMBaseScene {
   // Back to the table lobby of the signed-in game, telling the server; `toastKey` (may be empty)
   // is shown on the lobby when it enters.
   void backToLobby(const std::string& toastKey);
+
+  // Seat lookups over a scene's own seat list (its seat type derives from GMBaseUser).
+  template <class Seat>
+  static Seat* findSeatById(const std::vector<Seat*>& seats, double userId) {
+    for (Seat* seat : seats)
+      if (seat->getGMUserData().userId == userId) return seat;
+    return nullptr;
+  }
+  template <class Seat>
+  static Seat* findSeatByPlace(const std::vector<Seat*>& seats, int place) {
+    for (Seat* seat : seats)
+      if (seat->getIndex() == place) return seat;
+    return nullptr;
+  }
+  // How many seats hold a player for whom `test(user data)` holds.
+  template <class Seat, class Test>
+  static int countSeats(const std::vector<Seat*>& seats, Test test) {
+    return static_cast<int>(
+        std::count_if(seats.begin(), seats.end(), [&](Seat* seat) { return test(seat->getGMUserData()); }));
+  }
+  static bool isSeated(const GMUserData& user) { return user.userId > 0; }
+
+  // A chat line (body: UTF text, UTF name, Double sender id) shown as a bubble over the sender's
+  // seat; a line from no one seated is dropped.
+  template <class Seat>
+  void showChatOverSeat(const std::string& body, const std::vector<Seat*>& seats) {
+    double userId = 0;
+    const std::string text = readChatLine(body, userId);
+    if (userId <= 0) return;
+    if (Seat* seat = findSeatById(seats, userId)) showChatBubble(seat, text);
+  }
+  static std::string readChatLine(const std::string& body, double& userId);
+  void showChatBubble(GMBaseUser* seat, const std::string& text);
 
   double ownerId_ = -1;
   GMBaseChat* chat_ = nullptr;

@@ -4,11 +4,9 @@
 #include "engine/ui/ListView.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "lobby/LobbyFixture.h"
 #include "table/GMInviteMe.h"
+#include "tests/lobby/TableHostFixture.h"
 #include "tests/tools/testserver/StubDealer.h"
-#include "tools/testserver/AccountDesk.h"
-#include "tools/testserver/TableHost.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMCheckBoxFrame.h"
 
@@ -26,7 +24,7 @@ const char* const kScenario = R"({
   }
 })";
 
-class TableHostEndToEnd : public LobbyFixture {
+class TableHostEndToEnd : public TableHostFixture {
  protected:
   void SetUp() override {
     LobbyFixture::SetUp();
@@ -34,34 +32,15 @@ class TableHostEndToEnd : public LobbyFixture {
     GMBaseScene::pTimeShowDialogInvite = 0;
   }
   void TearDown() override {
-    SFSConnection::getInstance()->disconnectToServer();
-    tables_.reset();
-    desk_.reset();
+    stopTableServices();
     GMBaseScene::mBlockAllInvite = false;
     LobbyFixture::TearDown();
   }
 
-  // The sign-in hosts and a game server that answers the login from the account book and hosts
-  // the card tables, with the stub dealer for Tien Len and the clock in the test's hands.
+  // The stub dealer for Tien Len.
   void startTableServices() {
-    std::string error;
-    auto accounts = testserver::AccountBook::load(kScenario, error);
-    ASSERT_TRUE(accounts) << error;
-    auto tablesScenario = testserver::TableScenario::parse(kScenario, error);
-    ASSERT_TRUE(tablesScenario) << error;
-    tokens_ = std::make_shared<testserver::TokenBook>();
-    for (auto& host : hosts_) host = std::make_unique<testserver::HttpService>(serviceHost_, testserver::HttpScenario{}, tokens_, accounts);
-    game_ = std::make_unique<testserver::FrameServer>(serviceHost_, "game", testserver::ServerScenario{});
-    desk_ = std::make_unique<testserver::AccountDesk>(accounts, tokens_);
-    desk_->attach(*game_);
-    tables_ = std::make_unique<testserver::TableHost>(*game_, *desk_, *tablesScenario, clock_);
-    tables_->addGame(5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::StubDealer>(c); });
-    tables_->start();
-    pointClientAtServices();
-  }
-  void advanceHost(double seconds) {
-    clock_->advance(seconds);
-    tables_->tick();
+    TableHostFixture::startTableServices(
+        kScenario, 5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::StubDealer>(c); });
   }
   std::vector<GMInviteMe*> invitations() const {
     std::vector<GMInviteMe*> out;
@@ -69,15 +48,6 @@ class TableHostEndToEnd : public LobbyFixture {
       if (auto* popup = dynamic_cast<GMInviteMe*>(child)) out.push_back(popup);
     return out;
   }
-  void tapOn(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size size = node->getContentSize();
-    harness_->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-  }
-
-  std::shared_ptr<testserver::ManualClock> clock_ = std::make_shared<testserver::ManualClock>();
-  std::unique_ptr<testserver::AccountDesk> desk_;
-  std::unique_ptr<testserver::TableHost> tables_;
 };
 
 TEST_F(TableHostEndToEnd, LobbyListsTheHostsTablesAndDecliningAllStopsInvitations) {

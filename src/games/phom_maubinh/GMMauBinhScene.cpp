@@ -29,7 +29,6 @@
 #include "table/GMCard.h"
 #include "ui/GMActionText.h"
 #include "ui/GMButtonFrame.h"
-#include "ui/GMChatToast.h"
 
 namespace {
 
@@ -347,22 +346,11 @@ void GMMauBinhScene::registerGMEvent() {
 
 // ---- seats -----------------------------------------------------------------------------------
 
-GMMauBinhUser* GMMauBinhScene::findUserbyID(double id) const {
-  for (GMMauBinhUser* seat : seats_)
-    if (seat->getGMUserData().userId == id) return seat;
-  return nullptr;
-}
+GMMauBinhUser* GMMauBinhScene::findUserbyID(double id) const { return findSeatById(seats_, id); }
 
-GMMauBinhUser* GMMauBinhScene::findUserbyIndexArr(int place) const {
-  for (GMMauBinhUser* seat : seats_)
-    if (seat->getIndex() == place) return seat;
-  return nullptr;
-}
+GMMauBinhUser* GMMauBinhScene::findUserbyIndexArr(int place) const { return findSeatByPlace(seats_, place); }
 
-int GMMauBinhScene::getNumberUser() const {
-  return static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
-                                        [](GMMauBinhUser* s) { return s->getGMUserData().userId > 0; }));
-}
+int GMMauBinhScene::getNumberUser() const { return countSeats(seats_, isSeated); }
 
 bool GMMauBinhScene::isMePlaying() const { return me_ && me_->getGMUserData().inGame; }
 
@@ -766,13 +754,7 @@ void GMMauBinhScene::onGMEventUserReady(GMJsonMessage message) {
 
 void GMMauBinhScene::onGMEventChat(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData fields(message.readDataReceiver());
-  const std::string text = fields.readUTF();
-  fields.readUTF();
-  const double userId = fields.readDouble();
-  GMMauBinhUser* seat = userId > 0 ? findUserbyID(userId) : nullptr;
-  if (!seat) return;
-  if (GMChatToast* toast = GMChatToast::create()) toast->show(this, seat->getPosition(), text);
+  showChatOverSeat(message.readDataReceiver(), seats_);
 }
 
 void GMMauBinhScene::onGMEventChangeSetting(GMJsonMessage message) {

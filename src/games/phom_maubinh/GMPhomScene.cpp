@@ -28,7 +28,6 @@
 #include "net/GMSendData.h"
 #include "table/GMCard.h"
 #include "ui/GMButtonFrame.h"
-#include "ui/GMChatToast.h"
 #include "ui/GMImageViewFrame.h"
 
 namespace {
@@ -365,25 +364,17 @@ double GMPhomScene::meId() const { return GMCommon::getInstance()->meData.userId
 bool GMPhomScene::isMe(double id) const { return id > 0 && id == meId(); }
 
 GMPhomUser* GMPhomScene::findUserbyID(const std::vector<GMPhomUser*>& seats, double id) const {
-  for (GMPhomUser* seat : seats)
-    if (seat->getGMUserData().userId == id) return seat;
-  return nullptr;
+  return findSeatById(seats, id);
 }
 
-GMPhomUser* GMPhomScene::findUserbyIndexArr(int place) const {
-  for (GMPhomUser* seat : mUsers)
-    if (seat->getIndex() == place) return seat;
-  return nullptr;
-}
+GMPhomUser* GMPhomScene::findUserbyIndexArr(int place) const { return findSeatByPlace(mUsers, place); }
 
-int GMPhomScene::getNumberUser() const {
-  return static_cast<int>(std::count_if(mUsers.begin(), mUsers.end(), [](GMPhomUser* s) { return s->getGMUserData().userId > 0; }));
-}
+int GMPhomScene::getNumberUser() const { return countSeats(mUsers, isSeated); }
 int GMPhomScene::getNumberUserReady() const {
-  return static_cast<int>(std::count_if(mUsers.begin(), mUsers.end(), [](GMPhomUser* s) { return s->getGMUserData().isReady; }));
+  return countSeats(mUsers, [](const GMUserData& user) { return user.isReady; });
 }
 int GMPhomScene::getNumberUserPlaying() const {
-  return static_cast<int>(std::count_if(mUsers.begin(), mUsers.end(), [](GMPhomUser* s) { return s->getGMUserData().inGame; }));
+  return countSeats(mUsers, [](const GMUserData& user) { return user.inGame; });
 }
 
 std::vector<GMPhomSeatState> GMPhomScene::states() const {
@@ -867,12 +858,7 @@ void GMPhomScene::onGMEventUserReady(GMJsonMessage m) {
 
 void GMPhomScene::onGMEventChat(GMJsonMessage m) {
   if (!m.getSuccess()) return;
-  GMJsonMessageData data(m.readDataReceiver());
-  const std::string text = data.readUTF();
-  data.readUTF();
-  const double sender = data.readDouble();
-  if (GMPhomUser* seat = findUserbyID(mUsers, sender); seat && sender > 0)
-    if (GMChatToast* bubble = GMChatToast::create()) bubble->show(this, seat->getPosition(), text);
+  showChatOverSeat(m.readDataReceiver(), mUsers);
 }
 
 void GMPhomScene::onGMEventChangeSetting(GMJsonMessage m) {

@@ -27,7 +27,6 @@
 #include "net/GMSendData.h"
 #include "table/GMUserEndGame.h"
 #include "ui/GMButtonFrame.h"
-#include "ui/GMChatToast.h"
 
 namespace {
 
@@ -212,25 +211,15 @@ bool GMTienLenScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 bool GMTienLenScene::isMe(double userId) const { return userId == GMCommon::getInstance()->meData.userId; }
 
 GMTLUser* GMTienLenScene::findUserbyID(const std::vector<GMTLUser*>& list, double id) const {
-  for (GMTLUser* seat : list)
-    if (seat->getGMUserData().userId == id) return seat;
-  return nullptr;
+  return findSeatById(list, id);
 }
 
-GMTLUser* GMTienLenScene::findUserbyIndexArr(int place) const {
-  for (GMTLUser* seat : seats_)
-    if (seat->getIndex() == place) return seat;
-  return nullptr;
-}
+GMTLUser* GMTienLenScene::findUserbyIndexArr(int place) const { return findSeatByPlace(seats_, place); }
 
-int GMTienLenScene::getNumberUser() const {
-  return static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
-                                        [](GMTLUser* s) { return s->getGMUserData().userId > 0; }));
-}
+int GMTienLenScene::getNumberUser() const { return countSeats(seats_, isSeated); }
 
 int GMTienLenScene::getNumberUserReady() const {
-  return static_cast<int>(std::count_if(seats_.begin(), seats_.end(),
-                                        [](GMTLUser* s) { return s->getGMUserData().isReady; }));
+  return countSeats(seats_, [](const GMUserData& user) { return user.isReady; });
 }
 
 engine::Vec2 GMTienLenScene::placeOf(GMTLUser* seat) const {
@@ -642,12 +631,7 @@ void GMTienLenScene::onGMEventChat(GMJsonMessage message) {
     showDialogServer(message.readDataReceiver(), nullptr);
     return;
   }
-  GMJsonMessageData fields(message.readDataReceiver());
-  const std::string text = fields.readUTF();
-  fields.readUTF();
-  const double userId = fields.readDouble();
-  if (GMTLUser* seat = findUserbyID(seats_, userId); seat && userId > 0)
-    if (GMChatToast* toast = GMChatToast::create()) toast->show(this, seat->getPosition(), text);
+  showChatOverSeat(message.readDataReceiver(), seats_);
 }
 
 void GMTienLenScene::onGMEventChangeSetting(GMJsonMessage message) {

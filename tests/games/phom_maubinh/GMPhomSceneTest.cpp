@@ -17,7 +17,7 @@
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessage.h"
 #include "table/GMCard.h"
-#include "tests/lobby/SignedInFixture.h"
+#include "tests/table/TableClientFixture.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 
@@ -41,37 +41,18 @@ std::string user(double id, const std::string& name, bool waiting = false, const
 
 }  // namespace
 
-class PhomSceneTest : public SignedInFixture {
+class PhomSceneTest : public TableClientFixture<GMPhomScene> {
  protected:
-  void SetUp() override {
-    SignedInFixture::SetUp();
-    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-             {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBinh, kKeyBinh}})
-      loadSheet(plist, key);
-    GMCommon::getInstance()->meData.gameId = 4;
-    signIn();
-    scene_ = GMPhomScene::create();
-    ASSERT_NE(scene_, nullptr);
-    harness_->runScene(scene_);
-    harness_->step();
+  Sheets sheets() const override {
+    Sheets all = tableSheets();
+    all.push_back({kPathBinh, kKeyBinh});
+    return all;
   }
+  int gameId() const override { return 4; }
+  // Invitations stay as the client left them.
+  void beforeSignIn() override {}
   void receive(const std::string& cmd, const std::string& body, bool success = true) {
-    GMJsonMessage message(cmd);
-    message.setSuccess(success);
-    message.writeUTF(body);
-    message.pack();
-    GMExtensionResponse::getInstance()->onExtensionResponse(message);
-    harness_->step();
-    harness_->step();
-  }
-  std::vector<std::vector<std::string>> sent(const std::string& cmd, size_t atLeast = 1) {
-    stepUntil([&] { return fieldsOf(*home_, cmd).size() >= atLeast; });
-    return fieldsOf(*home_, cmd);
-  }
-  std::vector<std::vector<std::string>> sentNow(const std::string& cmd) {
-    stepFor(150);
-    return fieldsOf(*home_, cmd);
+    TableClientFixture::receive(cmd, success, body);
   }
 
   // Four at the table, the player first in play order, no game yet.
@@ -104,8 +85,6 @@ class PhomSceneTest : public SignedInFixture {
     nextTurn(12, 4004);
     receive("1125", f({"0", "0"}));
   }
-
-  GMPhomScene* scene_ = nullptr;
 };
 
 TEST_F(PhomSceneTest, DealFillsTheCounterAndTheHandAndStartsTheFirstTurnAfterASecond) {

@@ -17,11 +17,9 @@
 #include "games/phom_maubinh/GMMauBinhUser.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "lobby/LobbyFixture.h"
 #include "table/GMCard.h"
-#include "tools/testserver/AccountDesk.h"
+#include "tests/lobby/TableHostFixture.h"
 #include "tools/testserver/MauBinhDealer.h"
-#include "tools/testserver/TableHost.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {
@@ -45,38 +43,11 @@ std::string scenario() {
 })";
 }
 
-class MauBinhEndToEnd : public LobbyFixture {
+class MauBinhEndToEnd : public TableHostFixture {
  protected:
-  void TearDown() override {
-    SFSConnection::getInstance()->disconnectToServer();
-    tables_.reset();
-    desk_.reset();
-    LobbyFixture::TearDown();
-  }
-
   void startTableServices() {
-    const std::string text = scenario();
-    std::string error;
-    auto accounts = testserver::AccountBook::load(text, error);
-    ASSERT_TRUE(accounts) << error;
-    auto tablesScenario = testserver::TableScenario::parse(text, error);
-    ASSERT_TRUE(tablesScenario) << error;
-    tokens_ = std::make_shared<testserver::TokenBook>();
-    for (auto& host : hosts_) host = std::make_unique<testserver::HttpService>(serviceHost_, testserver::HttpScenario{}, tokens_, accounts);
-    game_ = std::make_unique<testserver::FrameServer>(serviceHost_, "game", testserver::ServerScenario{});
-    desk_ = std::make_unique<testserver::AccountDesk>(accounts, tokens_);
-    desk_->attach(*game_);
-    tables_ = std::make_unique<testserver::TableHost>(*game_, *desk_, *tablesScenario, clock_);
-    tables_->addGame(14, [](const testserver::GameConfig& c) { return std::make_unique<testserver::MauBinhDealer>(c); });
-    tables_->start();
-    GMCommon* common = GMCommon::getInstance();
-    common->httpHost = "127.0.0.1";
-    common->httpPort = hosts_[0]->port();
-    common->serverHost = "127.0.0.1";
-    common->serverPort = game_->port();
-    for (auto& host : hosts_)
-      host->setReplyMembers("\"servergame\":\"127.0.0.1\",\"port\":" + std::to_string(game_->port()) + ",\"apk\":1");
-    saveHosts({1, 2});
+    TableHostFixture::startTableServices(
+        scenario(), 14, [](const testserver::GameConfig& c) { return std::make_unique<testserver::MauBinhDealer>(c); });
   }
   // The host's clock and the client's move together.
   void advanceBoth(double seconds) {
@@ -107,15 +78,6 @@ class MauBinhEndToEnd : public LobbyFixture {
   void shot(const char* name) {
     if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
   }
-  void tapOn(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size size = node->getContentSize();
-    harness_->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-  }
-
-  std::shared_ptr<testserver::ManualClock> clock_ = std::make_shared<testserver::ManualClock>();
-  std::unique_ptr<testserver::AccountDesk> desk_;
-  std::unique_ptr<testserver::TableHost> tables_;
 };
 
 TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {

@@ -18,45 +18,26 @@
 #include "net/GMJsonMessage.h"
 #include "table/GMBaseGameScene.h"
 #include "table/GMCard.h"
-#include "tests/lobby/SignedInFixture.h"
+#include "tests/table/TableClientFixture.h"
 
-class MauBinhFixture : public SignedInFixture {
+class MauBinhFixture : public TableClientFixture<GMMauBinhScene> {
  protected:
-  static constexpr double kMe = 1001;
-  static constexpr double kTable = 77;
   static constexpr double kBet = 1000;
 
   // The player's hand in dealing order: chi 1 a straight flush 2-6, chi 2 the straight A-5,
   // chi 3 three sevens.
   static inline const std::vector<int> kHand = {2, 3, 4, 5, 6, 14, 15, 16, 17, 18, 20, 33, 46};
 
-  void SetUp() override {
-    SignedInFixture::SetUp();
-    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat},
-             {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
-      loadSheet(plist, key);
-    GMCommon::getInstance()->meData.gameId = 14;
-    GMBaseScene::mBlockAllInvite = false;
-    signIn();
-    scene_ = GMMauBinhScene::create();
-    ASSERT_NE(scene_, nullptr);
-    harness_->runScene(scene_);
-    harness_->step();
+  Sheets sheets() const override {
+    Sheets all = tableSheets();
+    all.push_back({kPathBinh, kKeyBinh});
+    return all;
   }
-
-  void TearDown() override {
-    SignedInFixture::TearDown();
-  }
-
+  int gameId() const override { return 14; }
 
  public:
   // Message bodies, for the tests' own helpers too.
-  static std::string join(const std::vector<std::string>& fields, const std::string& separator) {
-    std::string out;
-    for (size_t i = 0; i < fields.size(); ++i) out += (i ? separator : "") + fields[i];
-    return out;
-  }
+  using TableClientFixture::join;
   static std::string num(double x) { return GMCommon::doubleToStr(x); }
   static std::string ids(const std::vector<int>& cards) {
     std::vector<std::string> pieces;
@@ -65,16 +46,6 @@ class MauBinhFixture : public SignedInFixture {
   }
 
  protected:
-
-  void receive(const std::string& cmd, bool success, const std::string& body) {
-    GMJsonMessage message(cmd);
-    message.setSuccess(success);
-    message.writeUTF(body);
-    message.pack();
-    GMExtensionResponse::getInstance()->onExtensionResponse(message);
-    harness_->step();
-    harness_->step();
-  }
 
   // I open a new table, then `others` sit down (ids 2002, 3003, ...).
   void openTable(int others) {
@@ -107,10 +78,7 @@ class MauBinhFixture : public SignedInFixture {
     return out;
   }
 
-  std::vector<std::vector<std::string>> sent(const std::string& cmd, size_t atLeast = 1) {
-    stepUntil([&] { return fieldsOf(*home_, cmd).size() >= atLeast; });
-    return fieldsOf(*home_, cmd);
-  }
+  // Steps frames without moving the clock.
   std::vector<std::vector<std::string>> sentNow(const std::string& cmd) {
     for (int i = 0; i < 150; ++i) harness_->step(0);
     return fieldsOf(*home_, cmd);
@@ -122,6 +90,4 @@ class MauBinhFixture : public SignedInFixture {
       if (f.find(file) != std::string::npos) return true;
     return false;
   }
-
-  GMMauBinhScene* scene_ = nullptr;
 };

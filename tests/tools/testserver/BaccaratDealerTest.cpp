@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tools/testserver/WireClient.h"
-#include "tools/testserver/AccountDesk.h"
-#include "tools/testserver/HttpService.h"
-#include "tools/testserver/TableHost.h"
+#include "tests/tools/testserver/HostedTablesFixture.h"
 
 namespace testserver {
 namespace {
@@ -25,27 +22,9 @@ const char* const kScenario = R"({
   }
 })";
 
-class BaccaratDealerTest : public testing::Test {
+class BaccaratDealerTest : public HostedTablesFixture {
  protected:
-  void SetUp() override {
-    std::string error;
-    accounts = AccountBook::load(kScenario, error);
-    ASSERT_TRUE(accounts) << error;
-    auto scenario = TableScenario::parse(kScenario, error);
-    ASSERT_TRUE(scenario) << error;
-    server = std::make_unique<FrameServer>(host, "game", ServerScenario{});
-    desk = std::make_unique<AccountDesk>(accounts, tokens);
-    desk->attach(*server);
-    tables = std::make_unique<TableHost>(*server, *desk, *scenario, clock);
-    addDefaultTablePlugins(*tables);
-    tables->start();
-  }
-  void TearDown() override {
-    clients.clear();
-    tables.reset();
-    desk.reset();
-    server.reset();
-  }
+  void SetUp() override { startTables(kScenario, addDefaultTablePlugins); }
   WireClient& join(const std::string& user) {
     clients.push_back(std::make_unique<WireClient>());
     WireClient& c = *clients.back();
@@ -58,20 +37,6 @@ class BaccaratDealerTest : public testing::Test {
     EXPECT_TRUE(c.waitFor("1105"));
     return c;
   }
-  void advance(double seconds) {
-    clock->advance(seconds);
-    tables->tick();
-  }
-  double balance(double id) { return accounts->findById(id)->money; }
-
-  Host host;
-  std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();
-  std::shared_ptr<AccountBook> accounts;
-  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-  std::unique_ptr<FrameServer> server;
-  std::unique_ptr<AccountDesk> desk;
-  std::unique_ptr<TableHost> tables;
-  std::vector<std::unique_ptr<WireClient>> clients;
 };
 
 TEST_F(BaccaratDealerTest, ARoundTakesBetsDealsAndPaysByTheTable) {

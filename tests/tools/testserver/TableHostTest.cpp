@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/tools/testserver/HostedTablesFixture.h"
 #include "tests/tools/testserver/StubDealer.h"
-#include "tests/tools/testserver/WireClient.h"
-#include "tools/testserver/HttpService.h"
 
 namespace testserver {
 namespace {
@@ -50,26 +49,12 @@ const char* const kScenario = R"({
   }
 })";
 
-class TableHostTest : public testing::Test {
+class TableHostTest : public HostedTablesFixture {
  protected:
   void SetUp() override {
-    std::string error;
-    accounts = AccountBook::load(kScenario, error);
-    ASSERT_TRUE(accounts) << error;
-    auto tablesScenario = TableScenario::parse(kScenario, error);
-    ASSERT_TRUE(tablesScenario) << error;
-    server = std::make_unique<FrameServer>(host, "game", ServerScenario{});
-    desk = std::make_unique<AccountDesk>(accounts, tokens);
-    desk->attach(*server);
-    tables = std::make_unique<TableHost>(*server, *desk, *tablesScenario, clock);
-    tables->addGame(5, [](const GameConfig& c) { return std::make_unique<StubDealer>(c); });
-    tables->start();
-  }
-  void TearDown() override {
-    clients.clear();
-    tables.reset();
-    desk.reset();
-    server.reset();
+    startTables(kScenario, [](TableHost& host) {
+      host.addGame(5, [](const GameConfig& c) { return std::make_unique<StubDealer>(c); });
+    });
   }
 
   WireClient& signIn(const std::string& user, bool rejoinExpected = false) {
@@ -83,10 +68,6 @@ class TableHostTest : public testing::Test {
       EXPECT_EQ(login->fields.at(14), "0");
     }
     return c;
-  }
-  void advance(double seconds) {
-    clock->advance(seconds);
-    tables->tick();
   }
   // Sits the user at the bots' table 101 of game 5 and waits for his table state.
   void joinBotTable(WireClient& c) {
@@ -117,7 +98,6 @@ class TableHostTest : public testing::Test {
     c.send("121001", {"9001"});
     ASSERT_TRUE(c.waitFor("121001", n + 1));
   }
-  double balance(double id) { return accounts->findById(id)->money; }
   std::vector<double> seatIds(double table) {
     std::vector<double> ids;
     auto t = tables->table(table);
@@ -125,15 +105,6 @@ class TableHostTest : public testing::Test {
       for (const auto& s : t->seats) ids.push_back(s.id);
     return ids;
   }
-
-  Host host;
-  std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();
-  std::shared_ptr<AccountBook> accounts;
-  std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
-  std::unique_ptr<FrameServer> server;
-  std::unique_ptr<AccountDesk> desk;
-  std::unique_ptr<TableHost> tables;
-  std::vector<std::unique_ptr<WireClient>> clients;
 };
 
 TEST(TableScenario, ReadsTheSectionAndNamesAMissingBot) {

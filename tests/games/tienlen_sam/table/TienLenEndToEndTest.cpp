@@ -14,9 +14,7 @@
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "tests/lobby/LobbyFixture.h"
-#include "tools/testserver/AccountDesk.h"
-#include "tools/testserver/TableHost.h"
+#include "tests/lobby/TableHostFixture.h"
 #include "tools/testserver/TienLenDealer.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMButtonFrameWithLabel.h"
@@ -33,35 +31,11 @@ const char* const kScenario = R"({
   }
 })";
 
-class TienLenEndToEnd : public LobbyFixture {
+class TienLenEndToEnd : public TableHostFixture {
  protected:
-  void TearDown() override {
-    SFSConnection::getInstance()->disconnectToServer();
-    tables_.reset();
-    desk_.reset();
-    LobbyFixture::TearDown();
-  }
-
   void startTableServices() {
-    std::string error;
-    accounts_ = testserver::AccountBook::load(kScenario, error);
-    ASSERT_TRUE(accounts_) << error;
-    auto tablesScenario = testserver::TableScenario::parse(kScenario, error);
-    ASSERT_TRUE(tablesScenario) << error;
-    tokens_ = std::make_shared<testserver::TokenBook>();
-    for (auto& host : hosts_)
-      host = std::make_unique<testserver::HttpService>(serviceHost_, testserver::HttpScenario{}, tokens_, accounts_);
-    game_ = std::make_unique<testserver::FrameServer>(serviceHost_, "game", testserver::ServerScenario{});
-    desk_ = std::make_unique<testserver::AccountDesk>(accounts_, tokens_);
-    desk_->attach(*game_);
-    tables_ = std::make_unique<testserver::TableHost>(*game_, *desk_, *tablesScenario, clock_);
-    tables_->addGame(5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::TienLenDealer>(c); });
-    tables_->start();
-    pointClientAtServices();
-  }
-  void advanceHost(double seconds) {
-    clock_->advance(seconds);
-    tables_->tick();
+    TableHostFixture::startTableServices(
+        kScenario, 5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::TienLenDealer>(c); });
   }
   void loadSheets() {
     for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
@@ -72,11 +46,6 @@ class TienLenEndToEnd : public LobbyFixture {
       GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
       ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
     }
-  }
-  void tapOn(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size size = node->getContentSize();
-    harness_->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
   }
   GMTienLenScene* table() const { return dynamic_cast<GMTienLenScene*>(harness_->runningScene()); }
   // Host time and client frames together, until the condition holds (at most `seconds` of both).
@@ -144,11 +113,6 @@ class TienLenEndToEnd : public LobbyFixture {
     }
     ASSERT_TRUE(t->getResultsShowing());
   }
-
-  std::shared_ptr<testserver::AccountBook> accounts_;
-  std::shared_ptr<testserver::ManualClock> clock_ = std::make_shared<testserver::ManualClock>();
-  std::unique_ptr<testserver::AccountDesk> desk_;
-  std::unique_ptr<testserver::TableHost> tables_;
 };
 
 TEST_F(TienLenEndToEnd, PlaysHandsAgainstBotsAndGoesBackToTheLobby) {

@@ -20,35 +20,19 @@
 #include "lobby/GMLobbyScene.h"
 #include "net/GMJsonMessage.h"
 #include "tests/games/tienlen_sam/SamHands.h"
-#include "tests/lobby/SignedInFixture.h"
+#include "tests/table/TableClientFixture.h"
 #include "ui/GMButtonFrame.h"
 
-class TienLenFixture : public SignedInFixture {
+class TienLenFixture : public TableClientFixture<GMTienLenScene> {
  protected:
-  static constexpr double kMe = 1001;
-  static constexpr double kTable = 77;
-
-  void SetUp() override {
-    SignedInFixture::SetUp();
-    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-             {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathSam, kKeySam},
-             {kPathBinh, kKeyBinh}})
-      loadSheet(plist, key);
-    GMCommon::getInstance()->meData.gameId = 5;
-    engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady_);
-    GMBaseScene::mBlockAllInvite = false;
-    signIn();
-    scene_ = GMTienLenScene::create();
-    ASSERT_NE(scene_, nullptr);
-    harness_->runScene(scene_);
-    harness_->step();
+  Sheets sheets() const override {
+    Sheets all = tableSheets();
+    all.insert(all.end(), {{kPathSam, kKeySam}, {kPathBinh, kKeyBinh}});
+    return all;
   }
-
-  static std::string join(const std::vector<std::string>& fields, const std::string& separator) {
-    std::string out;
-    for (size_t i = 0; i < fields.size(); ++i) out += (i ? separator : "") + fields[i];
-    return out;
+  void beforeSignIn() override {
+    engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady_);
+    TableClientFixture::beforeSignIn();
   }
   static std::string num(double x) { return GMCommon::doubleToStr(x); }
   static std::string ids(const std::string& cards) {
@@ -57,16 +41,8 @@ class TienLenFixture : public SignedInFixture {
     return out;
   }
 
+  using TableClientFixture::receive;
   // A message as if it had come from the server, its body the fields joined by 0x01.
-  void receive(const std::string& cmd, bool success, const std::string& body) {
-    GMJsonMessage message(cmd);
-    message.setSuccess(success);
-    message.writeUTF(body);
-    message.pack();
-    GMExtensionResponse::getInstance()->onExtensionResponse(message);
-    harness_->step();
-    harness_->step();
-  }
   void receive(const std::string& cmd, const std::vector<std::string>& fields) {
     receive(cmd, true, join(fields, SEPERATOR_ELEMENT));
   }
@@ -135,18 +111,6 @@ class TienLenFixture : public SignedInFixture {
     for (engine::Node* child : harness_->runningScene()->getChildren()) n += child->getName() == name;
     return n;
   }
-  std::vector<std::vector<std::string>> sent(const std::string& cmd, size_t atLeast = 1) {
-    stepUntil([&] { return fieldsOf(*home_, cmd).size() >= atLeast; });
-    return fieldsOf(*home_, cmd);
-  }
-  void tapAt(float x, float y) { harness_->tap(x, y); }
-  std::vector<std::vector<std::string>> sentNow(const std::string& cmd) {
-    stepFor(150);
-    return fieldsOf(*home_, cmd);
-  }
-  bool onLobby() const { return dynamic_cast<GMLobbyScene*>(harness_->runningScene()) != nullptr; }
-  void settle() { harness_->advance(0.5); }
 
   bool autoReady_ = false;
-  GMTienLenScene* scene_ = nullptr;
 };

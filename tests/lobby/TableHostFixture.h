@@ -1,0 +1,59 @@
+#pragma once
+
+// The client against the local servers with the card-table host: the sign-in hosts and a game
+// server that answers the login from the scenario's account book and hosts its card tables with
+// the dealer a test names, the host's clock in the test's hands.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "lobby/LobbyFixture.h"
+#include "tools/testserver/AccountDesk.h"
+#include "tools/testserver/TableHost.h"
+
+class TableHostFixture : public LobbyFixture {
+ protected:
+  void TearDown() override {
+    stopTableServices();
+    LobbyFixture::TearDown();
+  }
+  void stopTableServices() {
+    SFSConnection::getInstance()->disconnectToServer();
+    tables_.reset();
+    desk_.reset();
+  }
+
+  void startTableServices(const std::string& scenario, int game, testserver::PluginFactory dealer) {
+    std::string error;
+    accounts_ = testserver::AccountBook::load(scenario, error);
+    ASSERT_TRUE(accounts_) << error;
+    auto tablesScenario = testserver::TableScenario::parse(scenario, error);
+    ASSERT_TRUE(tablesScenario) << error;
+    tokens_ = std::make_shared<testserver::TokenBook>();
+    for (auto& host : hosts_)
+      host = std::make_unique<testserver::HttpService>(serviceHost_, testserver::HttpScenario{}, tokens_, accounts_);
+    game_ = std::make_unique<testserver::FrameServer>(serviceHost_, "game", testserver::ServerScenario{});
+    desk_ = std::make_unique<testserver::AccountDesk>(accounts_, tokens_);
+    desk_->attach(*game_);
+    tables_ = std::make_unique<testserver::TableHost>(*game_, *desk_, *tablesScenario, clock_);
+    tables_->addGame(game, std::move(dealer));
+    tables_->start();
+    pointClientAtServices();
+  }
+  void advanceHost(double seconds) {
+    clock_->advance(seconds);
+    tables_->tick();
+  }
+  void tapOn(engine::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const engine::Size size = node->getContentSize();
+    harness_->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+  }
+
+  std::shared_ptr<testserver::AccountBook> accounts_;
+  std::shared_ptr<testserver::ManualClock> clock_ = std::make_shared<testserver::ManualClock>();
+  std::unique_ptr<testserver::AccountDesk> desk_;
+  std::unique_ptr<testserver::TableHost> tables_;
+};
