@@ -29,7 +29,6 @@ GMCommon* common() { return GMCommon::getInstance(); }
 constexpr int kTagMailIcon = 2;
 constexpr float kMailDelay = 0.1f;
 constexpr float kMailScroll = 0.25f;
-const engine::Color4B kTitleColor(0, 255, 239, 255);
 
 }  // namespace
 

@@ -28,7 +28,6 @@ std::string help(const char* format, int n) {
   return common()->GetStringHelpByKey(key);
 }
 
-const engine::Color4B kTitleColor(0, 255, 239, 255);
 constexpr int kRows = 8;
 constexpr int kHotline = 6;
 

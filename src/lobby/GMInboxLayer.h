@@ -51,6 +51,7 @@ class GMInboxLayer : public engine::ui::ListView {
 
  protected:
   GMInboxLayer() = default;
+  using engine::ui::ListView::init;  // the engine's own init stays callable beside this one
   bool init(std::vector<GM_INBOX_DATA> entries);
 
  private:

@@ -91,16 +91,17 @@ GMPayUI2::Receipt GMPayUI2::parseReceipt(const std::string& json) {
   Receipt out;
   rapidjson::Document doc;
   if (doc.Parse(json.c_str()).HasParseError() || !doc.IsObject()) return out;
+  const rapidjson::Value& root = doc;  // const iterators: C++20 finds the others ambiguous
   auto string = [&](const char* name) {
-    auto it = doc.FindMember(name);
-    return it != doc.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString(), it->value.GetStringLength())
+    auto it = root.FindMember(name);
+    return it != root.MemberEnd() && it->value.IsString() ? std::string(it->value.GetString(), it->value.GetStringLength())
                                                          : std::string();
   };
   out.packageName = string("packageName");
   out.productId = string("productId");
   out.purchaseToken = string("purchaseToken");
-  auto time = doc.FindMember("purchaseTime");
-  if (time != doc.MemberEnd() && time->value.IsInt64())
+  auto time = root.FindMember("purchaseTime");
+  if (time != root.MemberEnd() && time->value.IsInt64())
     out.purchaseTime = GMCommon::doubleToStr(static_cast<double>(time->value.GetInt64()));
   return out;
 }

@@ -37,6 +37,7 @@ class GMUserEditDisPlayName : public engine::ui::Layout, public engine::ui::Edit
 
  protected:
   GMUserEditDisPlayName() = default;
+  using engine::ui::Layout::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene);
 
  private:

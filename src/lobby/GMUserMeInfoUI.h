@@ -67,6 +67,7 @@ class GMUserMeInfoUI : public GMDialogExtend {
 
  protected:
   GMUserMeInfoUI() = default;
+  using GMDialogExtend::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene, const GMUserInfoData& info);
 
  private:

@@ -16,8 +16,9 @@ constexpr char kHostConfigFile[] = "lang/host_config.plist";
 
 bool parseData(const std::string& body, rapidjson::Document& doc) {
   if (!GMExtensionResponse::parseJson(body, doc) || !doc.IsObject()) return false;
-  auto data = doc.FindMember("data");
-  return data != doc.MemberEnd() && data->value.IsArray() && !data->value.Empty();
+  const rapidjson::Value& root = doc;  // const iterators: C++20 finds the others ambiguous
+  auto data = root.FindMember("data");
+  return data != root.MemberEnd() && data->value.IsArray() && !data->value.Empty();
 }
 
 bool text(const rapidjson::Value& row, const char* name, std::string& out) {

@@ -304,8 +304,9 @@ std::vector<std::string> historyCells(const HistoryPage& page) {
 std::optional<RankPage> readRankPage(const std::string& body) {
   rapidjson::Document doc;
   if (!parse(body, doc) || !doc.IsObject()) return std::nullopt;
-  auto data = doc.FindMember("data");
-  if (data == doc.MemberEnd() || !data->value.IsArray() || data->value.Empty() || !isInt(doc, "moneytype"))
+  const rapidjson::Value& root = doc;  // const iterators: C++20 finds the others ambiguous
+  auto data = root.FindMember("data");
+  if (data == root.MemberEnd() || !data->value.IsArray() || data->value.Empty() || !isInt(doc, "moneytype"))
     return std::nullopt;
   RankPage page;
   page.moneyType = doc["moneytype"].GetInt();

@@ -9,6 +9,7 @@ class GMDialogSettingLieng : public GMDialogSetting {
  public:
   // `owner`: whether the player owns the table. The rows are the same either way.
   static GMDialogSettingLieng* create(GMBaseScene* scene, bool owner);
+  using GMDialogSetting::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene, bool owner);
 
   virtual bool getSound() const { return sound_; }
