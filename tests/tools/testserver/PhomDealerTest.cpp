@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -255,7 +257,7 @@ TEST_F(PhomGame, InstantWins) {
 // deadlines; a guest sees the running state and the game is paid.
 class PhomHosted : public HostedTablesFixture {
  protected:
-  void SetUp() override {
+  void startPhomTables() {
     startTables(R"({
       "accounts": [{"user": "tester", "password": "a", "id": 1001, "displayName": "Người chơi", "money": 1000000},
                    {"user": "lan", "password": "b", "id": 1002, "displayName": "Lan", "money": 500000}],
@@ -278,7 +280,23 @@ class PhomHosted : public HostedTablesFixture {
   }
 };
 
+TEST_F(PhomHosted, TheShippedScenarioServesPhomTables) {
+  std::ifstream in(std::string(GM_SOURCE_DIR) + "/tools/testserver/scenarios/default.json");
+  std::stringstream all;
+  all << in.rdbuf();
+  startTables(all.str().c_str(), addDefaultTablePlugins);
+  auto& c = signIn("tester");
+  c.send("110701", {"4", "1", "0"});
+  auto zone = c.last("110701");
+  ASSERT_TRUE(zone);
+  const auto rooms = split(zone->body, '\x03');
+  ASSERT_EQ(rooms.size(), 2u);
+  ASSERT_EQ(split(rooms[0], '\x02').size(), 2u) << "the bots' table of the first room";
+  EXPECT_EQ(split(split(rooms[0], '\x02')[1], '\x01').at(1), "2");
+}
+
 TEST_F(PhomHosted, AGameAgainstThreeBotsPlayedOutByTheDeadlines) {
+  startPhomTables();
   auto& me = signIn("tester");
   me.send("121007", {"101"});
   ASSERT_TRUE(me.waitFor("1105"));

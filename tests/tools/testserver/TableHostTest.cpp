@@ -208,6 +208,18 @@ TEST_F(TableHostTest, TimedOutTurnsArePlayedForThePlayer) {
   ASSERT_TRUE(c.waitFor("1114"));
 }
 
+TEST_F(TableHostTest, ANewTableOpensInTheRoomTheLobbyRowNames) {
+  auto& c = signIn("tester");
+  c.send("110701", {"5", "1", "0"});
+  ASSERT_TRUE(c.waitFor("110701"));
+  // As the lobby sends it: room value 0, 0, the stake, then the row's room type.
+  c.send("1100", {"0", "0", "50000", "2"});
+  auto created = c.last("1100");
+  ASSERT_TRUE(created);
+  ASSERT_EQ(created->status, 1);
+  EXPECT_EQ(created->fields.at(1), "50000");
+}
+
 TEST_F(TableHostTest, AStartNeedsTheOwnerAndEveryoneElseReady) {
   auto& owner = signIn("tester");
   const std::string id = openTable(owner);
