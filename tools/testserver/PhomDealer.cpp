@@ -71,26 +71,13 @@ std::vector<std::vector<int>> idsOf(const GMLogicPhom2::Melds& melds) {
   return out;
 }
 
-std::vector<int> parseIds(const std::string& text) {
-  std::vector<int> ids;
-  size_t from = 0;
-  while (from <= text.size()) {
-    const size_t next = text.find('#', from);
-    const std::string part = text.substr(from, next == std::string::npos ? std::string::npos : next - from);
-    if (!part.empty() && part.size() < 4 && std::all_of(part.begin(), part.end(), ::isdigit)) ids.push_back(std::stoi(part));
-    if (next == std::string::npos) break;
-    from = next + 1;
-  }
-  return ids;
-}
-
 // Melds as the lay-down request carries them: ";" between melds, "#" between ids.
 std::vector<std::vector<int>> parseMelds(const std::string& text) {
   std::vector<std::vector<int>> melds;
   size_t from = 0;
   while (from <= text.size()) {
     const size_t next = text.find(';', from);
-    std::vector<int> ids = parseIds(text.substr(from, next == std::string::npos ? std::string::npos : next - from));
+    std::vector<int> ids = parseCardIds(text.substr(from, next == std::string::npos ? std::string::npos : next - from));
     if (!ids.empty()) melds.push_back(ids);
     if (next == std::string::npos) break;
     from = next + 1;
@@ -199,15 +186,9 @@ int PhomDealer::botDiscard(const std::vector<int>& hand, const std::set<int>& ta
 
 // ---- bodies ---------------------------------------------------------------------------------------
 
-std::string PhomDealer::idsText(const std::vector<int>& ids) const {
-  std::string out;
-  for (int id : ids) out += (out.empty() ? "" : "#") + std::to_string(id);
-  return out;
-}
-
 std::string PhomDealer::meldsText(const std::vector<std::vector<int>>& melds) const {
   std::string out;
-  for (const auto& meld : melds) out += (out.empty() ? "" : ";") + idsText(meld);
+  for (const auto& meld : melds) out += (out.empty() ? "" : ";") + cardIds(meld);
   return out;
 }
 
@@ -232,19 +213,14 @@ std::string PhomDealer::playersOf(const TableView& t) const {
       if (p == players_.end()) {
         f.insert(f.end(), {"", "", ""});
       } else {
-        f.push_back(idsText(p->second.pile));
-        f.push_back(idsText({p->second.taken.begin(), p->second.taken.end()}));
+        f.push_back(cardIds(p->second.pile));
+        f.push_back(cardIds({p->second.taken.begin(), p->second.taken.end()}));
         f.push_back(meldsText(p->second.laid));
       }
     }
     items.push_back(item(f));
   }
   return joinWith(items, '\x02');
-}
-
-Fields PhomDealer::newTable(const TableView& t) {
-  const TableSeat* owner = t.seat(t.owner);
-  return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
 }
 
 Fields PhomDealer::tableState(const TableView& t, double) {
@@ -266,7 +242,7 @@ Fields PhomDealer::rejoinState(const TableView& t, double viewer) {
               taiGuiUDen_ ? "1" : "0",
               num(t.playing ? current_ : 0),
               std::to_string(t.playing ? deckForClient() : 0),
-              dealt ? idsText(mine->second.hand) : "",
+              dealt ? cardIds(mine->second.hand) : "",
               "0",
               num(t.id),
               num(t.maxSeats)};
@@ -352,7 +328,7 @@ void PhomDealer::deal(TableContext& ctx) {
   std::string list;
   for (double id : order_) list += (list.empty() ? "" : "#") + num(id);
   for (double id : order_)
-    if (const TableSeat* seat = t.seat(id); seat && !seat->bot) ctx.sendTo(id, "1112", {num(first), idsText(players_[id].hand), "0", list});
+    if (const TableSeat* seat = t.seat(id); seat && !seat->bot) ctx.sendTo(id, "1112", {num(first), cardIds(players_[id].hand), "0", list});
   for (const auto& s : t.spectators) ctx.sendTo(s.id, "1112", {num(first), "", "0", list});
 
   for (double id : order_)
@@ -559,7 +535,7 @@ void PhomDealer::instantWin(TableContext& ctx, double winner, int type) {
   const double bet = ctx.table().bet;
   std::vector<std::pair<double, double>> changes{{winner, takeMoney_[winner]}};
   for (double id : order_) {
-    finalCards_[id] = idsText(players_[id].hand);
+    finalCards_[id] = cardIds(players_[id].hand);
     if (id == winner) continue;
     scores_[id] = points(players_[id].hand);
     changes.emplace_back(id, takeMoney_[id] - bet * kInstantWinBets);
@@ -577,7 +553,7 @@ void PhomDealer::normalEnd(TableContext& ctx) {
   for (auto& [id, change] : changes) change += takeMoney_[id];
   for (const Standing& s : ranked) {
     scores_[s.id] = s.mom ? kMomScore : s.points;
-    finalCards_[s.id] = idsText(players_[s.id].hand);
+    finalCards_[s.id] = cardIds(players_[s.id].hand);
   }
   winner_ = lastWinner_ = ranked.front().id;
   endType_ = 0;

@@ -37,7 +37,6 @@ class PhomDealer : public TablePlugin {
 
   double resultsPause() const override { return 5.5; }
 
-  Fields newTable(const TableView& table) override;
   Fields tableState(const TableView& table, double viewer) override;
   Fields rejoinState(const TableView& table, double viewer) override;
   Fields endOfHand(const TableView& table, const HandResult& result) override;
@@ -96,7 +95,6 @@ class PhomDealer : public TablePlugin {
   bool layDownStage() const;
   int discards() const;
   double nextAfter(double user) const;
-  std::string idsText(const std::vector<int>& ids) const;
   std::string meldsText(const std::vector<std::vector<int>>& melds) const;
   std::string playersOf(const TableView& table) const;
   int deckForClient() const;

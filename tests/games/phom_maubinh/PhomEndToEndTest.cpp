@@ -5,10 +5,8 @@
 // With GM_SHOTS set, a frame of the player's turn and one of the results are written there.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <set>
-#include <thread>
 
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
@@ -47,29 +45,12 @@ class PhomEndToEnd : public TableHostFixture {
         kScenario, 4, [](const testserver::GameConfig& c) { return std::make_unique<testserver::PhomDealer>(c); });
   }
   void loadSheets() {
-    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-             {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBinh, kKeyBinh},
-             {"select_game.plist", "select_game"}, {"lobby.plist", "lobby"}}) {
-      bool done = false;
-      GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-      ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-    }
+    TableHostFixture::loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat},
+                                  {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend},
+                                  {kPathCards, kKeyCards}, {kPathBinh, kKeyBinh}, {"select_game.plist", "select_game"},
+                                  {"lobby.plist", "lobby"}});
   }
   GMPhomScene* table() const { return dynamic_cast<GMPhomScene*>(harness_->runningScene()); }
-  // Host time and client frames together, until the condition holds (at most `seconds` of both).
-  bool playUntil(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      advanceHost(0.25);
-      harness_->advance(0.25);
-      for (int i = 0; i < 10; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      if (condition()) return true;
-    }
-    return condition();
-  }
   void shot(const char* name) {
     if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
   }
@@ -117,17 +98,8 @@ class PhomEndToEnd : public TableHostFixture {
 TEST_F(PhomEndToEnd, AGameAgainstThreeBotsByTapsFromTheLobbyBackToTheLobby) {
   startTableServices();
   loadSheets();
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-  GMCommon::getInstance()->meData.gameId = 4;
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(4, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
+  GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 4);
+  ASSERT_NE(lobby, nullptr);
 
   // A new table: I own it; the three bots sit one after another and get ready.
   GMItemTable* fresh = nullptr;

@@ -270,14 +270,6 @@ class PhomHosted : public HostedTablesFixture {
     })",
                 [](TableHost& host) { host.addGame(4, [](const GameConfig& c) { return std::make_unique<PhomDealer>(c); }); });
   }
-  WireClient& signIn(const std::string& user) {
-    clients.push_back(std::make_unique<WireClient>());
-    WireClient& c = *clients.back();
-    EXPECT_TRUE(c.connect(server->port()));
-    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
-    EXPECT_TRUE(c.waitFor("1000"));
-    return c;
-  }
 };
 
 TEST_F(PhomHosted, TheShippedScenarioServesPhomTables) {

@@ -58,10 +58,7 @@ class TableHostTest : public HostedTablesFixture {
   }
 
   WireClient& signIn(const std::string& user, bool rejoinExpected = false) {
-    clients.push_back(std::make_unique<WireClient>());
-    WireClient& c = *clients.back();
-    EXPECT_TRUE(c.connect(server->port()));
-    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
+    WireClient& c = HostedTablesFixture::signIn(user);
     auto login = c.last("1000");
     EXPECT_TRUE(login && login->status == 1) << user;
     if (login && !rejoinExpected) {
