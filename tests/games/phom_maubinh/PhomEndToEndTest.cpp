@@ -74,7 +74,8 @@ class PhomEndToEnd : public TableHostFixture {
     if (shown(t->getButton(B::kDown))) return tapOn(t->getButton(B::kDown)), true;
     if (shown(t->getButton(B::kGui))) return tapOn(t->getButton(B::kGui)), true;
     if (!t->getButton(B::kFire)->isVisible()) return false;
-    if (t->getCardsHandMe().size() == 10 && !midRoundShot_) {
+    // Mid-round: ten cards in hand after a later draw or take, discards on the table.
+    if (t->getCardsHandMe().size() == 10 && sent("1125") + sent("1126") >= 2 && !midRoundShot_) {
       midRoundShot_ = true;
       shot("phom_e2e_midround");
     }

@@ -253,6 +253,22 @@ TEST_F(PhomGame, InstantWins) {
   EXPECT_EQ(ctx.changes, (std::vector<std::pair<double, double>>{{kMe, 5000}, {kBot, -5000}}));
 }
 
+TEST(PhomDealer, SettingsAnswerWithTheRuleFlagsInTheClientsOrder) {
+  PhomDealer dealer(GameConfig{});
+  TableView t;
+  t.bet = 2000;
+  t.maxSeats = 2;
+  // As the table sends it: table id, seats, bet, first flag, second flag, tai gui u den.
+  const auto body = dealer.settings(t, {"1242", {"77", "2", "0", "1", "1", "0"}, ""});
+  ASSERT_TRUE(body);
+  EXPECT_EQ(*body, (Fields{"2000", "2", "1", "0", "1"}));
+  t.maxSeats = 3;
+  EXPECT_FALSE(dealer.settings(t, {"1242", {"77", "3", "0", "1", "1", "1"}, ""})) << "two or four seats";
+  // The next guest reads the switch in the table state.
+  t.maxSeats = 2;
+  EXPECT_EQ(split(split(dealer.tableState(t, 0)[0], '\x03')[0], '\x01').at(8), "0");
+}
+
 // Through the host: a player at the bots' table who never moves plays a whole game by his turn
 // deadlines; a guest sees the running state and the game is paid.
 class PhomHosted : public HostedTablesFixture {
