@@ -31,8 +31,8 @@ const char* const kScenario = R"({
                 "money": 1500000, "moneyFree": 250000, "realMoney": true, "avatar": "3", "activated": true}],
   "tables": {
     "bots": [{"id": 9401, "name": "Phỏm An", "money": 900000, "think": 1, "resetPause": 5.5},
-             {"id": 9402, "name": "Phỏm Bình", "money": 900000, "think": 1, "resetPause": 5.5},
-             {"id": 9403, "name": "Phỏm Chi", "money": 900000, "think": 1, "resetPause": 5.5}],
+             {"id": 9402, "name": "Phỏm Vy", "money": 900000, "think": 1, "resetPause": 5.5},
+             {"id": 9403, "name": "Phỏm Na", "money": 900000, "think": 1, "resetPause": 5.5}],
     "games": [{"game": 4, "seed": 5, "decks": [[3, 4, 5, 46, 33, 20, 22, 37, 13, 51]],
                "rooms": [{"type": 1, "bet": 1000, "joinNew": [9401, 9402, 9403]}]}]
   }

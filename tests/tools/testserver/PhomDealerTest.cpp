@@ -279,8 +279,8 @@ class PhomHosted : public HostedTablesFixture {
                    {"user": "lan", "password": "b", "id": 1002, "displayName": "Lan", "money": 500000}],
       "tables": {
         "bots": [{"id": 9401, "name": "Phỏm An", "money": 100000, "think": 1},
-                 {"id": 9402, "name": "Phỏm Bình", "money": 100000, "think": 1.5},
-                 {"id": 9403, "name": "Phỏm Chi", "money": 100000, "think": 2}],
+                 {"id": 9402, "name": "Phỏm Vy", "money": 100000, "think": 1.5},
+                 {"id": 9403, "name": "Phỏm Na", "money": 100000, "think": 2}],
         "games": [{"game": 4, "seed": 11, "rooms": [{"type": 1, "bet": 1000, "tables": [[9401, 9402, 9403]]}]}]
       }
     })",
