@@ -9,6 +9,7 @@
 #include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
 #include "mini/Baucua.h"
+#include "mini/PhucSinh.h"
 #include "mini/TaiXiu.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
@@ -64,4 +65,5 @@ void installAppHooks() {
   // The launcher opens the game windows it has a maker for.
   GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
   GMMenuMiniLayer::setWindowMaker(kNameBauCua, [] { return static_cast<BaseMiniGame*>(Baucua::make()); });
+  GMMenuMiniLayer::setWindowMaker(kNamePhucSinh, [] { return static_cast<BaseMiniGame*>(PhucSinh::make()); });
 }

@@ -18,6 +18,7 @@
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/Baucua.h"
+#include "mini/PhucSinh.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -59,6 +60,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"game selection with the prize shop", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMKakalot::create); }},
       {"tai xiu window", [] { return withMiniGame(TaiXiu::make()); }},
       {"bau cua window", [] { return withMiniGame(Baucua::make()); }},
+      {"small slot window", [] { return withMiniGame(PhucSinh::make()); }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},

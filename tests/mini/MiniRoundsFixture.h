@@ -21,10 +21,14 @@ class MiniRoundsFixture : public MiniFixture {
  protected:
   void TearDown() override {
     rounds_.reset();
+    beforeSessionsGo();
     sessions_.reset();
     pageService_.reset();
     MiniFixture::TearDown();
   }
+
+  // A game host of the test's own goes here, before the sessions it answers on.
+  virtual void beforeSessionsGo() {}
 
   // The tester as the sign-in leaves him: 100000 main and 50000 free money on client and book.
   void signInTester() {
@@ -42,6 +46,12 @@ class MiniRoundsFixture : public MiniFixture {
   using GameMaker = std::function<std::unique_ptr<testserver::RoundHost::Game>()>;
   void startStack(testserver::RoundSettings settings, const GameMaker& makeGame) {
     settings.live = false;
+    startSessions();
+    rounds_ = std::make_unique<testserver::RoundHost>(*sessions_, settings, makeGame());
+    rounds_->runOn(clock_);
+  }
+  // The mini-game server's sessions, the page service and the book, without rounds.
+  void startSessions() {
     startMini();
     accounts_ = std::make_shared<testserver::AccountBook>();
     testserver::Account tester;
@@ -59,8 +69,6 @@ class MiniRoundsFixture : public MiniFixture {
     pageService_->setPages(pages_);
     GMCommon::getInstance()->taixiuBaseUrl = "http://127.0.0.1:" + std::to_string(pageService_->port());
     sessions_ = std::make_unique<testserver::MiniSessions>(*server_, tokens_, accounts_);
-    rounds_ = std::make_unique<testserver::RoundHost>(*sessions_, settings, makeGame());
-    rounds_->runOn(clock_);
   }
   double balance(testserver::Currency currency) const {
     auto account = accounts_->findById(1001);

@@ -44,6 +44,7 @@
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "mini/Baucua.h"
+#include "mini/PhucSinh.h"
 #include "mini/TaiXiu.h"
 #include "mini/TaiXiuPopupGuide.h"
 #include "mini/TaiXiuPopupHistory.h"
@@ -117,6 +118,11 @@ const std::vector<Screen> kScreens = {
      }},
     {"Baucua", [](GMBaseScene* s) -> engine::Node* {
        Baucua* window = Baucua::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"PhucSinh", [](GMBaseScene* s) -> engine::Node* {
+       PhucSinh* window = PhucSinh::make();
        window->init(s);
        return window->autorelease(), window;
      }},

@@ -27,6 +27,7 @@
 #include "tools/testserver/MiniSessions.h"
 #include "tools/testserver/PageStore.h"
 #include "tools/testserver/RoundHost.h"
+#include "tools/testserver/SmallSlotHost.h"
 #include "tools/testserver/Scenario.h"
 #include "tools/testserver/TaiXiuRounds.h"
 #include "tools/testserver/TestClock.h"
@@ -173,6 +174,8 @@ int main(int argc, char** argv) {
                                                              std::make_unique<testserver::BauCuaRounds>());
       if (bauCua->live) bauCuaRounds->runOn(clock);
     }
+    // The small slot machine on the mini-game link.
+    testserver::SmallSlotHost smallSlot(sessions);
     std::unique_ptr<testserver::HttpService> listPages;
     try {
       testserver::HttpScenario list = http;
