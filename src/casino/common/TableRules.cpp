@@ -1,5 +1,6 @@
 #include "casino/common/TableRules.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace casino {
@@ -74,6 +75,34 @@ std::string noMoreBetText(const std::string& text, const std::string& limit) {
   const std::size_t at = out.find("%s");
   if (at != std::string::npos) out.replace(at, 2, limit);
   return out;
+}
+
+}  // namespace casino
+
+namespace casino {
+
+int nextSpamJoinCount(int count, int32_t lastJoin, int32_t now, bool joinedBefore) {
+  const uint32_t since = static_cast<uint32_t>(now) - static_cast<uint32_t>(lastJoin);
+  return (!joinedBefore || since > 4999) ? 0 : count + 1;
+}
+
+std::vector<int> chipTypesCappingLargest(double amount, const std::array<int, 5>& chips) {
+  std::vector<int> types;
+  int largest = 0;
+  int type = 4;
+  double left = amount;
+  while (left > 0) {
+    while (type > 0 && chips[type] > left) --type;
+    if (chips[type] <= 0) break;
+    if (type == 4 && largest == 5) {
+      left = std::fmod(left, chips[4]);  // the rest of the largest chips, in one step
+      continue;
+    }
+    if (type == 4) ++largest;
+    types.push_back(type);
+    left -= chips[type];
+  }
+  return types;
 }
 
 }  // namespace casino
