@@ -79,6 +79,7 @@ void GameView::buildBowl() {
 void GameView::buildRoad() {
   road_ = slice("xd_dark_ratio.png", {425, 120});
   road_->setOpacity(150);
+  road_->setAnchorPoint({0, 0});
   road_->setPosition(0, 0);
   addChild(road_, 4);
   for (int col = 0; col < 16; ++col)
@@ -130,6 +131,7 @@ void GameView::buildRoad() {
 
 void GameView::shuffleDice() {
   bowl_->stopActionByTag(kTagBowl);
+  for (engine::Sprite* disc : discs_) disc->setLocalZOrder(2);
   auto* cover = engine::MoveTo::create(0.5f, {640, 520});
   cover->setTag(kTagBowl);
   bowl_->runAction(cover);
@@ -197,6 +199,7 @@ void GameView::showResult(const bool* discs) {
     const long r1 = lrand48() % 17;
     const long r2 = lrand48() % 17;
     discs_[i]->setPosition(bases[i][0] + r1, bases[i][1] + r2);
+    discs_[i]->setLocalZOrder(4);  // over the lifted bowl
     setFrame(discs_[i], discs[i] ? "xd_red.png" : "xd_white.png");
   }
   bowl_->stopActionByTag(kTagBowl);
