@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "tools/testserver/HistoryRelay.h"
 #include "tools/testserver/TablePlugin.h"
 #include "tools/testserver/XocDiaRules.h"
 
@@ -58,7 +59,6 @@ class XocDiaDealer : public TablePlugin {
   void botBets(TableContext& ctx, double bot);
   void botHostActs(TableContext& ctx);
   void botsTakeTheHostSeat(TableContext& ctx);
-  std::string historyText() const;
   int nextWhites(TableContext& ctx);
 
   int betTime_ = 20;
@@ -77,7 +77,7 @@ class XocDiaDealer : public TablePlugin {
   XocDiaReturn returned_;
   int whites_ = 0;
   std::vector<int> history_;
-  std::vector<double> historyAskers_;  // newcomers waiting for a relayed "3800"
+  HistoryRelay historyRelay_;
 };
 
 }  // namespace testserver

@@ -123,6 +123,7 @@ void GameView::buildTable() {
 
   caption_ = ttf("", 24);
   caption_->setTextColor({255, 255, 0, 255});
+  caption_->setAnchorPoint({0, 0.5f});  // starts right of the back button
   caption_->setPosition(100, 770);
   addChild(caption_);
   currencyIcon_ = frameSprite(kKeySelectGame, "cara_ico.png");

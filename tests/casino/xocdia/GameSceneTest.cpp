@@ -5,6 +5,11 @@
 
 #include "casino/common/TableRules.h"
 #include "casino/xocdia/RaiseBar.h"
+#include "table/GMBaseChat.h"
+#include "table/GMDialogInvite.h"
+#include "table/GMListPlayer.h"
+#include "table/GMUserInfoUI.h"
+#include "ui/GMRankLayer.h"
 #include "tests/casino/xocdia/XocDiaFixture.h"
 
 namespace {
@@ -319,6 +324,53 @@ TEST_F(XocDiaSceneTest, ATenthUserWaitsWithoutASeatAndTakesAFreedOne) {
   EXPECT_EQ(view()->getSeatOf(9009), 3);
   EXPECT_EQ(view()->getSeatlessCount(), 0);
   EXPECT_FALSE(view()->getSeatlessLabel()->getParent()->isVisible());
+}
+
+TEST_F(XocDiaSceneTest, PlayerListProfileInviteAndChatOpenTheirDialogs) {
+  joinTable("-1", 0, -1, -1, {user(kMe, "Người chơi", 200000), user(9002, "Bot Lan", 30000)});
+  tapAt(1240, 670);  // the player list icon
+  const auto asked = sent("3910");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0], (std::vector<std::string>{"1001", "77"}));
+  receive("3910", true, f({f({"Bot Lan", "30000"}), f({"Người chơi", "200000"})}, "\x02"));
+  auto* list = dynamic_cast<GMListPlayer*>(
+      harness_->findIf([](engine::Node* n) { return dynamic_cast<GMListPlayer*>(n) != nullptr; }));
+  ASSERT_NE(list, nullptr);
+  settle();
+  list->forceCloseWithCallBack();
+  settle();
+
+  // A seat's avatar asks for the profile; the money shown is the table money.
+  tapAt(GameView::kSeatPlaces[1][0], GameView::kSeatPlaces[1][1]);
+  const auto info = sent("121001");
+  ASSERT_EQ(info.size(), 1u);
+  EXPECT_EQ(info[0], (std::vector<std::string>{"9002"}));
+  receive("121001", true, f({"9002", "999999", "1", "Bot Lan", "a", "b", "c", "999999"}));
+  auto* profile = dynamic_cast<GMUserInfoUI*>(
+      harness_->findIf([](engine::Node* n) { return dynamic_cast<GMUserInfoUI*>(n) != nullptr; }));
+  ASSERT_NE(profile, nullptr);
+  settle();
+  profile->forceCloseWithCallBack();
+  settle();
+
+  // Only names longer than five characters are offered for invitations; none left is a notice.
+  receive("1212", true, f({f({"5", "An", "100"})}, "\x02"));
+  EXPECT_EQ(lastNotice(), text("list_free_user_null"));
+  receive("1212", true, f({f({"5", "Khách mời", "100"})}, "\x02"));
+  auto* invite = dynamic_cast<GMDialogInvite*>(
+      harness_->findIf([](engine::Node* n) { return dynamic_cast<GMDialogInvite*>(n) != nullptr; }));
+  ASSERT_NE(invite, nullptr);
+  settle();
+  invite->forceCloseWithCallBack();
+  settle();
+
+  tapAt(1140, 750);  // chat
+  ASSERT_NE(scene_->getChatPopup(), nullptr);
+  scene_->getChatPopup()->getCallBackChat()("xin chào");
+  const auto lines = sent("1300");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0][1], "xin chào");
+  EXPECT_EQ(lastNotice(), "xin chào");  // my bubble, at my seat
 }
 
 }  // namespace

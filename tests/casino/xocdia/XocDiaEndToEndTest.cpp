@@ -108,6 +108,7 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
   harness_->tap(1200, 50);
   ASSERT_TRUE(view->getBuySlider()->isVisible());
   view->getBuySlider()->onRaiseChangePercent(100);
+  shot("xocdia_buy");
   const double offered = view->getBuySlider()->getValue();
   ASSERT_GT(offered, 0);
   harness_->tap(1200, 50);
