@@ -107,6 +107,20 @@ TEST_F(XocDiaViewTest, WinnersGetTheirChipsAndLosersGoToTheHostOrVanish) {
   harness_->advance(2);
   EXPECT_EQ(view()->countVisibleChips(), 0);
   EXPECT_EQ(view()->getDoorLabel(0, 1)->getString(), "");
+
+  // A loser's chips vanish at once without a host, and fly to the host's seat with one.
+  view()->bet(1, 5000, 9002);
+  harness_->advance(1);
+  view()->showWinner({{9002, {-5000, 0}}});
+  EXPECT_EQ(view()->countVisibleChips(), 0);
+  view()->bet(1, 5000, 9002);
+  harness_->advance(1);
+  xocdia::Params::lHostId = kMe;
+  view()->showWinner({{9002, {-5000, 0}}});
+  EXPECT_GT(view()->countVisibleChips(), 0);
+  harness_->advance(2);
+  EXPECT_EQ(view()->countVisibleChips(), 0);
+  xocdia::Params::lHostId = -1;
 }
 
 TEST_F(XocDiaViewTest, StakesAndChipsAreWrittenByTheirSize) {

@@ -53,6 +53,16 @@ class XocDiaEndToEnd : public TableHostFixture {
     }
     return condition();
   }
+  // What the servers send arrives, without moving either clock (at most 5 s of real time).
+  bool arrives(const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition() && std::chrono::steady_clock::now() < until) {
+      tables_->tick();
+      harness_->step(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  }
   void loadSheet(const std::string& plist, const std::string& key) {
     bool done = false;
     GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
@@ -99,9 +109,9 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
   // The round starts with the bot on the host seat.
   ASSERT_TRUE(untilBoth([&] { return table->getPhase() == 2 && table->getHostId() == 9101; }, 6));
   xocdia::GameView* view = table->getView();
-  harness_->advance(0.5);
+  advanceBoth(1);  // the host deals half a second after a user joins
   harness_->tap(353, 490);  // even, at the chip of 1,000
-  ASSERT_TRUE(untilBoth([&] { return logic->getUserBetMoney(1001, 0) == 1000; }, 3));
+  ASSERT_TRUE(arrives([&] { return logic->getUserBetMoney(1001, 0) == 1000; }));
 
   // The host sells a side a few seconds before the close; I buy all of it that my slider offers.
   ASSERT_TRUE(untilBoth([&] { return view->getBuyButton()->isVisible(); }, 16));
@@ -112,7 +122,7 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
   const double offered = view->getBuySlider()->getValue();
   ASSERT_GT(offered, 0);
   harness_->tap(1200, 50);
-  ASSERT_TRUE(untilBoth([&] { return logic->getBoughtMoney(1001) > 0; }, 4));
+  ASSERT_TRUE(arrives([&] { return logic->getBoughtMoney(1001) > 0; }));
   const double bought = logic->getBoughtMoney(1001);
   const int sold = static_cast<int>(logic->getBoughtBet());
 
@@ -129,14 +139,14 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
 
   // I take the host seat for the next round.
   table->handleRegisterHost();
-  ASSERT_TRUE(untilBoth([&] { return table->getNextHostId() == 1001; }, 3));
+  ASSERT_TRUE(arrives([&] { return table->getNextHostId() == 1001; }));
   ASSERT_TRUE(untilBoth([&] { return table->getPhase() == 2 && table->getHostId() == 1001; }, 14));
   EXPECT_FALSE(view->getChipButton(0)->isVisible());
   // The bot bets; I refuse its side.
   ASSERT_TRUE(untilBoth([&] { return view->getRefuseButton(0)->isVisible() || view->getRefuseButton(1)->isVisible(); }, 8));
   const int side = view->getRefuseButton(0)->isVisible() ? 0 : 1;
   tapAtNode(view->getRefuseButton(side));
-  ASSERT_TRUE(untilBoth([&] { return !view->getRefusedDoors().empty() && logic->getBetMoney(side) == 0; }, 3));
+  ASSERT_TRUE(arrives([&] { return !view->getRefusedDoors().empty() && logic->getBetMoney(side) == 0; }));
 
   // After the round, in phase 1, back leaves at once.
   ASSERT_TRUE(untilBoth([&] { return table->getPhase() == 1; }, 30));
