@@ -34,6 +34,11 @@ int intMember(const std::string& json, const char* name, int fallback) {
 double field(const wire::Message& m, std::size_t i) {
   return i < m.fields.size() ? std::strtod(m.fields[i].c_str(), nullptr) : 0;
 }
+// A door or side from a request: anything that is no small whole number reads as -1.
+int choice(const wire::Message& m, std::size_t i) {
+  const double v = field(m, i);
+  return v >= 0 && v < 100 ? static_cast<int>(v) : -1;
+}
 // The round's result code of a white count, as the clients keep it in their history.
 int codeOfWhites(int whites) {
   const int codes[5] = {2, 5, 0, 4, 3};
@@ -251,7 +256,7 @@ void XocDiaDealer::sell(TableContext& ctx, double user, int side) {
 
 void XocDiaDealer::buy(TableContext& ctx, double user, double amount) {
   const TableSeat* seat = ctx.table().seat(user);
-  if (!seat || !betting_ || soldSide_ < 0 || user == host_ || amount <= 0)
+  if (!seat || !betting_ || soldSide_ < 0 || user == host_ || !(amount > 0))
     return ctx.refuse(user, "3600", "Bạn không thể mua cửa lúc này");
   const double money = seat->money - staked(user) - bought(user);
   const double take = std::min({amount, unsold(), std::max(0.0, money)});
@@ -283,9 +288,9 @@ void XocDiaDealer::cancelOrDouble(TableContext& ctx, double user, bool doubling)
 
 void XocDiaDealer::onCommand(TableContext& ctx, double user, const wire::Message& m) {
   const TableView& t = ctx.table();
-  if (m.cmd == "3200") return placeBet(ctx, user, static_cast<int>(field(m, 2)), field(m, 1));
-  if (m.cmd == "3400") return refuse(ctx, user, static_cast<int>(field(m, 1)));
-  if (m.cmd == "3500") return sell(ctx, user, static_cast<int>(field(m, 1)));
+  if (m.cmd == "3200") return placeBet(ctx, user, choice(m, 2), field(m, 1));
+  if (m.cmd == "3400") return refuse(ctx, user, choice(m, 1));
+  if (m.cmd == "3500") return sell(ctx, user, choice(m, 1));
   if (m.cmd == "3600") return buy(ctx, user, field(m, 1));
   if (m.cmd == "3900") return cancelOrDouble(ctx, user, field(m, 1) == 1);
   if (m.cmd == "3300") {

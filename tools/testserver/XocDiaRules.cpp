@@ -22,7 +22,7 @@ double xocDiaPay(int door, double stake, int reds) {
 }
 
 std::optional<std::string> xocDiaRefusal(const XocDiaBetCheck& c, int door, double amount) {
-  if (door < 0 || door >= kXocDiaDoors || amount <= 0) return std::string("Cửa cược không hợp lệ");
+  if (door < 0 || door >= kXocDiaDoors || !(amount > 0)) return std::string("Cửa cược không hợp lệ");
   if (!c.betting) return std::string("Đã hết thời gian đặt cược");
   if (c.fromHost) return std::string("Nhà cái không được đặt cược");
   if (door >= 2 && !c.hasHost) return std::string("Không được đặt cửa này khi bàn chưa có nhà cái");

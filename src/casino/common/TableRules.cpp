@@ -2,21 +2,33 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace casino {
 
+namespace {
+// A chip step as an int: none for a bet that is no number, and never so large that the largest
+// chip (100 steps) leaves the int range.
+int chipStep(double value) {
+  constexpr int kMaxStep = std::numeric_limits<int>::max() / 100;
+  if (!(value >= 0)) return 0;
+  return value >= kMaxStep ? kMaxStep : static_cast<int>(value);
+}
+}  // namespace
+
 std::array<int, 5> chipValuesForBet(double tableBet) {
+  if (!std::isfinite(tableBet)) return {};  // an endless bet would never reach its leading digit
   double lead = tableBet;
   while (lead >= 10) lead /= 10;
   if (lead == 1) {
-    const int d = static_cast<int>(tableBet);
+    const int d = chipStep(tableBet);
     return {d, 2 * d, 5 * d, 10 * d, 20 * d};
   }
   if (lead == 2) {
-    const int d = static_cast<int>(tableBet * 0.5);
+    const int d = chipStep(tableBet * 0.5);
     return {2 * d, 5 * d, 10 * d, 20 * d, 50 * d};
   }
-  const int d = static_cast<int>(tableBet / 5);
+  const int d = chipStep(tableBet / 5);
   return {5 * d, 10 * d, 20 * d, 50 * d, 100 * d};
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "casino/common/TableRules.h"
@@ -33,6 +34,11 @@ GameLogic* logic() { return GameLogic::getInstance(); }
 std::string text(const std::string& key) { return common()->getStringforKey(key); }
 void send(GMJsonMessage& message) { GMSendData::getInstance()->send(message); }
 bool validDoor(int door) { return door >= 0 && door < kDoorCount; }
+// An amount as the int a request or the door totals carry, held inside the int range.
+int wholeAmount(double amount) {
+  if (!(amount > 0)) return 0;
+  return amount >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(amount);
+}
 }  // namespace
 
 GameScene* GameScene::create() {
@@ -171,12 +177,12 @@ void GameScene::joinTable(const parse::Join& join, bool rejoin) {
   storeTable(join.table);
   setUpTableData();
   const bool betting = elapsed_ < betTime_;
-  int totals[kDoorCount] = {};
+  double sums[kDoorCount] = {};
   for (User user : join.users) {
     if (betting) {
       user.totalStake = 0;
       for (int door = 0; door < kDoorCount; ++door) {
-        totals[door] += static_cast<int>(user.doorBets[door]);
+        sums[door] += user.doorBets[door];
         user.totalStake += user.doorBets[door];
       }
       user.money = std::max(0.0, user.money - user.totalStake);
@@ -184,10 +190,14 @@ void GameScene::joinTable(const parse::Join& join, bool rejoin) {
       user.doorBets = {};
       user.totalStake = 0;
     }
-    if (rejoin && user.id == Params::myUserId) logic()->removeUser(user.id);  // my bets as the server has them
+    if (rejoin) logic()->removeUser(user.id);  // after a drop the server's record is the one to keep
     addUser(user);
   }
-  if (betting) logic()->updateBetMoneys(totals);
+  if (betting) {
+    int totals[kDoorCount];
+    for (int door = 0; door < kDoorCount; ++door) totals[door] = wholeAmount(sums[door]);
+    logic()->updateBetMoneys(totals);
+  }
   if (rejoin) timers_->stopAllActions();
   runGame(false);
   if (!betting) return;
@@ -249,7 +259,7 @@ void GameScene::runGame(bool newRound) {
   if (elapsed_ < betTime_) {
     schedule({{0, &GameScene::startBet}, {static_cast<float>(betTime_ - elapsed_), &GameScene::endBet}});
   } else {
-    const float untilBet = static_cast<float>(betTime_ + restTime_ - elapsed_);
+    const float untilBet = static_cast<float>(betTime_) + static_cast<float>(restTime_) - static_cast<float>(elapsed_);
     schedule({{0, &GameScene::startRound}, {std::max(0.0f, untilBet), &GameScene::startBet},
               {static_cast<float>(betTime_), &GameScene::endBet}});
     elapsed_ = 0;
@@ -448,23 +458,17 @@ void GameScene::handleBet(int door, int amount) {
   sendBet(door, amount);
 }
 
-void GameScene::handleBetAgain() {
+void GameScene::betAgain(double factor) {
   const User me = logic()->getUserData(Params::myUserId);
-  for (const auto& [door, amount] : betAgainPlan(me, logic()->getLastMyBets(), 1, tableBet_, hostId_ >= 0)) {
-    if (!canBet(door, amount)) continue;
+  for (const auto& [door, amount] : betAgainPlan(me, logic()->getLastMyBets(), factor, tableBet_, hostId_ >= 0)) {
     myStake_ = true;
     sendBet(door, amount);
   }
 }
 
-void GameScene::handleBetAgainX2() {
-  const User me = logic()->getUserData(Params::myUserId);
-  for (const auto& [door, amount] : betAgainPlan(me, logic()->getLastMyBets(), 2, tableBet_, hostId_ >= 0)) {
-    if (!canBet(door, amount)) continue;
-    myStake_ = true;
-    sendBet(door, amount);
-  }
-}
+void GameScene::handleBetAgain() { betAgain(1); }
+
+void GameScene::handleBetAgainX2() { betAgain(2); }
 
 void GameScene::handleDoubleBet() {
   const User me = logic()->getUserData(Params::myUserId);
@@ -580,7 +584,7 @@ void GameScene::handleBuyBet(double amount) {
   myStake_ = true;
   GMJsonMessage m(cmdXocDiaBuyBet);
   m.writeDouble(tableId_);
-  m.writeInt(static_cast<int>(amount));
+  m.writeInt(wholeAmount(amount));
   send(m);
 }
 

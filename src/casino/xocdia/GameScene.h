@@ -108,6 +108,7 @@ class GameScene : public GMBaseScene, public Handler {
   // Bets and host actions
   bool canBet(int door, double amount);
   void sendBet(int door, double amount);
+  void betAgain(double factor);
   void bet(int door, double amount, double userId);
   void refuseBet(const std::array<int, 3>& doors, const std::array<std::map<double, double>, 3>& stakes, bool notice);
   void refuseSide(int side, bool notice);

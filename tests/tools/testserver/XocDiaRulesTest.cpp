@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace testserver {
 namespace {
 
@@ -53,6 +55,7 @@ TEST(XocDiaRules, BetRefusals) {
       {"over the special limit", with([](auto& c) { c.onDoor = 19500; }), 2, 1000, true},
       {"no such door", ok, 6, 1000, true},
       {"nothing", ok, 0, 0, true},
+      {"no number", ok, 0, std::numeric_limits<double>::quiet_NaN(), true},
   };
   for (const Case& c : cases) EXPECT_EQ(xocDiaRefusal(c.check, c.door, c.amount).has_value(), c.refused) << c.what;
 }
