@@ -35,42 +35,6 @@ const char* const kScenario = R"({
 
 class XocDiaEndToEnd : public TableHostFixture {
  protected:
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
-  // What the servers send arrives, without moving either clock (at most 5 s of real time).
-  bool arrives(const std::function<bool()>& condition) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition() && std::chrono::steady_clock::now() < until) {
-      tables_->tick();
-      harness_->step(0);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return condition();
-  }
-  void loadSheet(const std::string& plist, const std::string& key) {
-    bool done = false;
-    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-  }
-  void shot(const char* name) {
-    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
-  }
   void tapAtNode(engine::Node* node) { harness_->tap(node->getPosition()); }
 };
 
@@ -78,7 +42,7 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
   for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
            {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
            {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}})
-    loadSheet(plist, key);
+    loadTableSheet(plist, key);
   srand48(11);
   TableHostFixture::startTableServices(
       kScenario, 10, [](const testserver::GameConfig& c) { return std::make_unique<testserver::XocDiaDealer>(c); });

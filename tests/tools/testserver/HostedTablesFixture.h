@@ -44,6 +44,19 @@ class HostedTablesFixture : public testing::Test {
     tables->tick();
   }
   double balance(double id) { return accounts->findById(id)->money; }
+  // A new link that signs `user` in, enters the game's zone and joins the table ("1105" back).
+  WireClient& joinTable(const std::string& user, const std::string& gameId, const std::string& tableId) {
+    clients.push_back(std::make_unique<WireClient>());
+    WireClient& c = *clients.back();
+    EXPECT_TRUE(c.connect(server->port()));
+    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
+    EXPECT_TRUE(c.last("1000"));
+    c.send("110701", {gameId, "1", "0"});
+    EXPECT_TRUE(c.waitFor("110701"));
+    c.send("121007", {tableId});
+    EXPECT_TRUE(c.waitFor("1105"));
+    return c;
+  }
 
   Host host;
   std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();

@@ -24,18 +24,7 @@ const char* const kScenario = R"({
 class XocDiaDealerTest : public HostedTablesFixture {
  protected:
   void SetUp() override { startTables(kScenario, addDefaultTablePlugins); }
-  WireClient& join(const std::string& user) {
-    clients.push_back(std::make_unique<WireClient>());
-    WireClient& c = *clients.back();
-    EXPECT_TRUE(c.connect(server->port()));
-    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
-    EXPECT_TRUE(c.last("1000"));
-    c.send("110701", {"10", "1", "0"});
-    EXPECT_TRUE(c.waitFor("110701"));
-    c.send("121007", {"101"});
-    EXPECT_TRUE(c.waitFor("1105"));
-    return c;
-  }
+  WireClient& join(const std::string& user) { return joinTable(user, "10", "101"); }
   static bool refused(WireClient& c, const std::string& cmd, std::size_t n) {
     return c.waitFor(cmd, n) && c.all(cmd)[n - 1].status == 0;
   }
