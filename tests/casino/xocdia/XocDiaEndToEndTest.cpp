@@ -109,6 +109,7 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
   // The bot bets; I refuse its side.
   ASSERT_TRUE(untilBoth([&] { return view->getRefuseButton(0)->isVisible() || view->getRefuseButton(1)->isVisible(); }, 8));
   const int side = view->getRefuseButton(0)->isVisible() ? 0 : 1;
+  shot("xocdia_host");
   tapAtNode(view->getRefuseButton(side));
   ASSERT_TRUE(arrives([&] { return !view->getRefusedDoors().empty() && logic->getBetMoney(side) == 0; }));
 
