@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/GMImageManager.h"
+#include "engine/testing/Screenshot.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/LobbyFixture.h"
 #include "tools/testserver/AccountDesk.h"
@@ -88,6 +91,42 @@ class TableHostFixture : public LobbyFixture {
       if (condition()) return true;
     }
     return condition();
+  }
+  // The host's clock and the client's move together, a quarter second at a time; what the host
+  // sent lands before the client's time moves on.
+  void advanceBoth(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      clock_->advance(0.25);
+      tables_->tick();
+      for (int i = 0; i < 40; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      harness_->advance(0.25);
+    }
+  }
+  // Both clocks on until the condition holds (at most `seconds`).
+  bool untilBoth(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      if (condition()) return true;
+      advanceBoth(0.25);
+    }
+    return condition();
+  }
+  // What the servers send arrives, without moving either clock (at most 5 s of real time).
+  bool arrives(const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition() && std::chrono::steady_clock::now() < until) {
+      tables_->tick();
+      harness_->step(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  }
+  void loadTableSheet(const std::string& plist, const std::string& key) { loadSheets({{plist, key}}); }
+  // With GM_SHOTS set, the frame is written there as <name>.png.
+  void shot(const char* name) {
+    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
   }
   void tapOn(engine::Node* node) {
     ASSERT_NE(node, nullptr);

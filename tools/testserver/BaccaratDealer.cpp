@@ -186,26 +186,7 @@ void BaccaratDealer::onCommand(TableContext& ctx, double user, const wire::Messa
     mine = {};
     return ctx.sendToAll("3900", {num(user), "0"});
   }
-  if (m.cmd == "3700") {
-    // A seated client answers for the table; without one the table sends its own.
-    for (const auto& s : t.seats)
-      if (!s.bot && s.connected && s.id != user) {
-        historyAskers_.push_back(user);
-        return ctx.sendTo(s.id, "3700", {});
-      }
-    return ctx.sendTo(user, "3800", {historyText()});
-  }
-  if (m.cmd == "3800" && !historyAskers_.empty()) {
-    const double asker = historyAskers_.front();
-    historyAskers_.erase(historyAskers_.begin());
-    ctx.sendTo(asker, "3800", {m.fields.size() > 1 ? m.fields[1] : historyText()});
-  }
-}
-
-std::string BaccaratDealer::historyText() const {
-  std::string text;
-  for (int code : history_) text += std::to_string(code) + ",";
-  return text + "-1";
+  historyRelay_.onCommand(ctx, user, m, history_);
 }
 
 void BaccaratDealer::closeBetting(TableContext& ctx) {

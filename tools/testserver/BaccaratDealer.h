@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/testserver/BaccaratRules.h"
+#include "tools/testserver/HistoryRelay.h"
 #include "tools/testserver/TablePlugin.h"
 
 namespace testserver {
@@ -46,7 +47,6 @@ class BaccaratDealer : public TablePlugin {
   void closeBetting(TableContext& ctx);
   void botBets(TableContext& ctx, double bot);
   void botsTakeTheBankerSeat(TableContext& ctx);
-  std::string historyText() const;
 
   int betTime_ = 20;
   int resultTime_ = 15;
@@ -58,7 +58,7 @@ class BaccaratDealer : public TablePlugin {
   std::map<double, double> nets_;
   BaccaratRound round_;
   std::vector<int> history_;
-  std::vector<double> historyAskers_;  // newcomers waiting for a relayed "3800"
+  HistoryRelay historyRelay_;
 };
 
 }  // namespace testserver

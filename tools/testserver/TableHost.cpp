@@ -579,7 +579,7 @@ struct TableHost::State {
     }
     const bool spectator = !seat;
     remove(t, user);
-    const Fields body{num(user), num(t.view.owner), "0"};
+    const Fields body = t.plugin->leaveBody(t.view, user, {num(user), num(t.view.owner), "0"});
     toTable(t, "1103", body);
     if (!spectator && announceToLeaver) send(user, "1103", 1, body);
     afterTableChange(t);

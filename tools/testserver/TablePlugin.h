@@ -183,6 +183,9 @@ class TablePlugin {
   // "1242" from the owner, already checked (seats >= users) and applied to the view's bet and
   // seats: the body to all (the game reads its own flags from the request's later fields).
   virtual std::optional<Fields> settings(const TableView& table, const wire::Message& request);
+  // "1103" to the table when a user goes between hands: the host's body (user, owner, code) unless
+  // the game's clients read another second field.
+  virtual Fields leaveBody(const TableView&, double, const Fields& body) { return body; }
 
   // --- The hand ---
   // Every seated player is in the hand when this runs; the view says who.

@@ -1,21 +1,34 @@
 #include "casino/common/TableRules.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace casino {
 
+namespace {
+// A chip step as an int: none for a bet that is no number, and never so large that the largest
+// chip (100 steps) leaves the int range.
+int chipStep(double value) {
+  constexpr int kMaxStep = std::numeric_limits<int>::max() / 100;
+  if (!(value >= 0)) return 0;
+  return value >= kMaxStep ? kMaxStep : static_cast<int>(value);
+}
+}  // namespace
+
 std::array<int, 5> chipValuesForBet(double tableBet) {
+  if (!std::isfinite(tableBet)) return {};  // an endless bet would never reach its leading digit
   double lead = tableBet;
   while (lead >= 10) lead /= 10;
   if (lead == 1) {
-    const int d = static_cast<int>(tableBet);
+    const int d = chipStep(tableBet);
     return {d, 2 * d, 5 * d, 10 * d, 20 * d};
   }
   if (lead == 2) {
-    const int d = static_cast<int>(tableBet * 0.5);
+    const int d = chipStep(tableBet * 0.5);
     return {2 * d, 5 * d, 10 * d, 20 * d, 50 * d};
   }
-  const int d = static_cast<int>(tableBet / 5);
+  const int d = chipStep(tableBet / 5);
   return {5 * d, 10 * d, 20 * d, 50 * d, 100 * d};
 }
 
@@ -74,6 +87,34 @@ std::string noMoreBetText(const std::string& text, const std::string& limit) {
   const std::size_t at = out.find("%s");
   if (at != std::string::npos) out.replace(at, 2, limit);
   return out;
+}
+
+}  // namespace casino
+
+namespace casino {
+
+int nextSpamJoinCount(int count, int32_t lastJoin, int32_t now, bool joinedBefore) {
+  const uint32_t since = static_cast<uint32_t>(now) - static_cast<uint32_t>(lastJoin);
+  return (!joinedBefore || since > 4999) ? 0 : count + 1;
+}
+
+std::vector<int> chipTypesCappingLargest(double amount, const std::array<int, 5>& chips) {
+  std::vector<int> types;
+  int largest = 0;
+  int type = 4;
+  double left = amount;
+  while (left > 0) {
+    while (type > 0 && chips[type] > left) --type;
+    if (chips[type] <= 0) break;
+    if (type == 4 && largest == 5) {
+      left = std::fmod(left, chips[4]);  // the rest of the largest chips, in one step
+      continue;
+    }
+    if (type == 4) ++largest;
+    types.push_back(type);
+    left -= chips[type];
+  }
+  return types;
 }
 
 }  // namespace casino

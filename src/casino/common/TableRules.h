@@ -3,6 +3,7 @@
 // Rules shared by the door-betting tables (Baccarat, Xoc Dia): the chip set of a table bet, how an
 // amount breaks into chips, the history text two clients trade, the door-limit notice. Pure.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,5 +32,20 @@ std::vector<int> parseHistoryText(const std::string& text, const std::function<b
 // The door-limit notice: `text` with its first "%s" replaced by `limit`. The text comes from the
 // language table and is never used as a printf format.
 std::string noMoreBetText(const std::string& text, const std::string& limit);
+
+}  // namespace casino
+
+namespace casino {
+
+// The spam-join count after a table entry at `now` (32-bit wall-clock milliseconds): an entry
+// less than 5 s after the last one adds one, any other (or the first) starts again at 0. The
+// difference is taken unsigned, so a clock that wrapped between two entries cannot overflow.
+int nextSpamJoinCount(int count, int32_t lastJoin, int32_t now, bool joinedBefore);
+
+// Chip types, largest first, that make up `amount` when only the largest chip is capped: at most
+// five chips of type 4 are listed (further ones are taken off unlisted), smaller chips as many as
+// needed. A remainder below the smallest chip still gives one chip of type 0; a chip worth 0 or
+// less ends the list.
+std::vector<int> chipTypesCappingLargest(double amount, const std::array<int, 5>& chips);
 
 }  // namespace casino

@@ -25,14 +25,7 @@ const char* const kScenario = R"({
 class BaccaratDealerTest : public HostedTablesFixture {
  protected:
   void SetUp() override { startTables(kScenario, addDefaultTablePlugins); }
-  WireClient& join(const std::string& user) {
-    WireClient& c = signIn(user);
-    c.send("110701", {"16", "1", "0"});
-    EXPECT_TRUE(c.waitFor("110701"));
-    c.send("121007", {"101"});
-    EXPECT_TRUE(c.waitFor("1105"));
-    return c;
-  }
+  WireClient& join(const std::string& user) { return joinTable(user, "16", "101"); }
 };
 
 TEST_F(BaccaratDealerTest, ARoundTakesBetsDealsAndPaysByTheTable) {

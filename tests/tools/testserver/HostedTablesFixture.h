@@ -53,6 +53,15 @@ class HostedTablesFixture : public testing::Test {
     EXPECT_TRUE(c.waitFor("1000")) << user;
     return c;
   }
+  // A new link that signs `user` in, enters the game's zone and joins the table ("1105" back).
+  WireClient& joinTable(const std::string& user, const std::string& gameId, const std::string& tableId) {
+    WireClient& c = signIn(user);
+    c.send("110701", {gameId, "1", "0"});
+    EXPECT_TRUE(c.waitFor("110701"));
+    c.send("121007", {tableId});
+    EXPECT_TRUE(c.waitFor("1105"));
+    return c;
+  }
 
   Host host;
   std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();
