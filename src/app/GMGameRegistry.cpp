@@ -1,5 +1,7 @@
 #include "app/GMGameRegistry.h"
 
+#include "games/betting/PokerScene.h"
+#include "games/betting/PopupBuyIn.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
@@ -26,4 +28,6 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(5, newScene<GMTienLenScene>);
   GMSelectGame::setTableSceneCreator(4, newScene<GMPhomScene>);
   GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
+  GMSelectGame::setTableSceneCreator(15, newScene<PokerScene>);
+  GMSelectGame::setBetHandOver(15, [](double bet) { PopupBuyIn::lMinMoney = bet; });
 }

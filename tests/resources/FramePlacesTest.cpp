@@ -49,6 +49,7 @@
 #include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "games/betting/GMDialogSettingLieng.h"
+#include "games/betting/PopupBuyIn.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
@@ -151,6 +152,11 @@ const std::vector<Screen> kScreens = {
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
+    {"PopupBuyIn", [](GMBaseScene*) -> engine::Node* {
+       PopupBuyIn* d = PopupBuyIn::create();
+       if (d) d->setVisible(true);
+       return centred(d);
+     }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};
