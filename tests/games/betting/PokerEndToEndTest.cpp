@@ -84,6 +84,8 @@ class PokerEndToEnd : public TableHostFixture {
   void playMyTurn(PokerScene* table) {
     for (GMButtonFrame* b : {table->callButton(), table->checkButton()})
       if (b->isVisible()) {
+        if (!shotTurn_) shot("poker_my_turn");
+        shotTurn_ = true;
         harness_->tap(b->getPosition());
         return;
       }
@@ -94,6 +96,7 @@ class PokerEndToEnd : public TableHostFixture {
   }
 
   testserver::PokerDealer* dealer_ = nullptr;
+  bool shotTurn_ = false;
 };
 
 TEST_F(PokerEndToEnd, BuyInAShowdownWithSidePotsAHandWonByFoldsAndLeave) {
@@ -131,6 +134,7 @@ TEST_F(PokerEndToEnd, BuyInAShowdownWithSidePotsAHandWonByFoldsAndLeave) {
   table->buyIn()->onPercent(20);
   EXPECT_EQ(table->buyIn()->getAmount(), 30000);
   harness_->advance(0.5);
+  shot("poker_buy_in");
   table->buyIn()->agree();
   ASSERT_TRUE(stepUntil([&] { return table->me() != nullptr; }));
   EXPECT_EQ(table->me()->getShownMoney(), 30000);
