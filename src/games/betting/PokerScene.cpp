@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "games/betting/GMBaCayParse.h"
 #include "games/betting/GMBetAmounts.h"
 #include "games/betting/GMDialogSettingLieng.h"
 #include "games/betting/PokerRaiseBar.h"
@@ -653,7 +654,7 @@ void PokerScene::onGMEventUserSitDown(GMJsonMessage message) {
 
 void PokerScene::onGMEventUserLeaveTable(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  const parse::Leave l = parse::leave(message.readDataReceiver());
+  const GMBaCayParse::Leave l = GMBaCayParse::leave(message.readDataReceiver());
   if (l.kind == 0) {
     AvaPokerComp* seat = l.userId > 0 ? findUserbyID(seats_, l.userId) : nullptr;
     if (!seat) {
@@ -685,7 +686,7 @@ void PokerScene::onGMEventUserLeaveTable(GMJsonMessage message) {
 
 void PokerScene::onGMEventForceOut(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  const parse::ForceOut f = parse::forceOut(message.readDataReceiver());
+  const GMBaCayParse::ForceOut f = GMBaCayParse::forceOut(message.readDataReceiver());
   if (f.userId == myId()) {
     OwerKickedMe();
     return;

@@ -140,24 +140,6 @@ GMUserPokerData sitDown(const std::string& body) {
   return u;
 }
 
-Leave leave(const std::string& body) {
-  GMJsonMessageData m(body);
-  Leave l;
-  l.userId = m.readDouble();
-  m.readDouble();
-  l.kind = m.readInt();
-  return l;
-}
-
-ForceOut forceOut(const std::string& body) {
-  GMJsonMessageData m(body);
-  ForceOut f;
-  f.userId = m.readDouble();
-  f.name = m.readUTF();
-  f.message = m.readUTF();
-  return f;
-}
-
 SaveMoney saveMoney(const std::string& body) {
   GMJsonMessageData m(body);
   SaveMoney s;

@@ -75,20 +75,7 @@ Rejoin rejoin(const std::string& body);
 // "1106": a user sat down.
 GMUserPokerData sitDown(const std::string& body);
 
-// "1103": kind 0 the user left, other kinds the local player's leave registration.
-struct Leave {
-  double userId = 0;
-  int kind = 0;
-};
-Leave leave(const std::string& body);
-
-// "1116": a user was put out.
-struct ForceOut {
-  double userId = 0;
-  std::string name;
-  std::string message;
-};
-ForceOut forceOut(const std::string& body);
+// "1103" and "1116" read as on the other betting tables (GMBaCayParse::leave, ::forceOut).
 
 // "121010": money brought to the table.
 struct SaveMoney {

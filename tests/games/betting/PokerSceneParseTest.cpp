@@ -132,9 +132,7 @@ TEST(PokerSceneParse, NumbersAndSmallMessages) {
   EXPECT_EQ(parse::numbers("3000#x#12.5"), (std::vector<double>{3000, 0, 12.5}));
   EXPECT_EQ(parse::numbers("nan#inf"), (std::vector<double>{0, 0}));
   EXPECT_EQ(parse::cardIds("7#20"), (std::vector<int>{7, 20}));
-  EXPECT_EQ(parse::leave(fields({"2002", "1001", "1"})).kind, 1);
   EXPECT_EQ(parse::saveMoney(fields({"1001", "50000"})).money, 50000);
-  EXPECT_EQ(parse::forceOut(fields({"2002", "Lan", "bye", "0", "0", "0"})).message, "bye");
   const parse::NewTable t = parse::newTable(fields({"77", "1000", "27000", "0", "12", "0"}));
   EXPECT_EQ(t.money, 27000);
   EXPECT_EQ(t.tableNumber, 12);
