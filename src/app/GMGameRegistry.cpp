@@ -2,6 +2,7 @@
 
 #include "games/betting/PokerScene.h"
 #include "games/betting/PopupBuyIn.h"
+#include "games/betting/XiToScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
@@ -30,4 +31,6 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
   GMSelectGame::setTableSceneCreator(15, newScene<PokerScene>);
   GMSelectGame::setBetHandOver(15, [](double bet) { PopupBuyIn::lMinMoney = bet; });
+  GMSelectGame::setTableSceneCreator(13, newScene<XiToScene>);
+  GMSelectGame::setBetHandOver(13, [](double bet) { PopupBuyIn::lMinMoney = bet; });
 }

@@ -11,6 +11,7 @@
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/betting/PokerScene.h"
+#include "games/betting/XiToScene.h"
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHistoriesUI.h"
 #include "lobby/GMPayUI2.h"
@@ -62,6 +63,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
       {"poker table", []() -> GMBaseScene* { return PokerScene::create(); }},
+      {"xi to table", []() -> GMBaseScene* { return XiToScene::create(); }},
   };
   return scenes;
 }

@@ -50,6 +50,7 @@
 #include "net/GMDialogWaitReconnect.h"
 #include "games/betting/GMDialogSettingLieng.h"
 #include "games/betting/PopupBuyIn.h"
+#include "games/betting/XiToChooseCardPopup.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
@@ -152,6 +153,11 @@ const std::vector<Screen> kScreens = {
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
+    {"XiToChooseCardPopup", [](GMBaseScene*) -> engine::Node* {
+       XiToChooseCardPopup* d = XiToChooseCardPopup::create();
+       if (d) d->showView("1#14", 5);
+       return centred(d);
+     }},
     {"PopupBuyIn", [](GMBaseScene*) -> engine::Node* {
        PopupBuyIn* d = PopupBuyIn::create();
        if (d) d->setVisible(true);

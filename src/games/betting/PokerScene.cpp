@@ -860,32 +860,7 @@ void PokerScene::onGMEventStartGame(GMJsonMessage message) {
   bigBlindId_ = s.bigBlindId;
   turnSeconds_ = parse::turnSeconds(s.turnMs);
 
-  std::vector<AvaPokerComp*> inHand;
-  for (double id : s.players) {
-    AvaPokerComp* seat = id > 0 ? findUserbyID(seats_, id) : nullptr;
-    if (!seat || std::find(inHand.begin(), inHand.end(), seat) != inHand.end()) continue;
-    seat->setFolded(false);
-    seat->setAllIn(false);
-    GMUserData& u = seat->getGMUserData();
-    u.isWaiting = false;
-    u.inGame = true;
-    u.isReady = false;
-    seat->refreshStatus();
-    inHand.push_back(seat);
-    std::erase(players_, seat);
-  }
-  for (AvaPokerComp* seat : players_) {
-    seat->setFolded(false);
-    seat->setAllIn(false);
-    GMUserData& u = seat->getGMUserData();
-    u.isWaiting = true;
-    u.inGame = false;
-    u.isReady = false;
-    seat->refreshStatus();
-  }
-  inHand.insert(inHand.end(), players_.begin(), players_.end());
-  players_ = inHand;
-  refreshDisplayUser();
+  takePlayersIntoHand(s.players);
 
   if (AvaPokerComp* dealer = dealerId_ > 0 ? findUserbyID(players_, dealerId_) : nullptr; dealer && dealerMark_) {
     dealerMark_->setPosition(seatPosition(dealer->getIndex()) + kDealerOffset);
@@ -905,6 +880,30 @@ void PokerScene::onGMEventStartGame(GMJsonMessage message) {
   const double first = s.firstTurnId;
   const float seconds = static_cast<float>(turnSeconds_);
   runLater(parse::firstTurnDelay(s.startMs), [this, first, seconds] { onTurn(first, seconds); });
+}
+
+void PokerScene::takePlayersIntoHand(const std::vector<double>& ids) {
+  auto mark = [](AvaPokerComp* seat, bool inHand) {
+    seat->setFolded(false);
+    seat->setAllIn(false);
+    GMUserData& u = seat->getGMUserData();
+    u.isWaiting = !inHand;
+    u.inGame = inHand;
+    u.isReady = false;
+    seat->refreshStatus();
+  };
+  std::vector<AvaPokerComp*> inHand;
+  for (double id : ids) {
+    AvaPokerComp* seat = id > 0 ? findUserbyID(seats_, id) : nullptr;
+    if (!seat || std::find(inHand.begin(), inHand.end(), seat) != inHand.end()) continue;
+    mark(seat, true);
+    inHand.push_back(seat);
+    std::erase(players_, seat);
+  }
+  for (AvaPokerComp* seat : players_) mark(seat, false);
+  inHand.insert(inHand.end(), players_.begin(), players_.end());
+  players_ = inHand;
+  refreshDisplayUser();
 }
 
 engine::Vec2 PokerScene::getPosDealCard(int place) const { return seatPosition(place) + engine::Vec2{70, 0}; }

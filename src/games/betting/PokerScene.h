@@ -173,6 +173,8 @@ class PokerScene : public GMBaseGameScene {
   void initPotOfPlayers();
   void initStateOfPlayers();
   void runLater(float delay, std::function<void()> call);
+  // The listed users take part in the hand (first, in list order); the other players wait.
+  void takePlayersIntoHand(const std::vector<double>& ids);
   void runEffectMoney(engine::Label* text, double* shown, double target);
   bool isMyTurnSeat(const AvaPokerComp* seat) const { return seat && seat == me_; }
   std::vector<PokerTableRules::Seat> turnSeats() const;
