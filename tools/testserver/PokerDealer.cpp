@@ -402,17 +402,26 @@ void PokerDealer::act(TableContext& ctx, double user, double amount) {
   const double next = live > 1 && open ? nextToAct(user) : 0;
   const Player* n = next ? player(next) : nullptr;
   turn_ = next;
-  ctx.sendToAll("2000", {num(user), num(callPart), num(raisePart), std::to_string(p.action), num(p.total), "0",
-                         num(pot), num(next), num(n ? std::max(0.0, currentBet_ - n->round) : 0)});
+  ctx.sendToAll("2000", betFields(user, callPart, raisePart, p.action, p.total, pot, next,
+                                  n ? std::max(0.0, currentBet_ - n->round) : 0));
   if (live <= 1) return finish(ctx);
   if (next) return ctx.startTurn(next, kTurnSeconds);
   roundOver(ctx);
 }
 
-int PokerDealer::handCode(const Player& p) const {
+Fields PokerDealer::betFields(double user, double callPart, double raisePart, int action, double total, double pot,
+                              double next, double nextCall) const {
+  return {num(user), num(callPart), num(raisePart), std::to_string(action), num(total), "0", num(pot), num(next), num(nextCall)};
+}
+
+std::vector<int> PokerDealer::cardsOf(const Player& p) const {
   std::vector<int> cards = p.holes;
   cards.insert(cards.end(), board_.begin(), board_.end());
-  const poker::HandValue v = poker::bestOf(cards);
+  return cards;
+}
+
+int PokerDealer::handCode(const Player& p) const {
+  const poker::HandValue v = poker::bestOf(cardsOf(p));
   return v.code * 100 + static_cast<int>((v.value >> 16) & 0xF);
 }
 
@@ -454,12 +463,8 @@ void PokerDealer::finish(TableContext& ctx) {
   for (const Player& p : players_) stakes.push_back({p.id, p.total, p.folded});
   const poker::Pots pots = poker::buildPots(stakes);
   std::vector<std::pair<double, uint32_t>> values;
-  for (const Player& p : players_) {
-    if (p.folded) continue;
-    std::vector<int> cards = p.holes;
-    cards.insert(cards.end(), board_.begin(), board_.end());
-    values.push_back({p.id, showdown_ ? poker::bestOf(cards).value : 0});
-  }
+  for (const Player& p : players_)
+    if (!p.folded) values.push_back({p.id, showdown_ ? poker::bestOf(cardsOf(p)).value : 0});
   std::vector<double> order;
   const size_t n = players_.size();
   size_t at = 0;

@@ -55,7 +55,7 @@ class PokerDealer : public TablePlugin {
 
   static constexpr double kTurnSeconds = 20;
 
- private:
+ protected:
   struct Player {
     double id = 0;
     double startStack = 0;
@@ -79,8 +79,13 @@ class PokerDealer : public TablePlugin {
   // The next player after `id` in the hand's order who can still bet (0 for none).
   double nextToAct(double id) const;
   void act(TableContext& ctx, double user, double amount);
-  void roundOver(TableContext& ctx);
+  virtual void roundOver(TableContext& ctx);
   void finish(TableContext& ctx);
+  // The "2000" everyone gets after an action.
+  virtual Fields betFields(double user, double callPart, double raisePart, int action, double total, double pot,
+                           double next, double nextCall) const;
+  // The value a player's cards are judged by at the showdown.
+  virtual std::vector<int> cardsOf(const Player& p) const;
   std::string potList() const;
   int handCode(const Player& p) const;
   void commit(Player& p, double amount);

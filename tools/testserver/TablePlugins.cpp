@@ -6,6 +6,7 @@
 #include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/PokerDealer.h"
 #include "tools/testserver/TienLenDealer.h"
+#include "tools/testserver/XiToDealer.h"
 
 namespace testserver {
 
@@ -15,6 +16,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
   host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
   host.addGame(15, [](const GameConfig& c) { return std::make_unique<PokerDealer>(c); });
+  host.addGame(13, [](const GameConfig& c) { return std::make_unique<XiToDealer>(c); });
 }
 
 }  // namespace testserver

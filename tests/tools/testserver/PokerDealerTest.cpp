@@ -1,4 +1,5 @@
 #include "tools/testserver/PokerDealer.h"
+#include "tools/testserver/XiToDealer.h"
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,61 @@ TEST(PokerDealer, BlindsRaiseAndTheFlow) {
   t.view.playing = false;
   dealer.onCommand(t, 3, {"121010", {"101", "90000"}, ""});
   EXPECT_EQ(t.sent.back().second, (Fields{"3", "100000"}));
+}
+
+}  // namespace testserver
+
+namespace testserver {
+
+TEST(XiToDealer, AnteChoiceFiveCardsAndConservedChips) {
+  for (unsigned seed = 1; seed <= 100; ++seed) {
+    SCOPED_TRACE(seed);
+    FakeTable t;
+    t.random.seed(seed);
+    t.view.gameId = 13;
+    t.view.id = 101;
+    t.view.bet = 1000;
+    t.view.playing = true;
+    XiToDealer dealer(t.cfg);
+    const int seats = 2 + static_cast<int>(seed % 4);
+    for (int i = 0; i < seats; ++i) {
+      TableSeat s;
+      s.id = 1 + i;
+      s.money = 1000000;
+      t.view.seats.push_back(s);
+      dealer.onSeated(t.view, s, 25000 + 5000 * i);
+    }
+    dealer.deal(t);
+    ASSERT_EQ(t.sent.front().first, "1108");
+    EXPECT_EQ(dealer.stackOf(1), 24000);  // the ante
+    // Everyone shows his second card; the last one opens the betting.
+    for (int i = 0; i < seats; ++i) {
+      const Fields& mine = t.sent[i].second;
+      const std::string second = mine[0].substr(mine[0].find('#') + 1);
+      dealer.onCommand(t, 1 + i, {"1245", {"101", second}, ""});
+      ASSERT_EQ(t.sent.back().first, "1245");
+      EXPECT_EQ(t.sent.back().second[2], i + 1 < seats ? "0" : "1");
+    }
+    std::mt19937 moves(seed * 17);
+    for (int step = 0; step < 200 && !t.finished; ++step) {
+      ASSERT_NE(t.turn, 0);
+      const int pick = static_cast<int>(moves() % 10);
+      const double amount = pick < 1 ? -1 : pick < 7 ? 0 : 1000.0 * (1 + moves() % 3);
+      const size_t at = t.sent.size();
+      dealer.onCommand(t, t.turn, betOf(101, amount));
+      ASSERT_EQ(t.sent[at].first, "2000");
+      EXPECT_EQ(t.sent[at].second.size(), 8u);
+      // The fifth card goes to its owner only: one item in each receiver's copy.
+      if (t.sent.back().first == "1112" && dealer.cardsHeld() == 5) {
+        const std::string& body = t.sent.back().second[0];
+        EXPECT_EQ(std::count(body.begin(), body.end(), '\x02'), 0) << body;
+      }
+    }
+    ASSERT_TRUE(t.finished);
+    double sum = 0;
+    for (const auto& [id, change] : t.changes) sum += change;
+    EXPECT_EQ(sum, 0);
+  }
 }
 
 }  // namespace testserver
