@@ -162,7 +162,7 @@ Start start(const std::string& body) {
   return s;
 }
 
-int turnSeconds(int turnMs) { return turnMs / 1000; }
+int turnSeconds(int turnMs) { return std::max(0, turnMs / 1000); }
 
 float firstTurnDelay(double startMs) {
   const double delay = startMs / 1000 - 1.75;
