@@ -12,9 +12,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/GMImageManager.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/ui/ListView.h"
+#include "lobby/GMItemTable.h"
+#include "lobby/GMLobbyScene.h"
 #include "lobby/LobbyFixture.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/TableHost.h"
@@ -78,6 +83,33 @@ class TableHostFixture : public LobbyFixture {
     GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
     ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
   }
+  // Loads the sheets, signs "tester" in over HTTP, opens the game's table lobby and picks its
+  // free-table tile; the caller checks HasFatalFailure() after it.
+  void enterAFreeTable(int gameId, const std::vector<std::pair<std::string, std::string>>& sheets) {
+    for (const auto& [plist, key] : sheets) loadSheet(plist, key);
+    startTableServices();
+    GMLoginScene* login = runLogin();
+    login->getUserBox()->setText("tester");
+    login->getPasswordBox()->setText("matkhau1");
+    login->doLogin();
+    ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
+
+    GMCommon::getInstance()->meData.gameId = gameId;
+    GMLobbyScene* lobby = GMLobbyScene::create();
+    ASSERT_NE(lobby, nullptr);
+    harness_->runScene(lobby);
+    GMSendData::getInstance()->enterZone(gameId, 0);
+    ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
+    harness_->advance(2.0);
+    GMItemTable* fresh = nullptr;
+    for (engine::ui::Widget* item : lobby->getListView()->getItems())
+      if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
+    ASSERT_NE(fresh, nullptr) << "the free-table tile";
+    lobby->callBackEnterTable(fresh);
+  }
+  // The test's own services, started by enterAFreeTable.
+  virtual void startTableServices() {}
+
   // With GM_SHOTS set, the frame is written there as <name>.png.
   void shot(const char* name) {
     if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");

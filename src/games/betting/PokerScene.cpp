@@ -764,6 +764,10 @@ void PokerScene::processChauRia(const std::vector<GMUserPokerData>& records) {
       dealerMark_->setVisible(true);
     }
   }
+  restoreBetsAndTurn(records);
+}
+
+void PokerScene::restoreBetsAndTurn(const std::vector<GMUserPokerData>& records) {
   for (const GMUserPokerData& r : records) {
     AvaPokerComp* seat = r.userId > 0 ? findUserbyID(players_, r.userId) : nullptr;
     if (!seat) continue;

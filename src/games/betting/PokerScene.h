@@ -175,6 +175,8 @@ class PokerScene : public GMBaseGameScene {
   void runLater(float delay, std::function<void()> call);
   // The listed users take part in the hand (first, in list order); the other players wait.
   void takePlayersIntoHand(const std::vector<double>& ids);
+  // A running hand restored: each player's bet of the hand, the fold and all-in marks, the turn.
+  void restoreBetsAndTurn(const std::vector<GMUserPokerData>& records);
   void runEffectMoney(engine::Label* text, double* shown, double target);
   bool isMyTurnSeat(const AvaPokerComp* seat) const { return seat && seat == me_; }
   std::vector<PokerTableRules::Seat> turnSeats() const;

@@ -454,21 +454,7 @@ void XiToScene::rebuildHand(const std::vector<GMUserPokerData>& records) {
   for (AvaPokerComp* seat : std::vector<AvaPokerComp*>(players_)) showAllCardsChauRia(seat->getGMUserData().userId);
   if (totalPotBox_) totalPotBox_->setVisible(true);
   runEffectMoney(totalPotText_, &totalPotShown_, totalPot_);
-  for (const GMUserPokerData& r : records) {
-    AvaPokerComp* seat = r.userId > 0 ? findUserbyID(players_, r.userId) : nullptr;
-    if (!seat) continue;
-    if (r.handBet > 0) {
-      seat->setMoneyChange(r.handBet);
-      displayPotMoney(seat->getIndex(), r.handBet, r.handBet);
-    }
-    if (r.action == -1 || r.action == 3) {
-      setState(seat->getIndex(), r.action);
-      seat->setFolded(r.action == -1);
-      seat->setAllIn(r.action == 3);
-    }
-  }
-  nextCall_ = findMinCallNextPlayer();
-  onTurn(turnUserId_, static_cast<float>(turnSeconds_));
+  restoreBetsAndTurn(records);
 }
 
 // ---- background ------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ const char* const kScenario = R"({
 
 class PokerEndToEnd : public TableHostFixture {
  protected:
-  void startTableServices() {
+  void startTableServices() override {
     TableHostFixture::startTableServices(kScenario, 15, [this](const testserver::GameConfig& c) {
       auto dealer = std::make_unique<testserver::PokerDealer>(c);
       dealer_ = dealer.get();
@@ -74,29 +74,10 @@ class PokerEndToEnd : public TableHostFixture {
 };
 
 TEST_F(PokerEndToEnd, BuyInAShowdownWithSidePotsAHandWonByFoldsAndLeave) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
+  enterAFreeTable(15, {
            {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathPoker, kKeyPoker}, {kPathChat, kKeyChat},
-           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
-    loadSheet(plist, key);
-  startTableServices();
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 15;
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(15, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
-  GMItemTable* fresh = nullptr;
-  for (engine::ui::Widget* item : lobby->getListView()->getItems())
-    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
-  ASSERT_NE(fresh, nullptr) << "the free-table tile";
-  lobby->callBackEnterTable(fresh);
+           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<PokerScene*>(harness_->runningScene()) != nullptr; }));
   auto* table = dynamic_cast<PokerScene*>(harness_->runningScene());
   EXPECT_EQ(PopupBuyIn::lMinMoney, 1000);  // handed over by the lobby

@@ -32,7 +32,7 @@ const char* const kScenario = R"({
 
 class XiToEndToEnd : public TableHostFixture {
  protected:
-  void startTableServices() {
+  void startTableServices() override {
     TableHostFixture::startTableServices(kScenario, 13, [this](const testserver::GameConfig& c) {
       auto dealer = std::make_unique<testserver::XiToDealer>(c);
       dealer_ = dealer.get();
@@ -43,29 +43,10 @@ class XiToEndToEnd : public TableHostFixture {
 };
 
 TEST_F(XiToEndToEnd, BuyInChooseACardFiveCardsToAShowdownAndLeave) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
+  enterAFreeTable(13, {
            {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathPoker, kKeyPoker}, {kPathChat, kKeyChat},
-           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
-    loadSheet(plist, key);
-  startTableServices();
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 13;
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(13, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
-  GMItemTable* fresh = nullptr;
-  for (engine::ui::Widget* item : lobby->getListView()->getItems())
-    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
-  ASSERT_NE(fresh, nullptr) << "the free-table tile";
-  lobby->callBackEnterTable(fresh);
+           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<XiToScene*>(harness_->runningScene()) != nullptr; }));
   auto* table = dynamic_cast<XiToScene*>(harness_->runningScene());
 
