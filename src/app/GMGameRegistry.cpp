@@ -1,6 +1,9 @@
 #include "app/GMGameRegistry.h"
 
 #include "casino/xocdia/GameScene.h"
+#include "games/betting/PokerScene.h"
+#include "games/betting/PopupBuyIn.h"
+#include "games/betting/XiToScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
@@ -28,4 +31,8 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(4, newScene<GMPhomScene>);
   GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
   GMSelectGame::setTableSceneCreator(10, newScene<xocdia::GameScene>);
+  GMSelectGame::setTableSceneCreator(15, newScene<PokerScene>);
+  GMSelectGame::setBetHandOver(15, [](double bet) { PopupBuyIn::lMinMoney = bet; });
+  GMSelectGame::setTableSceneCreator(13, newScene<XiToScene>);
+  GMSelectGame::setBetHandOver(13, [](double bet) { PopupBuyIn::lMinMoney = bet; });
 }

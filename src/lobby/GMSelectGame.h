@@ -77,6 +77,10 @@ class GMSelectGame : public GMBaseScene {
   static bool setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator);
   // The row of the game, or null when the id is not in the table.
   static const GMZoneInfo* zoneOf(int id);
+  // What a game's table takes of the picked table's bet before it is entered (its buy-in
+  // minimum, ...); the lobby calls `handOverBet` for every table picked. A null call removes it.
+  static void setBetHandOver(int gameId, std::function<void(double bet)> handOver);
+  static void handOverBet(int gameId, double bet);
 
   // ---- the per-game servers ---------------------------------------------------------------------
   // In the order the sign-in service gave them; survives scene changes and sign-outs.

@@ -1,6 +1,7 @@
 #pragma once
 
-// A GMImageViewFrame under its own name, for the table scene that asks for it.
+// A GMImageViewFrame under its own name: the bet frame of the poker tables, which keeps what its
+// place has put in during the current betting round.
 
 #include <string>
 
@@ -11,6 +12,12 @@ class CustomImageView : public GMImageViewFrame {
   static CustomImageView* create();
   static CustomImageView* create(const std::string& key, const std::string& frame);
 
+  double getAmount() const { return amount_; }
+  void setAmount(double amount) { amount_ = amount; }
+
  protected:
   CustomImageView() = default;
+
+ private:
+  double amount_ = 0;
 };

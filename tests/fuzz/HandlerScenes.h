@@ -11,6 +11,8 @@
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
+#include "games/betting/PokerScene.h"
+#include "games/betting/XiToScene.h"
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHistoriesUI.h"
 #include "lobby/GMKakalot.h"
@@ -66,6 +68,8 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
       {"xoc dia table", []() -> GMBaseScene* { return xocdia::GameScene::create(); }},
+      {"poker table", []() -> GMBaseScene* { return PokerScene::create(); }},
+      {"xi to table", []() -> GMBaseScene* { return XiToScene::create(); }},
   };
   return scenes;
 }

@@ -17,6 +17,8 @@
 
 #include "core/GMImageManager.h"
 #include "engine/testing/Screenshot.h"
+#include "engine/ui/ListView.h"
+#include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/LobbyFixture.h"
 #include "tools/testserver/AccountDesk.h"
@@ -123,7 +125,23 @@ class TableHostFixture : public LobbyFixture {
     }
     return condition();
   }
-  void loadTableSheet(const std::string& plist, const std::string& key) { loadSheets({{plist, key}}); }
+  void loadSheet(const std::string& plist, const std::string& key) { loadSheets({{plist, key}}); }
+  // Loads the sheets, signs "tester" in over HTTP, opens the game's table lobby and picks its
+  // free-table tile; the caller checks HasFatalFailure() after it.
+  void enterAFreeTable(int gameId, const std::vector<std::pair<std::string, std::string>>& sheets) {
+    loadSheets(sheets);
+    startTableServices();
+    GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", gameId);
+    ASSERT_NE(lobby, nullptr);
+    GMItemTable* fresh = nullptr;
+    for (engine::ui::Widget* item : lobby->getListView()->getItems())
+      if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
+    ASSERT_NE(fresh, nullptr) << "the free-table tile";
+    lobby->callBackEnterTable(fresh);
+  }
+  // The test's own services, started by enterAFreeTable.
+  virtual void startTableServices() {}
+
   // With GM_SHOTS set, the frame is written there as <name>.png.
   void shot(const char* name) {
     if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");

@@ -53,6 +53,8 @@
 #include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "games/betting/GMDialogSettingLieng.h"
+#include "games/betting/PopupBuyIn.h"
+#include "games/betting/XiToChooseCardPopup.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
@@ -163,6 +165,16 @@ const std::vector<Screen> kScreens = {
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
+    {"XiToChooseCardPopup", [](GMBaseScene*) -> engine::Node* {
+       XiToChooseCardPopup* d = XiToChooseCardPopup::create();
+       if (d) d->showView("1#14", 5);
+       return centred(d);
+     }},
+    {"PopupBuyIn", [](GMBaseScene*) -> engine::Node* {
+       PopupBuyIn* d = PopupBuyIn::create();
+       if (d) d->setVisible(true);
+       return centred(d);
+     }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};

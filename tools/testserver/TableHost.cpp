@@ -281,6 +281,7 @@ struct TableHost::State {
     where[b.id] = t.view.id;
     if (t.view.owner < 0) t.view.owner = b.id;
     refreshMoney(t);
+    t.plugin->onSeated(t.view, seat, 0);
     toTable(t, "1106", t.plugin->sitDown(t.view, seat));
     botGetsReady(t, b.id, b.think);
   }
@@ -405,8 +406,9 @@ struct TableHost::State {
       s.inHand = false;
     }
     // Spectators take the free seats in order, as the client's reset does.
-    while (!t.view.spectators.empty() && static_cast<int>(t.view.seats.size()) < t.view.maxSeats) {
+    while (t.plugin->seatsOnJoin() && !t.view.spectators.empty() && static_cast<int>(t.view.seats.size()) < t.view.maxSeats) {
       t.view.seats.push_back(t.view.spectators.front());
+      t.plugin->onSeated(t.view, t.view.seats.back(), 0);
       t.view.spectators.erase(t.view.spectators.begin());
       if (t.view.owner < 0) t.view.owner = t.view.seats.back().id;
     }
@@ -477,7 +479,8 @@ struct TableHost::State {
     const int gameId = users[user].zone;
     if (!factories.count(gameId)) return refuse(user, "1100", kNoFit);
     if (busyElsewhere(user, -1)) return refuse(user, "1100", kElsewhere);
-    // The lobby's request carries the row's room type after the stake; its first field is 0.
+    // The lobby's room type travels in the fourth field (with the two currencies); a request
+    // without one names it in the first.
     const int type = static_cast<int>(field(m, m.fields.size() >= 4 ? 3 : 0));
     auto account = accounts->findById(user);
     const GameTablesConfig* game = games.at(gameId);
@@ -495,6 +498,7 @@ struct TableHost::State {
     t.view.seats.push_back(*seat);
     t.view.owner = user;
     where[user] = t.view.id;
+    t.plugin->onSeated(t.view, *seat, field(m, 4));
     send(user, "1100", 1, t.plugin->newTable(t.view));
     // Bots join one after another, each after its think delay.
     double delay = 0;
@@ -526,14 +530,16 @@ struct TableHost::State {
     if (!affords(*t, seat->money)) return refuse(user, refusalCmd, kNoMoney);
     where[user] = tableId;
     refreshMoney(*t);
-    if (static_cast<int>(t->view.seats.size()) < t->view.maxSeats) {
+    if (static_cast<int>(t->view.seats.size()) < t->view.maxSeats && t->plugin->seatsOnJoin()) {
       t->view.seats.push_back(*seat);
       if (t->view.owner < 0) t->view.owner = user;
+      t->plugin->onSeated(t->view, *seat, 0);
     } else {
       t->view.spectators.push_back(*seat);
     }
     send(user, "1105", 1, t->plugin->tableState(t->view, user));
-    toTable(*t, "1106", t->plugin->sitDown(t->view, *seat), user);
+    // A game that seats only by the sit-down request announces nobody who merely watches.
+    if (t->plugin->seatsOnJoin()) toTable(*t, "1106", t->plugin->sitDown(t->view, *seat), user);
     if (!t->plugin->usesReady()) autoStartLater(*t, 0);
     botOwnerMayStart(*t);
   }
@@ -564,6 +570,7 @@ struct TableHost::State {
     t->view.seats.push_back(seat);
     if (t->view.owner < 0) t->view.owner = user;
     refreshMoney(*t);
+    t->plugin->onSeated(t->view, seat, field(m, 1));
     toTable(*t, "1106", t->plugin->sitDown(t->view, seat));
     if (!t->plugin->usesReady()) autoStartLater(*t, 0);
   }

@@ -171,6 +171,12 @@ class TablePlugin {
   virtual double autoStartDelay() const { return 3; }
   // How long the client shows results before its reset: bots wait at least this.
   virtual double resultsPause() const { return 4; }
+  // False: a user who enters a table with players watches it until he sits down ("1105"), and
+  // watchers are not seated by the end of a hand.
+  virtual bool seatsOnJoin() const { return true; }
+  // A user or bot took a seat (before "1100" or "1106" is built): `buyIn` is the amount his
+  // request brought to the table, 0 for none.
+  virtual void onSeated(const TableView& /*table*/, const TableSeat& /*seat*/, double /*buyIn*/) {}
 
   // --- Bodies ---
   // "1100" to its owner: table id, bet, the owner's money, seats, number, main currency.

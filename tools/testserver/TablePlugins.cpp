@@ -5,7 +5,9 @@
 #include "tools/testserver/BaccaratDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/PhomDealer.h"
+#include "tools/testserver/PokerDealer.h"
 #include "tools/testserver/TienLenDealer.h"
+#include "tools/testserver/XiToDealer.h"
 #include "tools/testserver/XocDiaDealer.h"
 
 namespace testserver {
@@ -17,6 +19,8 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
   host.addGame(4, [](const GameConfig& c) { return std::make_unique<PhomDealer>(c); });
   host.addGame(10, [](const GameConfig& c) { return std::make_unique<XocDiaDealer>(c); });
+  host.addGame(15, [](const GameConfig& c) { return std::make_unique<PokerDealer>(c); });
+  host.addGame(13, [](const GameConfig& c) { return std::make_unique<XiToDealer>(c); });
 }
 
 }  // namespace testserver

@@ -77,11 +77,13 @@ void GMSliderBet::onRaiseChangePercent(float percent) {
   percent = keptPercent(percent);
   if (percent == lastPercent_) return;
   lastPercent_ = percent;
-  double value = GMBetAmounts::sliderValue(lower_, upper_, percent);
+  double value = valueAt(percent);
   if (slider_->getPercent() == 100) value = upper_;
   showValue(value);
   if (callback_) callback_(value_);
 }
+
+double GMSliderBet::valueAt(float percent) const { return GMBetAmounts::sliderValue(lower_, upper_, percent); }
 
 double GMSliderBet::roundNumber(double x) const { return GMBetAmounts::roundToLower(x, lower_); }
 

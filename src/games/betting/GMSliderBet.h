@@ -42,6 +42,8 @@ class GMSliderBet : public engine::Node {
  protected:
   // Whole percents here; the Ba Cay slider keeps the fraction.
   virtual float keptPercent(float percent) const;
+  // The amount a kept percent offers (the top of the bar gives the upper amount).
+  virtual double valueAt(float percent) const;
   void showValue(double value);
 
   Callback callback_;

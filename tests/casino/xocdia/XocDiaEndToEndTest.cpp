@@ -42,7 +42,7 @@ TEST_F(XocDiaEndToEnd, ARoundWithABotHostThenTheHostSeatAndBackToTheLobby) {
   for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
            {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
            {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}})
-    loadTableSheet(plist, key);
+    loadSheet(plist, key);
   srand48(11);
   TableHostFixture::startTableServices(
       kScenario, 10, [](const testserver::GameConfig& c) { return std::make_unique<testserver::XocDiaDealer>(c); });

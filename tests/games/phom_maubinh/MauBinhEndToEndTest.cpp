@@ -45,36 +45,17 @@ std::string scenario() {
 
 class MauBinhEndToEnd : public TableHostFixture {
  protected:
-  void startTableServices() {
+  void startTableServices() override {
     TableHostFixture::startTableServices(
         scenario(), 14, [](const testserver::GameConfig& c) { return std::make_unique<testserver::MauBinhDealer>(c); });
   }
 };
 
 TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
+  enterAFreeTable(14, {
            {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat},
-           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
-    loadTableSheet(plist, key);
-  startTableServices();
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 14;
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(14, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
-  GMItemTable* fresh = nullptr;
-  for (engine::ui::Widget* item : lobby->getListView()->getItems())
-    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
-  ASSERT_NE(fresh, nullptr) << "the new-table tile";
-  lobby->callBackEnterTable(fresh);
+           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMMauBinhScene*>(harness_->runningScene()) != nullptr; }));
   auto* table = dynamic_cast<GMMauBinhScene*>(harness_->runningScene());
   const bool mine = stepUntil([&] { return table->getMe() != nullptr; });
