@@ -1,5 +1,5 @@
 // The Tien Len table's costs a player feels: a tap on the hand (hit test, the engine's
-// suggestion, the new selection), the check before a play, a deal into the hand layer (sort and
+// suggestion, the new selection; the Sam hand's too), the check before a play, a deal into the hand layer (sort and
 // 13 moves), and an offscreen frame of the dealt hand with a play on the table. Each reports its
 // 99th percentile in microseconds ("p99_us") beside the mean.
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@
 #include "games/tienlen_sam/GMCardInGameTLMN.h"
 #include "games/tienlen_sam/GMHandPicker.h"
 #include "games/tienlen_sam/GMSamCard.h"
+#include "games/tienlen_sam/GMSamHandPicker.h"
 
 namespace {
 
@@ -36,27 +37,29 @@ void reportP99(benchmark::State& state, std::vector<double>& micros) {
   state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 
-std::vector<GMHandRow> rowsOf(const std::vector<int>& ids) {
+std::vector<GMHandRow> rowsOf(const std::vector<int>& ids, GMSamCardValue (*value)(int) = &GMSamCardValue::tienLen) {
   std::vector<GMHandRow> rows;
-  for (int id : ids) rows.push_back({GMSamCardValue::tienLen(id), false, false});
+  for (int id : ids) rows.push_back({value(id), false, false});
   std::sort(rows.begin(), rows.end(), [](const GMHandRow& a, const GMHandRow& b) { return GMSamCardValue::lessByRank(a.card, b.card); });
   return rows;
 }
 
-void BM_Tap(benchmark::State& state) {
-  GMHandPicker picker;
-  const std::vector<GMHandRow> start = rowsOf(kHand);
+// Taps along a dealt hand, on a lead or against a pair of 5s: the hit test, the engine's
+// suggestion and the new selection.
+void tapAlong(benchmark::State& state, const GMHandPicker& picker, const std::vector<int>& hand,
+              GMSamCardValue (*value)(int), float left, float spacing) {
+  const std::vector<GMHandRow> start = rowsOf(hand, value);
   std::vector<GMCardPos> centres;
-  for (size_t i = 0; i < start.size(); ++i) centres.push_back({160 + 83.0f * i + 60, 100});
+  for (size_t i = 0; i < start.size(); ++i) centres.push_back({left + spacing * i + 60, 100});
   GMHandRound round;
   round.newRound = state.range(0) == 0;
-  if (!round.newRound) round.tablePlays = {{GMSamCardValue::tienLen(GMCardId::idOf(2, 5)), GMSamCardValue::tienLen(GMCardId::idOf(3, 5))}};
+  if (!round.newRound) round.tablePlays = {{value(GMCardId::idOf(2, 5)), value(GMCardId::idOf(3, 5))}};
   std::vector<double> micros;
-  int tap = 0;
+  size_t tap = 0;
   for (auto _ : state) {
     std::vector<GMHandRow> rows = start;
     const auto t0 = Clock::now();
-    const int hit = GMHandPicker::hitCard(centres, {centres[tap % 13].x - 20, 100}, 83);
+    const int hit = GMHandPicker::hitCard(centres, {centres[tap % centres.size()].x - 20, 100}, spacing);
     picker.tap(rows, hit, round);
     micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
     benchmark::DoNotOptimize(rows);
@@ -64,7 +67,17 @@ void BM_Tap(benchmark::State& state) {
   }
   reportP99(state, micros);
 }
+
+void BM_Tap(benchmark::State& state) { tapAlong(state, GMHandPicker(), kHand, &GMSamCardValue::tienLen, 160, 83); }
 BENCHMARK(BM_Tap)->Arg(0)->Arg(1);  // 0 a lead, 1 against a pair of 5s
+
+// A Sam deal of 10: 3 4 5 6 6 7 8 9 9 2.
+void BM_SamTap(benchmark::State& state) {
+  std::vector<int> ten(kHand.begin(), kHand.begin() + 9);
+  ten.push_back(15);
+  tapAlong(state, GMSamHandPicker(), ten, &GMSamCardValue::sam, 180, 95);
+}
+BENCHMARK(BM_SamTap)->Arg(0)->Arg(1);
 
 void BM_CheckCardFire(benchmark::State& state) {
   GMHandPicker picker;

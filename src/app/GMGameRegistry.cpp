@@ -2,6 +2,7 @@
 
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
+#include "games/tienlen_sam/GMSamScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
@@ -26,4 +27,5 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(5, newScene<GMTienLenScene>);
   GMSelectGame::setTableSceneCreator(4, newScene<GMPhomScene>);
   GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
+  GMSelectGame::setTableSceneCreator(37, newScene<GMSamScene>);
 }
