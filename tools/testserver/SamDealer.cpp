@@ -12,11 +12,7 @@ namespace {
 constexpr double kTurn = 25;
 constexpr int kCards = 10;
 
-GMSamCardList samValues(const std::vector<int>& ids) {
-  GMSamCardList list;
-  for (int id : ids) list.push_back(GMSamCardValue::sam(id));
-  return list;
-}
+GMSamCardList samValues(const std::vector<int>& ids) { return TienLenDealer::valuesOf(ids, &GMSamCardValue::sam); }
 
 GMLogicSam& rules() { return *GMLogicSam::getInstance(); }
 

@@ -16,11 +16,7 @@ constexpr int kThreeOfSpades = 16;
 constexpr double kFirstTurn = 28;
 constexpr double kTurn = 25;
 
-GMSamCardList valuesOf(const std::vector<int>& ids) {
-  GMSamCardList list;
-  for (int id : ids) list.push_back(GMSamCardValue::tienLen(id));
-  return list;
-}
+GMSamCardList tienLenValues(const std::vector<int>& ids) { return TienLenDealer::valuesOf(ids, &GMSamCardValue::tienLen); }
 
 // Game order: rank, then suit, on the Tien Len scale.
 void sortIds(std::vector<int>& ids) {
@@ -92,7 +88,7 @@ double TienLenDealer::lossOf(double bet, int cardsLeft) {
 
 double TienLenDealer::chopAmount(double bet, const std::vector<int>& play, const std::vector<int>& table) {
   if (table.empty() || !std::all_of(table.begin(), table.end(), [](int id) { return numberOf(id) == 2; })) return 0;
-  const int kind = rules().isValidGroup(valuesOf(play));
+  const int kind = rules().isValidGroup(tienLenValues(play));
   if (kind != GMLogicTienLen::kFour && kind != GMLogicTienLen::kPairRun) return 0;
   return bet * 2 * static_cast<double>(table.size());
 }
@@ -106,7 +102,7 @@ std::vector<int> TienLenDealer::botMove(const std::vector<int>& hand, const std:
 }
 
 bool TienLenDealer::validPlay(const std::vector<int>& cards) const {
-  return lead_ ? rules().isValidTurn(valuesOf(cards)) : rules().isValidFight(valuesOf(cards), valuesOf(table_));
+  return lead_ ? rules().isValidTurn(tienLenValues(cards)) : rules().isValidFight(tienLenValues(cards), tienLenValues(table_));
 }
 
 // ---- bodies ---------------------------------------------------------------------------------------

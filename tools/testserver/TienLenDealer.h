@@ -54,15 +54,19 @@ class TienLenDealer : public TablePlugin {
   // nothing (a pass).
   static std::vector<int> botMove(const std::vector<int>& hand, const std::vector<int>& table, bool lead);
 
+  // The cards of the ids on one game's scale.
+  static GMSamCardList valuesOf(const std::vector<int>& ids, GMSamCardValue (*value)(int)) {
+    GMSamCardList list;
+    for (int id : ids) list.push_back(value(id));
+    return list;
+  }
   // The lowest play of `hand` beating `table` for a rules engine `Rules` (values made by
   // `value`): the cards that can take part, lowest first, each completed by the engine's
   // suggestion until one beats. Empty when nothing does.
   template <class Rules>
   static std::vector<int> lowestBeat(const Rules& rules, GMSamCardValue (*value)(int), const std::vector<int>& hand,
                                      const std::vector<int>& table) {
-    GMSamCardList handValues, tableValues;
-    for (int id : hand) handValues.push_back(value(id));
-    for (int id : table) tableValues.push_back(value(id));
+    const GMSamCardList handValues = valuesOf(hand, value), tableValues = valuesOf(table, value);
     GMSamCardList legal = rules.canFight(tableValues, handValues);
     std::sort(legal.begin(), legal.end(), GMSamCardValue::lessByRank);
     for (const GMSamCardValue& card : legal) {

@@ -306,9 +306,7 @@ TEST_F(GMSamSceneTest, NewTableMoneyBlockAndSettings) {
   for (engine::Node* child : scene_->getChildren())
     if (auto* found = dynamic_cast<GMDialogSettingSam*>(child)) dialog = found;
   ASSERT_NE(dialog, nullptr);
-  int boxes = 0;
-  for (engine::Node* child : dialog->getChildren()) boxes += dynamic_cast<GMCheckBoxFrame*>(child) != nullptr;
-  EXPECT_EQ(boxes, 4);  // no hidden-cards row
+  EXPECT_EQ(checkBoxesOf(dialog).size(), 4u);  // no hidden-cards row
   dialog->setSoloMode(true);
   dialog->confirmSetting();
   const auto changes = sent("1242");
@@ -325,9 +323,7 @@ TEST_F(GMSamSceneTest, TheGuestSettingsDimTheOwnerRowAndReportAutoReadyAlone) {
   GMDialogSettingSam* dialog = GMDialogSettingSam::create(scene_, false, false, false);
   ASSERT_NE(dialog, nullptr);
   scene_->addChild(dialog);
-  std::vector<GMCheckBoxFrame*> boxes;
-  for (engine::Node* child : dialog->getChildren())
-    if (auto* box = dynamic_cast<GMCheckBoxFrame*>(child)) boxes.push_back(box);
+  const std::vector<GMCheckBoxFrame*> boxes = checkBoxesOf(dialog);
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[0]->getOpacity(), 150);
   EXPECT_EQ(boxes[1]->getOpacity(), 255);

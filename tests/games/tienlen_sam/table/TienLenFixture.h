@@ -25,6 +25,7 @@
 #include "tests/games/tienlen_sam/SamHands.h"
 #include "tests/table/TableClientFixture.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMCheckBoxFrame.h"
 
 template <class Scene>
 class ShedTableFixture : public TableClientFixture<Scene> {
@@ -122,6 +123,14 @@ class ShedTableFixture : public TableClientFixture<Scene> {
     int n = 0;
     for (engine::Node* child : harness_->runningScene()->getChildren()) n += child->getName() == name;
     return n;
+  }
+
+  // The check-box rows of a settings dialog, top first.
+  static std::vector<GMCheckBoxFrame*> checkBoxesOf(engine::Node* dialog) {
+    std::vector<GMCheckBoxFrame*> boxes;
+    for (engine::Node* child : dialog->getChildren())
+      if (auto* box = dynamic_cast<GMCheckBoxFrame*>(child)) boxes.push_back(box);
+    return boxes;
   }
 
   // Draws the running scene offscreen; set GM_TABLE_SHOTS to a folder to keep the picture.
