@@ -477,7 +477,9 @@ struct TableHost::State {
     const int gameId = users[user].zone;
     if (!factories.count(gameId)) return refuse(user, "1100", kNoFit);
     if (busyElsewhere(user, -1)) return refuse(user, "1100", kElsewhere);
-    const int type = static_cast<int>(field(m, 0));
+    // The room type comes last (the client's lobby sends the table number 0 first); a request
+    // without it names the type first.
+    const int type = static_cast<int>(field(m, m.fields.size() > 3 ? 3 : 0));
     auto account = accounts->findById(user);
     const GameTablesConfig* game = games.at(gameId);
     const RoomConfig* room = nullptr;

@@ -84,8 +84,8 @@ class ShedEndToEnd : public TableHostFixture {
     }
   }
 
-  // Signs in, opens the game's lobby and joins the table numbered 1 (the bots' table).
-  void signInAndJoin(int gameId) {
+  // Signs in and opens the game's lobby.
+  void signIn(int gameId) {
     GMLoginScene* login = runLogin();
     login->getUserBox()->setText("tester");
     login->getPasswordBox()->setText("matkhau1");
@@ -97,12 +97,22 @@ class ShedEndToEnd : public TableHostFixture {
     GMSendData::getInstance()->enterZone(gameId, 0);
     ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
     harness_->advance(2.0);
-    GMItemTable* bots = nullptr;
+  }
+  // Joins the lobby's table of that number (1 the bots' table; 0 a room's free place, which
+  // opens a new table).
+  void joinTable(int number) {
+    auto* lobby = dynamic_cast<GMLobbyScene*>(harness_->runningScene());
+    ASSERT_NE(lobby, nullptr);
+    GMItemTable* found = nullptr;
     for (GMItemTable* tile : lobby->getTiles())
-      if (tile->getTableData().number == 1) bots = tile;
-    ASSERT_NE(bots, nullptr);
-    bots->getCallBackEnterTable()(bots);
+      if (tile->getTableData().number == number && (number != 0 || tile->getTableData().players == 0)) found = tile;
+    ASSERT_NE(found, nullptr);
+    found->getCallBackEnterTable()(found);
     ASSERT_TRUE(stepUntil([&] { return table() && table()->GetmUserMe(); }));
+  }
+  void signInAndJoin(int gameId) {
+    signIn(gameId);
+    joinTable(1);
   }
   // Back to the lobby between hands.
   void leaveToLobby() {
