@@ -1,7 +1,7 @@
 // The Tien Len table's costs a player feels: a tap on the hand (hit test, the engine's
-// suggestion, the new selection; the Sam hand's too), the check before a play, a deal into the hand layer (sort and
-// 13 moves), and an offscreen frame of the dealt hand with a play on the table. Each reports its
-// 99th percentile in microseconds ("p99_us") beside the mean.
+// suggestion, the new selection; the Sam hand's too), the check before a play, a deal into the
+// hand layer (sort and 13 moves), and an offscreen frame of the whole dealt table with a play on
+// it. Each reports its 99th percentile in microseconds ("p99_us") beside the mean.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/GMCardId.h"
+#include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -23,6 +24,9 @@
 #include "games/tienlen_sam/GMHandPicker.h"
 #include "games/tienlen_sam/GMSamCard.h"
 #include "games/tienlen_sam/GMSamHandPicker.h"
+#include "games/tienlen_sam/GMTienLenScene.h"
+#include "net/GMJsonMessage.h"
+#include "platform/bridge/RecordingBridge.h"
 
 namespace {
 
@@ -136,13 +140,64 @@ void BM_Deal(benchmark::State& state) {
 }
 BENCHMARK(BM_Deal);
 
-void BM_FrameOfTheDealtHand(benchmark::State& state) {
-  Table table;
-  table.hand->actionDealCard(table.ids);
-  table.harness.advance(1.2);
-  table.hand->updateDataTurn(0, false, {}, false);
-  table.hand->actionHitCardSam_me(1, {"5", "18"});
-  table.harness.advance(0.3);
+// The whole table scene, dealt: seats, my hand, the others' backs and counts, the buttons and
+// a play on the table, as "1105", "1112" and "1104" left it.
+struct DealtTable {
+  DealtTable() {
+    engine::setLogEcho(false);
+    engine::FileUtils::getInstance()->setResourceRoot(GM_TEST_RESOURCES);
+    platform::Bridge::setInstance(&bridge);
+    GMCommon* common = GMCommon::getInstance();
+    common->loadConfiguration();
+    GM_ME_Data me;
+    me.userName = "bench";
+    me.userId = 1001;
+    me.gameId = 5;
+    me.isRealMoney = true;
+    me.money = 1500000;
+    common->meData = me;
+    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
+             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
+             {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathSam, kKeySam},
+             {kPathBinh, kKeyBinh}}) {
+      bool done = false;
+      GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
+      for (int i = 0; i < 5000 && !done; ++i) {
+        harness.step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
+    scene = GMTienLenScene::create();
+    harness.runScene(scene);
+    harness.step();
+    const std::string e(SEPERATOR_ELEMENT), a(SEPERATOR_ARRAY), d(SEPERATOR_DIFF_ARRAY);
+    auto user = [&](const std::string& id, const std::string& name) {
+      return id + e + name + e + "" + e + "100000" + e + "1" + e + "0" + e + "0" + e + "13";
+    };
+    receive("1105", "77" + e + "1000" + e + "0" + e + "4" + e + "" + e + "12" + e + "1" + e + "1" + d + user("1001", "bench") +
+                        a + user("2002", "player_two") + a + user("3003", "player_three") + d + "0");
+    std::string mine;
+    for (int id : kHand) mine += (mine.empty() ? "" : "#") + std::to_string(id);
+    receive("1112", "2002" + e + mine + e + "0" + e + "1001#2002#3003");
+    harness.advance(1.2);
+    receive("1104", "2002" + e + "3003" + e + "5#18" + e + "0" + e + "0" + e + "0");
+    harness.advance(0.5);
+  }
+  void receive(const std::string& cmd, const std::string& body) {
+    GMJsonMessage message(cmd);
+    message.setSuccess(true);
+    message.writeUTF(body);
+    message.pack();
+    scene->callGMEvent(cmd, message);
+    harness.step();
+  }
+  platform::RecordingBridge bridge;
+  engine::Harness harness;
+  GMTienLenScene* scene = nullptr;
+};
+
+void BM_FrameOfTheDealtTable(benchmark::State& state) {
+  DealtTable table;
   std::vector<double> micros;
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -151,7 +206,7 @@ void BM_FrameOfTheDealtHand(benchmark::State& state) {
   }
   reportP99(state, micros);
 }
-BENCHMARK(BM_FrameOfTheDealtHand)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOfTheDealtTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
