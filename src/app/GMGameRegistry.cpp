@@ -6,6 +6,7 @@
 #include "games/betting/XiToScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
+#include "games/tienlen_sam/GMSamScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
@@ -35,4 +36,5 @@ void registerGames() {
   GMSelectGame::setBetHandOver(15, [](double bet) { PopupBuyIn::lMinMoney = bet; });
   GMSelectGame::setTableSceneCreator(13, newScene<XiToScene>);
   GMSelectGame::setBetHandOver(13, [](double bet) { PopupBuyIn::lMinMoney = bet; });
+  GMSelectGame::setTableSceneCreator(37, newScene<GMSamScene>);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "casino/xocdia/GameScene.h"
+#include "games/tienlen_sam/GMSamScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
@@ -70,6 +71,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"xoc dia table", []() -> GMBaseScene* { return xocdia::GameScene::create(); }},
       {"poker table", []() -> GMBaseScene* { return PokerScene::create(); }},
       {"xi to table", []() -> GMBaseScene* { return XiToScene::create(); }},
+      {"sam table", []() -> GMBaseScene* { return GMSamScene::create(); }},
   };
   return scenes;
 }

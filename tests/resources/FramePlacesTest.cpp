@@ -57,6 +57,7 @@
 #include "games/betting/XiToChooseCardPopup.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
+#include "games/tienlen_sam/GMDialogSettingSam.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
 #include "games/phom_maubinh/GMDialogSettingPhom.h"
 #include "games/phom_maubinh/GMDialogSettingBinh.h"
@@ -135,6 +136,7 @@ const std::vector<Screen> kScreens = {
     {"TaiXiuPopupSoiCau", [](GMBaseScene* s) { return centred(TaiXiuPopupSoiCau::create(s)); }},
     {"GMDialogSettingTLMN",
      [](GMBaseScene* s) { return centred(GMDialogSettingTLMN::create(s, false, true, false, true)); }},
+    {"GMDialogSettingSam", [](GMBaseScene* s) { return centred(GMDialogSettingSam::create(s, false, true, true)); }},
     {"GMDialogSettingPhom",
      [](GMBaseScene* s) { return centred(GMDialogSettingPhom::create(s, true, false, true, false)); }},
     {"GMDialogSettingBinh", [](GMBaseScene* s) { return centred(GMDialogSettingBinh::create(s, true, false)); }},

@@ -521,6 +521,7 @@ struct TableHost::State {
       // Back after a drop (or the login's rejoin): the running state.
       seated->connected = true;
       refreshMoney(*t);
+      t->view.now = now();
       return send(user, "3", 1, t->plugin->rejoinState(t->view, user));
     }
     if (seatIn(t->view.spectators, user)) return send(user, "1105", 1, t->plugin->tableState(t->view, user));

@@ -91,6 +91,7 @@ struct TableView {
   double owner = -1;
   bool playing = false;
   int hands = 0;          // hands dealt at this table before the running one
+  double now = 0;         // the host's clock when the view was handed to a body call
   std::string text;       // the table's text field of the lobby list
   std::vector<TableSeat> seats;        // in the server's order
   std::vector<TableSeat> spectators;   // in arrival order

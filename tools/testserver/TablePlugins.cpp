@@ -6,6 +6,7 @@
 #include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/PhomDealer.h"
 #include "tools/testserver/PokerDealer.h"
+#include "tools/testserver/SamDealer.h"
 #include "tools/testserver/TienLenDealer.h"
 #include "tools/testserver/XiToDealer.h"
 #include "tools/testserver/XocDiaDealer.h"
@@ -21,6 +22,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(10, [](const GameConfig& c) { return std::make_unique<XocDiaDealer>(c); });
   host.addGame(15, [](const GameConfig& c) { return std::make_unique<PokerDealer>(c); });
   host.addGame(13, [](const GameConfig& c) { return std::make_unique<XiToDealer>(c); });
+  host.addGame(37, [](const GameConfig& c) { return std::make_unique<SamDealer>(c); });
 }
 
 }  // namespace testserver

@@ -16,17 +16,7 @@ constexpr int kThreeOfSpades = 16;
 constexpr double kFirstTurn = 28;
 constexpr double kTurn = 25;
 
-GMSamCardList valuesOf(const std::vector<int>& ids) {
-  GMSamCardList list;
-  for (int id : ids) list.push_back(GMSamCardValue::tienLen(id));
-  return list;
-}
-
-std::vector<int> idsOf(const GMSamCardList& list) {
-  std::vector<int> ids;
-  for (const GMSamCardValue& c : list) ids.push_back(c.value);
-  return ids;
-}
+GMSamCardList tienLenValues(const std::vector<int>& ids) { return TienLenDealer::valuesOf(ids, &GMSamCardValue::tienLen); }
 
 // Game order: rank, then suit, on the Tien Len scale.
 void sortIds(std::vector<int>& ids) {
@@ -36,6 +26,19 @@ void sortIds(std::vector<int>& ids) {
 }
 
 int numberOf(int id) { return (id - 1) % 13 + 1; }
+
+std::vector<int> parseIds(const std::string& text) {
+  std::vector<int> ids;
+  size_t from = 0;
+  while (from <= text.size()) {
+    size_t next = text.find('#', from);
+    const std::string part = text.substr(from, next == std::string::npos ? std::string::npos : next - from);
+    if (!part.empty() && part.size() < 4 && std::all_of(part.begin(), part.end(), ::isdigit)) ids.push_back(std::stoi(part));
+    if (next == std::string::npos) break;
+    from = next + 1;
+  }
+  return ids;
+}
 
 GMLogicTienLen& rules() { return *GMLogicTienLen::getInstance(); }
 
@@ -85,7 +88,7 @@ double TienLenDealer::lossOf(double bet, int cardsLeft) {
 
 double TienLenDealer::chopAmount(double bet, const std::vector<int>& play, const std::vector<int>& table) {
   if (table.empty() || !std::all_of(table.begin(), table.end(), [](int id) { return numberOf(id) == 2; })) return 0;
-  const int kind = rules().isValidGroup(valuesOf(play));
+  const int kind = rules().isValidGroup(tienLenValues(play));
   if (kind != GMLogicTienLen::kFour && kind != GMLogicTienLen::kPairRun) return 0;
   return bet * 2 * static_cast<double>(table.size());
 }
@@ -95,34 +98,53 @@ std::vector<int> TienLenDealer::botMove(const std::vector<int>& hand, const std:
   std::vector<int> sorted = hand;
   sortIds(sorted);
   if (lead) return {sorted.front()};
-  const GMSamCardList handValues = valuesOf(sorted), tableValues = valuesOf(table);
-  GMSamCardList legal = rules().canFight(tableValues, handValues);
-  std::sort(legal.begin(), legal.end(), GMSamCardValue::lessByRank);
-  for (const GMSamCardValue& card : legal) {
-    GMSamCardList proposal = rules().findFightCard(card, handValues, tableValues);
-    if (!proposal.empty() && rules().isValidFight(proposal, tableValues)) {
-      std::vector<int> ids = idsOf(proposal);
-      sortIds(ids);
-      return ids;
-    }
-  }
-  return {};
+  return lowestBeat(rules(), &GMSamCardValue::tienLen, sorted, table);
+}
+
+bool TienLenDealer::validPlay(const std::vector<int>& cards) const {
+  return lead_ ? rules().isValidTurn(tienLenValues(cards)) : rules().isValidFight(tienLenValues(cards), tienLenValues(table_));
 }
 
 // ---- bodies ---------------------------------------------------------------------------------------
 
-std::string TienLenDealer::playersOf(const TableView& t) const {
+std::string TienLenDealer::idsText(const std::vector<int>& ids) const {
+  std::string out;
+  for (int id : ids) out += (out.empty() ? "" : "#") + std::to_string(id);
+  return out;
+}
+
+Fields TienLenDealer::userItem(const TableView& t, const TableSeat& s, bool) const {
+  const bool dealt = t.playing && s.inHand;
+  Fields f{num(s.id), s.name, s.avatar, num(s.money), s.ready ? "1" : "0", dealt ? "0" : "1", "0"};
+  if (dealt) f.push_back(std::to_string(heldBy(s.id)));
+  return f;
+}
+
+size_t TienLenDealer::heldBy(double user) const {
+  auto it = hands_.find(user);
+  return it == hands_.end() ? 0 : it->second.size();
+}
+
+std::string TienLenDealer::playersOf(const TableView& t, bool rejoin) const {
   std::vector<std::string> items;
-  for (const auto& s : t.ownerFirst()) {
-    const bool dealt = t.playing && s.inHand;
-    Fields f{num(s.id), s.name, s.avatar, num(s.money), s.ready ? "1" : "0", dealt ? "0" : "1", "0"};
-    if (dealt) {
-      auto it = hands_.find(s.id);
-      f.push_back(std::to_string(it == hands_.end() ? 0 : it->second.size()));
-    }
-    items.push_back(item(f));
-  }
+  for (const auto& s : t.ownerFirst()) items.push_back(item(userItem(t, s, rejoin)));
   return joinWith(items, '\x02');
+}
+
+int TienLenDealer::turnLeftMs(double now) const {
+  return static_cast<int>(std::max(0.0, turnStarted_ + turnSeconds_ - now) * 1000);
+}
+
+void TienLenDealer::turnTo(TableContext& ctx, double user, double seconds) {
+  current_ = user;
+  turnStarted_ = ctx.now();
+  turnSeconds_ = seconds;
+  ctx.startTurn(user, seconds);
+}
+
+Fields TienLenDealer::newTable(const TableView& t) {
+  const TableSeat* owner = t.seat(t.owner);
+  return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
 }
 
 Fields TienLenDealer::tableState(const TableView& t, double) {
@@ -131,7 +153,7 @@ Fields TienLenDealer::tableState(const TableView& t, double) {
   if (t.playing) {
     head.push_back("0");
     head.push_back(num(current_));
-    head.push_back(cardIds(table_));
+    head.push_back(idsText(table_));
   }
   return {joinWith({item(head), playersOf(t), "0"}, '\x03')};
 }
@@ -139,14 +161,14 @@ Fields TienLenDealer::tableState(const TableView& t, double) {
 Fields TienLenDealer::rejoinState(const TableView& t, double viewer) {
   auto mine = hands_.find(viewer);
   Fields head{t.realMoney ? "1" : "0", num(t.bet), num(t.number), t.playing ? "1" : "0", cardsShown_ ? "1" : "0", "0",
-              num(t.playing ? current_ : 0), t.playing ? cardIds(table_) : "",
-              t.playing && mine != hands_.end() ? cardIds(mine->second) : "", num(t.id), "0", num(t.maxSeats)};
-  return {joinWith({item(head), playersOf(t)}, '\x03')};
+              num(t.playing ? current_ : 0), t.playing ? idsText(table_) : "",
+              t.playing && mine != hands_.end() ? idsText(mine->second) : "", num(t.id), "0", num(t.maxSeats)};
+  return {joinWith({item(head), playersOf(t, true)}, '\x03')};
 }
 
 Fields TienLenDealer::endOfHand(const TableView&, const HandResult& r) {
   Fields head{num(winner_), std::to_string(winType_), "0", "0"};
-  if (winType_ == 0) head.push_back(cardIds(winningPlay_));
+  if (winType_ == 0) head.push_back(idsText(winningPlay_));
   head.push_back(num(r.newOwner));
   std::vector<std::string> items;
   for (const auto& p : r.players)
@@ -182,13 +204,13 @@ void TienLenDealer::deal(TableContext& ctx) {
   std::shuffle(deck.begin(), deck.end(), ctx.rng());
   std::vector<std::vector<int>> dealt(order_.size());
   for (size_t i = 0; i < order_.size() && nextScripted_ + i < scripted_.size(); ++i)
-    if (scripted_[nextScripted_ + i].size() == kCards) dealt[i] = scripted_[nextScripted_ + i];
+    if (static_cast<int>(scripted_[nextScripted_ + i].size()) == cardsPerHand()) dealt[i] = scripted_[nextScripted_ + i];
   for (const auto& cards : dealt)
     for (int id : cards) deck.erase(std::remove(deck.begin(), deck.end(), id), deck.end());
   size_t from = 0;
   for (size_t i = 0; i < order_.size(); ++i) {
     if (dealt[i].empty()) {
-      const size_t take = std::min<size_t>(kCards, deck.size() - std::min(from, deck.size()));
+      const size_t take = std::min<size_t>(cardsPerHand(), deck.size() - std::min(from, deck.size()));
       dealt[i].assign(deck.begin() + from, deck.begin() + from + take);
       from += take;
     }
@@ -216,17 +238,17 @@ void TienLenDealer::deal(TableContext& ctx) {
   }
   std::string players;
   for (double id : order_) players += (players.empty() ? "" : "#") + num(id);
-  for (double id : order_) ctx.sendTo(id, "1112", {num(first), cardIds(hands_[id]), "0", players});
-  for (const auto& s : t.spectators) ctx.sendTo(s.id, "1112", {num(first), "", "0", players});
+  for (double id : order_) ctx.sendTo(id, "1112", {num(first), idsText(hands_[id]), dealTimeField(), players});
+  for (const auto& s : t.spectators) ctx.sendTo(s.id, "1112", {num(first), "", dealTimeField(), players});
 
   for (double id : order_) {
-    if (const int type = instantWin(hands_[id])) {
+    if (const int type = instantWinOf(hands_[id])) {
       winner_ = id;
       winType_ = type;
       std::vector<std::pair<double, double>> changes;
       double won = 0;
       for (double other : order_) {
-        cardsLeft_[other] = cardIds(hands_[other]);
+        cardsLeft_[other] = idsText(hands_[other]);
         if (other == id) continue;
         changes.emplace_back(other, -ctx.table().bet * kCards);
         won += ctx.table().bet * kCards;
@@ -237,9 +259,10 @@ void TienLenDealer::deal(TableContext& ctx) {
       return;
     }
   }
-  current_ = first;
-  ctx.startTurn(first, kFirstTurn);
+  startPlay(ctx, first);
 }
+
+void TienLenDealer::startPlay(TableContext& ctx, double first) { turnTo(ctx, first, kFirstTurn); }
 
 double TienLenDealer::nextAfter(double user) const {
   auto at = std::find(order_.begin(), order_.end(), user);
@@ -254,7 +277,7 @@ double TienLenDealer::nextAfter(double user) const {
 void TienLenDealer::onCommand(TableContext& ctx, double user, const wire::Message& m) {
   if (!ctx.table().playing || user != current_ || !hands_.count(user)) return ctx.refuse(user, "1104", "Chưa đến lượt");
   const bool pass = m.fields.size() < 3;
-  play(ctx, user, pass ? std::vector<int>{} : parseCardIds(m.fields[2]), pass);
+  play(ctx, user, pass ? std::vector<int>{} : parseIds(m.fields[2]), pass);
 }
 
 void TienLenDealer::onTurnTimeout(TableContext& ctx, double user) {
@@ -269,7 +292,7 @@ void TienLenDealer::onTurnTimeout(TableContext& ctx, double user) {
 
 void TienLenDealer::onBotTurn(TableContext& ctx, double bot) {
   if (!hands_.count(bot)) return;
-  const std::vector<int> move = botMove(hands_[bot], table_, lead_);
+  const std::vector<int> move = chooseBotMove(hands_[bot]);
   play(ctx, bot, move, move.empty());
 }
 
@@ -288,21 +311,19 @@ void TienLenDealer::play(TableContext& ctx, double user, const std::vector<int>&
       lead_ = true;
       newRound = true;
     }
-    current_ = next;
     ctx.sendToAll("1104", {num(user), num(next), "", "0", "1", newRound ? "1" : "0"});
-    return ctx.startTurn(next, kTurn);
+    return turnTo(ctx, next, kTurn);
   }
   std::vector<int> cards = ids;
   sortIds(cards);
   const bool held = !cards.empty() && std::all_of(cards.begin(), cards.end(), [&](int id) {
     return std::count(hand.begin(), hand.end(), id) == 1 && std::count(cards.begin(), cards.end(), id) == 1;
   });
-  const GMSamCardList mine = valuesOf(cards);
-  const bool valid = held && (lead_ ? rules().isValidTurn(mine) : rules().isValidFight(mine, valuesOf(table_)));
-  if (!valid) return ctx.refuse(user, "1104", "Bài đánh không hợp lệ");
+  if (!held || !validPlay(cards)) return ctx.refuse(user, "1104", "Bài đánh không hợp lệ");
 
-  const double chop = lead_ ? 0 : chopAmount(ctx.table().bet, cards, table_);
+  const double chop = lead_ ? 0 : chopOf(ctx.table().bet, cards);
   const double chopped = lastPlayer_;
+  const bool wasLead = lead_;
   for (int id : cards) hand.erase(std::find(hand.begin(), hand.end(), id));
   table_ = cards;
   lastPlayer_ = user;
@@ -312,24 +333,14 @@ void TienLenDealer::play(TableContext& ctx, double user, const std::vector<int>&
     chops_[chopped] -= chop;
   }
 
-  if (hand.empty()) {
-    // The emptying play is told by "1114" alone.
+  if (endsHand(user, chopped, wasLead)) {
+    // The play that ends the hand is told by "1114" alone.
     winner_ = user;
     winType_ = 0;
     winningPlay_ = cards;
     lastWinner_ = user;
-    const double bet = ctx.table().bet;
-    double won = 0;
-    std::vector<std::pair<double, double>> changes;
-    for (double id : order_) {
-      cardsLeft_[id] = cardIds(hands_[id]);
-      if (id == user) continue;
-      const double loss = lossOf(bet, static_cast<int>(hands_[id].size()));
-      won += loss;
-      changes.emplace_back(id, chops_[id] - loss);
-    }
-    changes.insert(changes.begin(), {user, won + chops_[user]});
-    return ctx.finishHand(changes);
+    for (double id : order_) cardsLeft_[id] = idsText(hands_[id]);
+    return ctx.finishHand(settle(user, ctx.table().bet));
   }
   double next = nextAfter(user);
   bool newRound = false;
@@ -339,13 +350,30 @@ void TienLenDealer::play(TableContext& ctx, double user, const std::vector<int>&
     lead_ = true;
     newRound = true;
   }
-  current_ = next;
-  Fields body{num(user), num(next), cardIds(cards), "0", "0", newRound ? "1" : "0"};
+  Fields body{num(user), num(next), idsText(cards), "0", "0", newRound ? "1" : "0"};
   if (chop > 0) {
     body.insert(body.end(), {num(chopped), num(user), num(chop), "0"});
   }
   ctx.sendToAll("1104", body);
-  ctx.startTurn(next, kTurn);
+  turnTo(ctx, next, kTurn);
+}
+
+bool TienLenDealer::endsHand(double user, double, bool) const {
+  auto it = hands_.find(user);
+  return it == hands_.end() || it->second.empty();
+}
+
+std::vector<std::pair<double, double>> TienLenDealer::settle(double winner, double bet) {
+  double won = 0;
+  std::vector<std::pair<double, double>> changes;
+  for (double id : order_) {
+    if (id == winner) continue;
+    const double loss = lossOf(bet, static_cast<int>(hands_[id].size()));
+    won += loss;
+    changes.emplace_back(id, chops_[id] - loss);
+  }
+  changes.insert(changes.begin(), {winner, won + chops_[winner]});
+  return changes;
 }
 
 }  // namespace testserver

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "games/tienlen_sam/GMCardInGameTLMN.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
@@ -31,16 +32,8 @@
 namespace {
 
 constexpr float kTurnSeconds = 25;
-constexpr float kDealSeconds = 0.92f;
 constexpr float kResultsSeconds = 4;
 constexpr int kSeatCount = 4;
-
-std::vector<std::string> splitIds(const std::string& text) {
-  std::vector<std::string> out;
-  for (const std::string& part : GMCommon::splitString(text, "#"))
-    if (!part.empty()) out.push_back(part);
-  return out;
-}
 
 std::vector<std::string> parts(const std::string& body, const std::string& separator) {
   return GMJsonMessageData::split(body, separator[0]);
@@ -66,6 +59,14 @@ void addTurningLight(engine::Sprite* banner, float scale, float delay, float fad
   light->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeIn::create(fade)));
 }
 
+// A banner at a side seat would hang past the screen edge: its centre moves in just enough.
+engine::Vec2 onScreen(engine::Sprite* banner, engine::Vec2 at) {
+  const float half = banner->getContentSize().width * banner->getScaleX() / 2;
+  const float width = engine::Director::getInstance()->getVisibleSize().width;
+  if (half * 2 < width) at.x = std::clamp(at.x, half, width - half);
+  return at;
+}
+
 void addPlate(engine::Sprite* banner) {
   engine::Sprite* plate = sheetSprite(kKeyBinh, "chi_bg_chi.png");
   if (!banner || !plate) return;
@@ -75,6 +76,13 @@ void addPlate(engine::Sprite* banner) {
 }
 
 }  // namespace
+
+std::vector<std::string> GMTienLenScene::splitIds(const std::string& text) {
+  std::vector<std::string> out;
+  for (const std::string& part : GMCommon::splitString(text, "#"))
+    if (!part.empty()) out.push_back(part);
+  return out;
+}
 
 GMTienLenScene* GMTienLenScene::create() {
   auto* scene = new (std::nothrow) GMTienLenScene();
@@ -196,6 +204,7 @@ void GMTienLenScene::registerGMEvent() {
   addGMEvent("1116", [this](GMJsonMessage m) { onGMEventForceOut(m); });
   addGMEvent("1242", [this](GMJsonMessage m) { onGMEventChangeSetting(m); });
   addGMEvent("1300", [this](GMJsonMessage m) { onGMEventChat(m); });
+  registerOwnEvents();
   addGMEvent("1114", [this](GMJsonMessage m) { onGMEventENDGAME(m); });
 }
 
@@ -390,7 +399,7 @@ void GMTienLenScene::refreshButtonUI() {
   }
 }
 
-std::vector<GMUserData> GMTienLenScene::readUsers(const std::string& part, bool handInPlay) const {
+std::vector<GMUserData> GMTienLenScene::readUsers(const std::string& part, bool handInPlay, bool) const {
   std::vector<GMUserData> users;
   for (const std::string& item : parts(part, SEPERATOR_ARRAY)) {
     if (item.empty()) continue;
@@ -424,9 +433,7 @@ void GMTienLenScene::onGMEventEnterTableNew(GMJsonMessage message) {
   maxUsers_ = fields.readInt();
   tableNumber_ = fields.readInt();
   const bool mainCurrency = kEnable2Money ? fields.readBool() : true;
-  showCardsCount_ = true;
-  hidenPoker_ = false;
-  tableFlags_[1] = false;
+  storeCardsShown(true);
   setMoneyBlock();
   disPlayTable(tableNumber_, bet_, mainCurrency);
   resetAllUser();
@@ -469,9 +476,7 @@ void GMTienLenScene::onGMEventDataTableGuest(GMJsonMessage message) {
   tableText_ = head.readUTF();
   tableNumber_ = head.readInt();
   const bool mainCurrency = kEnable2Money ? head.readBool() : true;
-  showCardsCount_ = head.readBool();
-  hidenPoker_ = !showCardsCount_;
-  tableFlags_[1] = hidenPoker_;
+  storeCardsShown(head.readBool());
   double turnId = 0;
   std::string tableCards;
   if (isPlaying_) {
@@ -482,7 +487,7 @@ void GMTienLenScene::onGMEventDataTableGuest(GMJsonMessage message) {
   disPlayTable(tableNumber_, bet_, mainCurrency);
   changeMAxUSer(maxUsers);
 
-  std::vector<GMUserData> users = readUsers(body[1], isPlaying_);
+  std::vector<GMUserData> users = readUsers(body[1], isPlaying_, false);
   for (GMUserData& user : users)
     if (isMe(user.userId)) user.inGame = false;  // a guest joining a running hand waits for the next
   if (!users.empty()) {
@@ -509,7 +514,7 @@ void GMTienLenScene::onGMEventDataTableGuest(GMJsonMessage message) {
       seat->showNumOfCardHand(false, {0, 0});
       after(1, [this, seat, count] {
         seat->showAllCardHand(true);
-        if (showCardsCount_) seat->showNumOfCardHand(true, count);
+        if (showsCounts()) seat->showNumOfCardHand(true, count);
       });
     }
     if (hand_) hand_->actionHitCardSam_me(-1, splitIds(tableCards));
@@ -642,9 +647,7 @@ void GMTienLenScene::onGMEventChangeSetting(GMJsonMessage message) {
   GMJsonMessageData fields(message.readDataReceiver());
   settingBet_ = fields.readDouble();
   const int maxUsers = fields.readInt();
-  showCardsCount_ = fields.readBool();
-  hidenPoker_ = !showCardsCount_;
-  tableFlags_[1] = hidenPoker_;
+  storeCardsShown(fields.readBool());
   changeMAxUSer(maxUsers);
   for (GMTLUser* seat : seats_) {
     seat->getGMUserData().isReady = false;
@@ -670,16 +673,26 @@ void GMTienLenScene::onGameSetting() {
   addChild(dialog, kZoderShadowExtend + 1);
   dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
   dialog->setCallBackOnConfirmSetting([this](bool tableChanged, bool solo, bool hiden, bool autoReady) {
-    tableFlags_[2] = autoReady;
-    engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady);
-    engine::UserDefault::getInstance()->flush();
-    if (me_ && !me_->getGMUserData().isReady && ownerId_ != me_->getGMUserData().userId && autoReady && !isPlaying_) {
-      showBtnReady(false, false);
-      sendReady();
-    }
-    if (tableChanged) GMSendData::getInstance()->changeSettingTLMN(tableId_, solo ? 2 : 4, settingBet_, !hiden);
+    applySettings(tableChanged, solo, !hiden, autoReady);
   });
   dialog->show();
+}
+
+void GMTienLenScene::applySettings(bool tableChanged, bool solo, bool cardsShown, bool autoReady) {
+  tableFlags_[2] = autoReady;
+  engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady);
+  engine::UserDefault::getInstance()->flush();
+  if (me_ && !me_->getGMUserData().isReady && ownerId_ != me_->getGMUserData().userId && autoReady && !isPlaying_) {
+    showBtnReady(false, false);
+    sendReady();
+  }
+  if (tableChanged) GMSendData::getInstance()->changeSettingTLMN(tableId_, solo ? 2 : 4, settingBet_, cardsShown);
+}
+
+void GMTienLenScene::storeCardsShown(bool shown) {
+  showCardsCount_ = shown;
+  hidenPoker_ = !shown;
+  tableFlags_[1] = hidenPoker_;
 }
 
 void GMTienLenScene::cbUserStandup(GMBaseUser* seat) {
@@ -723,11 +736,15 @@ void GMTienLenScene::onGMEventReceiverListCards(GMJsonMessage message) {
   GMJsonMessageData fields(message.readDataReceiver());
   const double firstId = fields.readDouble();
   const std::vector<std::string> myCards = splitIds(fields.readUTF());
-  fields.readInt();
+  const int windowMs = fields.readInt();
   const std::vector<std::string> playerIds = splitIds(fields.readUTF());
   showBtnReady(false, false);
   isPlaying_ = true;
-  newRound_ = true;
+  seatPlayersOfDeal(playerIds);
+  afterDeal(firstId, windowMs, runEffectdistributeCard(myCards, firstId, cardsPerPlayer()));
+}
+
+void GMTienLenScene::seatPlayersOfDeal(const std::vector<std::string>& playerIds) {
   std::vector<GMTLUser*> players;
   for (const std::string& idText : playerIds) {
     GMTLUser* seat = findUserbyID(seated_, GMCommon::strTodouble(idText));
@@ -748,12 +765,15 @@ void GMTienLenScene::onGMEventReceiverListCards(GMJsonMessage message) {
   }
   seated_ = players;
   refreshDisplayUser();
-  const float dealTime = runEffectdistributeCard(myCards, firstId, cardsPerPlayer());
+}
+
+void GMTienLenScene::afterDeal(double firstId, int, float dealTime) {
+  newRound_ = true;
   if (hand_) hand_->updateDataTurn(firstId, true, tablePlays_, freePlay_);
   after(dealTime, [this, firstId, dealTime] {
     for (GMTLUser* seat : seated_)
       if (seat != me_ && seat->getGMUserData().inGame)
-        seat->showNumOfCardHand(showCardsCount_, countPlaces_[std::clamp(seat->getIndex(), 0, 3)]);
+        seat->showNumOfCardHand(showsCounts(), countPlaces_[std::clamp(seat->getIndex(), 0, 3)]);
     onTurn(firstId, kTimeThinkingPhom - dealTime);
   });
 }
@@ -772,7 +792,7 @@ float GMTienLenScene::runEffectdistributeCard(const std::vector<std::string>& id
   for (int place = 1; place < kSeatCount; ++place)
     if (GMTLUser* seat = findUserbyIndexArr(place); seat && seat->getGMUserData().inGame)
       seat->runEffectdistributeCards(count, countPlaces_[place]);
-  return kDealSeconds;
+  return dealSeconds();
 }
 
 void GMTienLenScene::onTurn(double userId, float seconds) {
@@ -815,11 +835,17 @@ void GMTienLenScene::callbackBtnHitCard() {
     return;
   }
   std::string ids;
-  for (GMSamCard* card : selected) ids += (ids.empty() ? "" : "#") + std::to_string(card->getIndex());
+  for (int id : playOrder(selected)) ids += (ids.empty() ? "" : "#") + std::to_string(id);
   GMSendData::getInstance()->danhBai(gameId(), tableId_, ids, false);
   for (GMButtonFrame* button : {hitButton_, passButton_})
     if (button) button->setOpacity(150);
   showArrowDanhBai(false);
+}
+
+std::vector<int> GMTienLenScene::playOrder(const std::vector<GMSamCard*>& selected) const {
+  std::vector<int> ids;
+  for (GMSamCard* card : selected) ids.push_back(card->getIndex());
+  return ids;
 }
 
 void GMTienLenScene::callbackBtnBo() {
@@ -828,13 +854,25 @@ void GMTienLenScene::callbackBtnBo() {
   if (passButton_) passButton_->setOpacity(150);
 }
 
+void GMTienLenScene::setSeatPlayCard(GMSamCard* card, int id) const { card->setIndexHidenTL(id); }
+
+GMSamCardList GMTienLenScene::legalPlays(const GMSamCardList& table) const {
+  return hand_ ? GMLogicTienLen::getInstance()->canFight(table, hand_->handValues()) : GMSamCardList{};
+}
+
+std::string GMTienLenScene::refusalText(const std::string& body) const {
+  const std::vector<std::string> texts = parts(body, SEPERATOR_DIFF_ARRAY);
+  const std::string text = texts.empty() ? "" : texts[0];
+  return text == "null" ? "Có lỗi xảy ra!" : text;
+}
+
 void GMTienLenScene::moveSeatPlay(GMTLUser* seat, const std::vector<std::string>& ids) {
   for (const std::string& text : ids) {
     const int id = GMCommon::strToInt(text);
     if (!GMCardId::isValid(id)) continue;
     GMSamCard* card = seat->getCardFreedom();
     if (!card) continue;
-    card->setIndexHidenTL(id);
+    setSeatPlayCard(card, id);
     card->show();
     seat->eraseCardHand(card);
     seat->pushbackCardFire(card);
@@ -844,9 +882,7 @@ void GMTienLenScene::moveSeatPlay(GMTLUser* seat, const std::vector<std::string>
 
 void GMTienLenScene::onGMEventNextTURN(GMJsonMessage message) {
   if (!message.getSuccess()) {
-    const std::vector<std::string> body = parts(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
-    const std::string text = body.empty() ? "" : body[0];
-    showGMToast(text == "null" ? "Có lỗi xảy ra!" : text);
+    showGMToast(refusalText(message.readDataReceiver()));
     if (me_ && isMe(currentTurnId_))
       for (GMButtonFrame* button : {hitButton_, passButton_})
         if (button) button->setOpacity(255);
@@ -873,7 +909,7 @@ void GMTienLenScene::onGMEventNextTURN(GMJsonMessage message) {
     freePlay_ = true;
     if (hand_) hand_->clearCardNewRound();
     for (GMTLUser* seat : seated_)
-      if (seat->getGMUserData().inGame) seat->resetCardEndTurn();
+      if (seat->getGMUserData().inGame || newRoundClearsEverySeat()) seat->resetCardEndTurn();
     tablePlays_.clear();
   }
   if (hand_) {
@@ -890,7 +926,10 @@ void GMTienLenScene::onGMEventNextTURN(GMJsonMessage message) {
     if (actor) {
       hand_->dimCardFight();
       hand_->actionHitCardSam_me(actor == me_ ? 0 : actor->getIndex(), ids);
-      if (actor != me_) moveSeatPlay(actor, ids);
+      if (actor != me_) {
+        moveSeatPlay(actor, ids);
+        afterSeatPlay(actor);
+      }
     }
     if (fields.size() > 6) {
       const double loserId = fields.readDouble();
@@ -916,7 +955,7 @@ void GMTienLenScene::onGMEventNextTURN(GMJsonMessage message) {
     if (!isMe(nextTurnId_)) {
       hand_->normalAllCard();
     } else if (!newRound_ && !tablePlays_.empty()) {
-      const GMSamCardList legal = GMLogicTienLen::getInstance()->canFight(tablePlays_.back(), hand_->handValues());
+      const GMSamCardList legal = legalPlays(tablePlays_.back());
       hand_->dimSelfCardExcept(legal);
       if (legal.empty()) {
         showArrowBoLuot(true);
@@ -946,25 +985,20 @@ void GMTienLenScene::onGMEventReconnect(GMJsonMessage message) {
     forceCloseAllDialog();
     return;
   }
-  GMJsonMessageData head(body[0]);
-  const bool mainCurrency = head.readBool();
-  bet_ = head.readDouble();
-  tableNumber_ = head.readInt();
-  isPlaying_ = head.readBool();
-  showCardsCount_ = head.readBool();
-  hidenPoker_ = !showCardsCount_;
-  tableFlags_[1] = hidenPoker_;
-  head.readInt();
-  const double turnId = head.readDouble();
-  const std::vector<std::string> lastPlay = splitIds(head.readUTF());
-  const std::vector<std::string> myCards = splitIds(head.readUTF());
-  tableId_ = head.readDouble();
-  head.readDouble();
-  const int maxUsers = head.readInt();
-  disPlayTable(tableNumber_, bet_, mainCurrency);
-  changeMAxUSer(maxUsers);
+  GMJsonMessageData fields(body[0]);
+  const Rejoin head = readRejoin(fields);
+  bet_ = head.bet;
+  tableNumber_ = head.tableNumber;
+  isPlaying_ = head.inPlay;
+  storeCardsShown(head.cardsShown);
+  tableId_ = head.tableId;
+  const double turnId = head.turnId;
+  const std::vector<std::string>& lastPlay = head.lastPlay;
+  const std::vector<std::string>& myCards = head.myCards;
+  disPlayTable(tableNumber_, bet_, head.mainCurrency);
+  changeMAxUSer(head.maxUsers);
 
-  std::vector<GMUserData> users = readUsers(body[1], isPlaying_);
+  std::vector<GMUserData> users = readUsers(body[1], isPlaying_, true);
   if (!users.empty()) {
     ownerId_ = users[0].userId;
     users[0].isOwner = true;
@@ -997,7 +1031,7 @@ void GMTienLenScene::onGMEventReconnect(GMJsonMessage message) {
       }
       hand_->updateDataTurn(turnId, newRound_, tablePlays_, freePlay_);
       if (!tablePlays_.empty()) {
-        const GMSamCardList legal = GMLogicTienLen::getInstance()->canFight(tablePlays_.back(), hand_->handValues());
+        const GMSamCardList legal = legalPlays(tablePlays_.back());
         if (legal.empty())
           showArrowBoLuot(true);
         else
@@ -1012,15 +1046,34 @@ void GMTienLenScene::onGMEventReconnect(GMJsonMessage message) {
       if (!seat || !seat->getGMUserData().inGame) continue;
       seat->runEffectdistributeCards_Guest(seat->getGMUserData().playValue, countPlaces_[place]);
       after(1, [this, seat, place] {
-        if (showCardsCount_) seat->showNumOfCardHand(true, countPlaces_[place]);
+        if (showsCounts()) seat->showNumOfCardHand(true, countPlaces_[place]);
       });
     }
-    after(0.5f, [this, lastPlay] {
+    after(rejoinPlayDelay(), [this, lastPlay] {
       if (hand_) hand_->actionHitCardSam_me(-1, lastPlay);
     });
-    onTurn(turnId, kTurnSeconds);
+    afterRejoin(head);
+    onTurn(turnId, head.turnSeconds);
   }
   forceCloseAllDialog();
+}
+
+GMTienLenScene::Rejoin GMTienLenScene::readRejoin(GMJsonMessageData& head) const {
+  Rejoin r;
+  r.mainCurrency = head.readBool();
+  r.bet = head.readDouble();
+  r.tableNumber = head.readInt();
+  r.inPlay = head.readBool();
+  r.cardsShown = head.readBool();
+  head.readInt();
+  r.turnId = head.readDouble();
+  r.lastPlay = splitIds(head.readUTF());
+  r.myCards = splitIds(head.readUTF());
+  r.tableId = head.readDouble();
+  head.readDouble();
+  r.maxUsers = head.readInt();
+  r.turnSeconds = kTurnSeconds;
+  return r;
 }
 
 // ---- effects ----------------------------------------------------------------------------------
@@ -1121,37 +1174,39 @@ std::string GMTienLenScene::resultFrame(int type) {
 }
 
 void GMTienLenScene::runEffectTypeWin(int type, const engine::Vec2& position) {
-  const std::string frame = resultFrame(type);
+  const std::string frame = bannerFrame(type);
   if (frame.empty()) return;
   engine::Sprite* banner = sheetSprite(kKeySam, frame);
   if (!banner) return;
   GMAudio* audio = GMAudio::getInstance();
   if (type == 1) audio->phom_nhat();
   if (type == 2) audio->phom_bet();
-  if (type == 3) audio->phom_mom();
+  if (type == 3 || type == 6) audio->phom_mom();
+  if (type == 5) audio->phom_U();
   addChild(banner, 99);
-  if (type == 1)
+  if (type == 1 || type == 5)
     addTurningLight(banner, 1, 0.25f, 0.5f);
   else
     addPlate(banner);
-  banner->setPosition(position);
+  banner->setPosition(onScreen(banner, position));
   banner->setOpacity(0);
   banner->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(2.75f),
                                              engine::RemoveSelf::create()));
 }
 
 void GMTienLenScene::showSpecialTypeWin(int type, const engine::Vec2& position) {
-  GMAudio::getInstance()->phom_U();
-  if (type < 7 || type > 11) return;
+  const float scale = specialWinScale(type);
+  if (scale > 0 || specialWinSoundAlways()) GMAudio::getInstance()->phom_U();
+  if (scale <= 0) return;
   engine::Sprite* banner = sheetSprite(kKeySam, "sam_toitrang2.png");
   if (!banner) return;
   addChild(banner, 99);
   addTurningLight(banner, 1.5f, 0.15f, 0.5f);
-  banner->setPosition(position);
+  banner->setPosition(onScreen(banner, position));
   banner->setOpacity(0);
   banner->setScale(0);
   banner->runAction(engine::Sequence::create(
-      engine::Spawn::create(engine::FadeIn::create(0.15f), engine::ScaleTo::create(0.15f, 0.7f)),
+      engine::Spawn::create(engine::FadeIn::create(0.15f), engine::ScaleTo::create(0.15f, scale)),
       engine::DelayTime::create(1.85f), engine::RemoveSelf::create()));
 }
 
@@ -1166,6 +1221,7 @@ void GMTienLenScene::onGMEventENDGAME(GMJsonMessage message) {
     GMSendData::getInstance()->enterZone(GMCommon::getInstance()->meData.gameId, 0);
     return;
   }
+  beforeEndOfGame();
   for (GMButtonFrame* button : buttons_) button->setVisible(false);
   if (GMTLUser* seat = findUserbyID(seats_, currentTurnId_); seat && currentTurnId_ > 0) seat->nextTURN();
   for (GMTLUser* seat : seats_) seat->showNumOfCardHand(false, seat->getPosition());
@@ -1176,20 +1232,18 @@ void GMTienLenScene::onGMEventENDGAME(GMJsonMessage message) {
 
   const std::vector<std::string> body = parts(message.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
   if (body.size() < 2) return;
-  GMJsonMessageData head(body[0]);
-  const double winnerId = head.readDouble();
-  const int winType = head.readInt();
-  head.readDouble();
-  if (head.readInt() > 5) head.readBool();
+  GMJsonMessageData fields(body[0]);
+  const EndHead head = readEndHead(fields);
+  const double winnerId = head.winnerId;
+  const int winType = head.winType;
   if (winType == 0) {
-    const std::vector<std::string> lastPlay = splitIds(head.readUTF());
-    GMTLUser* winner = winnerId > 0 ? findUserbyID(seated_, winnerId) : nullptr;
-    if (winner && hand_) {
-      hand_->actionHitCardSam_me(winner == me_ ? 0 : winner->getIndex(), lastPlay);
-      if (winner != me_) moveSeatPlay(winner, lastPlay);
+    GMTLUser* player = lastPlaySeat(winnerId);
+    if (player && hand_) {
+      hand_->actionHitCardSam_me(player == me_ ? 0 : player->getIndex(), head.lastPlay);
+      if (player != me_) moveSeatPlay(player, head.lastPlay);
     }
   }
-  if (const double newOwner = head.readDouble(); newOwner > 0) ownerId_ = newOwner;
+  if (head.newOwner > 0) ownerId_ = head.newOwner;
 
   std::vector<GMUserEndGame> records;
   for (const std::string& item : parts(body[1], SEPERATOR_ARRAY)) {
@@ -1218,16 +1272,11 @@ void GMTienLenScene::onGMEventENDGAME(GMJsonMessage message) {
     }
     const engine::Vec2 place = placeOf(seat);
     const int cardsLeft = static_cast<int>(splitIds(record.cards).size());
-    if (winType < 1) {
-      runEffectTypeWin(resultType(record.userId == winnerId, cardsLeft, cardsPerPlayer()), place);
-      if (seat != me_) seat->showCardEndGame(record.cards, place);
-    } else {
-      if (record.userId == winnerId)
-        showSpecialTypeWin(winType, place);
-      else
-        runEffectTypeWin(2, place);
-      seat->showCardEndGame(record.cards, place);
-    }
+    if (winType >= 1 && record.userId == winnerId)
+      showSpecialTypeWin(winType, place);
+    else
+      runEffectTypeWin(endBanner(record, winnerId, winType, cardsLeft), place);
+    if (winType >= 1 || seat != me_) seat->showCardEndGame(record.cards, place);
     runEffectMoney(seat, record.moneyChange);
     if (record.leave && std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
   }
@@ -1236,6 +1285,26 @@ void GMTienLenScene::onGMEventENDGAME(GMJsonMessage message) {
     if (std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
     if (seat == me_) setMeNotEnoughMoney(true);
   }
+}
+
+GMTienLenScene::EndHead GMTienLenScene::readEndHead(GMJsonMessageData& head) const {
+  EndHead h;
+  h.winnerId = head.readDouble();
+  h.winType = head.readInt();
+  head.readDouble();
+  if (head.readInt() > 5) head.readBool();
+  if (h.winType == 0) h.lastPlay = splitIds(head.readUTF());
+  h.newOwner = head.readDouble();
+  return h;
+}
+
+GMTLUser* GMTienLenScene::lastPlaySeat(double winnerId) const {
+  return winnerId > 0 ? findUserbyID(seated_, winnerId) : nullptr;
+}
+
+int GMTienLenScene::endBanner(const GMUserEndGame& record, double winnerId, int winType, int cardsLeft) const {
+  if (winType >= 1) return 2;
+  return resultType(record.userId == winnerId, cardsLeft, cardsPerPlayer());
 }
 
 void GMTienLenScene::onReset() {
@@ -1266,6 +1335,7 @@ void GMTienLenScene::onReset() {
       return;
     }
     std::erase(seated_, seat);
+    seat->stopAllActions();
     seat->onUserStandUp();
   }
   for (const GMUserData& record : observers_) {

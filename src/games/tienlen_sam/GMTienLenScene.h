@@ -24,6 +24,8 @@ class GMButtonFrame;
 class GMCardInGameTLMN;
 class GMSamCard;
 class GMTLUser;
+class GMJsonMessageData;
+struct GMUserEndGame;
 
 class GMTienLenScene : public GMBaseGameScene {
  public:
@@ -82,7 +84,7 @@ class GMTienLenScene : public GMBaseGameScene {
 
   void callbackBtnHitCard();
   void callbackBtnBo();
-  void onReset();
+  virtual void onReset();
 
   static inline const engine::Vec2 kMeInHand{90, 120};
 
@@ -94,6 +96,64 @@ class GMTienLenScene : public GMBaseGameScene {
   virtual GMCardInGameTLMN* makeHand();
   virtual int cardsPerPlayer() const { return 13; }
   virtual int gameId() const { return 5; }
+  // Handlers of the Sam table's own commands, registered between "1300" and "1114".
+  virtual void registerOwnEvents() {}
+  // Deal time of the seats' animations.
+  virtual float dealSeconds() const { return 0.92f; }
+  // After the deal of "1112": Tien Len starts the first turn (the window time is not used).
+  virtual void afterDeal(double firstId, int windowMs, float dealTime);
+  // Tien Len: cards-shown stored, the hidden-cards option derived from it.
+  virtual void storeCardsShown(bool shown);
+  // Whether the other seats show their held counts.
+  virtual bool showsCounts() const { return showCardsCount_; }
+  // A refused play's toast text from the failure body.
+  virtual std::string refusalText(const std::string& body) const;
+  virtual bool newRoundClearsEverySeat() const { return false; }
+  // An opponent's played card takes its id.
+  virtual void setSeatPlayCard(GMSamCard* card, int id) const;
+  virtual void afterSeatPlay(GMTLUser*) {}
+  // The hand cards of mine that take part in a play beating the table set.
+  virtual GMSamCardList legalPlays(const GMSamCardList& table) const;
+  // The ids a hit sends, from the selection the hand checked.
+  virtual std::vector<int> playOrder(const std::vector<GMSamCard*>& selected) const;
+  virtual void actionBoLuot(GMTLUser* seat);
+
+  // The head of "3".
+  struct Rejoin {
+    bool mainCurrency = true;
+    double bet = 0;
+    double tableId = 0;
+    int tableNumber = 0;
+    int maxUsers = 4;
+    bool inPlay = false;
+    bool cardsShown = true;
+    double turnId = 0;
+    std::vector<std::string> lastPlay, myCards;
+    bool declared = false;
+    double declarer = 0;
+    float turnSeconds = 25;
+  };
+  virtual Rejoin readRejoin(GMJsonMessageData& head) const;
+  virtual void afterRejoin(const Rejoin&) {}
+  virtual float rejoinPlayDelay() const { return 0.5f; }
+
+  // The head of "1114".
+  struct EndHead {
+    double winnerId = 0;
+    int winType = 0;
+    std::vector<std::string> lastPlay;
+    double newOwner = 0;
+  };
+  virtual EndHead readEndHead(GMJsonMessageData& head) const;
+  virtual void beforeEndOfGame() {}
+  // The seat the last play of a played-out hand comes from.
+  virtual GMTLUser* lastPlaySeat(double winnerId) const;
+  // The banner type of a player's result (0: none); the winner of an instant win has his own.
+  virtual int endBanner(const GMUserEndGame& record, double winnerId, int winType, int cardsLeft) const;
+  virtual std::string bannerFrame(int type) const { return resultFrame(type); }
+  // The scale of the instant-win banner, 0 for none.
+  virtual float specialWinScale(int type) const { return type >= 7 && type <= 11 ? 0.7f : 0; }
+  virtual bool specialWinSoundAlways() const { return true; }
 
   // ---- handlers ---------------------------------------------------------------------------------
   virtual void onGMEventEnterTableNew(GMJsonMessage message);
@@ -110,7 +170,7 @@ class GMTienLenScene : public GMBaseGameScene {
   virtual void onGMEventENDGAME(GMJsonMessage message);
 
   // ---- shared steps -----------------------------------------------------------------------------
-  void buildScreen();
+  virtual void buildScreen();
   GMButtonFrame* createButton(int frame, const std::string& caption, std::function<void()> action);
   void refreshButtonUI();
   void refreshDisplayUser();
@@ -130,12 +190,14 @@ class GMTienLenScene : public GMBaseGameScene {
   void leaveToLobby();
   void autoStartWhenAllReady();
   // Users of "1105" and "3": items split at SEPERATOR_ARRAY.
-  std::vector<GMUserData> readUsers(const std::string& part, bool handInPlay) const;
+  virtual std::vector<GMUserData> readUsers(const std::string& part, bool handInPlay, bool rejoin) const;
+  static std::vector<std::string> splitIds(const std::string& text);
+  void seatPlayersOfDeal(const std::vector<std::string>& playerIds);
+  void applySettings(bool tableChanged, bool solo, bool cardsShown, bool autoReady);
 
   void onTurn(double userId, float seconds);
   float runEffectdistributeCard(const std::vector<std::string>& ids, double firstId, int count);
   void showSpecialEffect(int type);
-  void actionBoLuot(GMTLUser* seat);
   void runEffectMoney(GMTLUser* seat, double amount);
   void showArrowDanhBai(bool show);
   void showArrowBoLuot(bool show);

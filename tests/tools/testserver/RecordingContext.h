@@ -40,8 +40,12 @@ class RecordingContext : public TableContext {
   void refuse(double user, const std::string& cmd, const std::string& text) override {
     sent.push_back({num(user), cmd, {text}, true});
   }
-  void startTurn(double user, double seconds) override { turns.push_back({user, seconds}); }
-  void stopTurn() override {}
+  void startTurn(double user, double seconds) override {
+    turns.push_back({user, seconds});
+    turnUser = user;
+    turnSeconds = seconds;
+  }
+  void stopTurn() override { turnUser = 0; }
   void after(double seconds, std::function<void(TableContext&)> call) override { later.push_back({clock + seconds, call}); }
   void afterThink(double, std::function<void(TableContext&)> call) override { later.push_back({clock + 1, call}); }
   double moveMoney(double, double delta) override { return delta; }
@@ -78,6 +82,8 @@ class RecordingContext : public TableContext {
   std::vector<std::pair<std::string, double>> sentAt;
   std::vector<std::pair<double, double>> changes;
   std::vector<std::pair<double, double>> turns;  // (user, seconds) of each turn started
+  double turnUser = 0;  // whose turn the last startTurn gave, 0 after stopTurn
+  double turnSeconds = 0;
 };
 
 }  // namespace testserver

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/games/tienlen_sam/SamHands.h"
+#include "tests/tools/testserver/RecordingContext.h"
 
 namespace testserver {
 namespace {
@@ -67,6 +68,52 @@ TEST(TienLenDealer, BotsLeadTheirLowestCardAndBeatWithTheLowestPlay) {
   };
   for (const Row& row : rows)
     EXPECT_EQ(shown(TienLenDealer::botMove(cards(row.hand), cards(row.table), row.lead)), row.move) << row.hand;
+}
+
+}  // namespace
+}  // namespace testserver
+
+namespace testserver {
+namespace {
+
+std::string idsJson(const char* diagram) {
+  std::string out;
+  for (int id : diagram::ids(diagram)) out += (out.empty() ? "" : ",") + std::to_string(id);
+  return "[" + out + "]";
+}
+
+std::string idsText(const char* diagram) {
+  std::string out;
+  for (int id : diagram::ids(diagram)) out += (out.empty() ? "" : "#") + std::to_string(id);
+  return out;
+}
+
+TEST(TienLenDealer, AChopOnATableTwoMovesMoneyAtOnce) {
+  RecordingContext ctx;
+  ctx.view.gameId = 5;
+  ctx.view.id = 77;
+  ctx.view.bet = 1000;
+  ctx.view.playing = true;
+  for (double id : {1001.0, 1002.0}) {
+    TableSeat seat;
+    seat.id = id;
+    seat.inHand = true;
+    ctx.view.seats.push_back(seat);
+  }
+  ctx.gameConfig.json = R"({"game": 5, "hands": [)" + idsJson("3♠ 4♠ 5♠ 6♠ 7♠ 8♠ 10♠ J♠ Q♠ K♠ A♠ 2♥ 2♦") + "," +
+                        idsJson("9♠ 9♣ 9♦ 9♥ 3♣ 4♣ 5♣ 6♣ 7♣ 8♣ 10♣ J♣ K♣") + "]}";
+  TienLenDealer dealer(ctx.gameConfig);
+  dealer.deal(ctx);
+  ASSERT_EQ(ctx.turnUser, 1001);  // the 3 of spades leads
+  dealer.onCommand(ctx, 1001, wire::Message{"1104", {"5", "77", idsText("2♥ 2♦")}, ""});
+  ASSERT_EQ(ctx.turnUser, 1002);
+  // A four chops the pair of 2s: the chop fields follow the play (the chopped, the chopper, bet x 2
+  // for each 2, kind 0).
+  dealer.onCommand(ctx, 1002, wire::Message{"1104", {"5", "77", idsText("9♠ 9♣ 9♦ 9♥")}, ""});
+  const auto turns = ctx.of("1104");
+  ASSERT_EQ(turns.size(), 2u);
+  const Fields chop = {"1002", "1001", idsText("9♠ 9♣ 9♦ 9♥"), "0", "0", "0", "1001", "1002", "4000", "0"};
+  EXPECT_EQ(turns[1].fields, chop);
 }
 
 }  // namespace

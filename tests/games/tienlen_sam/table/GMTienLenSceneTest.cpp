@@ -345,9 +345,7 @@ TEST_F(GMTienLenSceneTest, AGuestSeesTheTableOptionRowsDimmed) {
   GMDialogSettingTLMN* dialog = GMDialogSettingTLMN::create(scene_, false, false, false, false);
   ASSERT_NE(dialog, nullptr);
   scene_->addChild(dialog);
-  std::vector<GMCheckBoxFrame*> boxes;
-  for (engine::Node* child : dialog->getChildren())
-    if (auto* box = dynamic_cast<GMCheckBoxFrame*>(child)) boxes.push_back(box);
+  const std::vector<GMCheckBoxFrame*> boxes = checkBoxesOf(dialog);
   ASSERT_EQ(boxes.size(), 5u);
   EXPECT_EQ(boxes[0]->getOpacity(), 150);
   EXPECT_EQ(boxes[1]->getOpacity(), 150);

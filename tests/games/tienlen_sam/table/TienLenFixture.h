@@ -1,11 +1,13 @@
 #pragma once
 
-// A signed-in client at a Tien Len table: the main connection is up to a local game server that
-// records every request, the table sheets are loaded and the table lobby is the way back. Tests
-// drive the scene by server messages written field by field, and by taps in design coordinates.
+// A signed-in client at a Tien Len or Sam table: the main connection is up to a local game server
+// that records every request, the table sheets are loaded and the table lobby is the way back.
+// Tests drive the scene by server messages written field by field, and by taps in design
+// coordinates.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/GMConstants.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/testing/Screenshot.h"
 #include "games/tienlen_sam/GMCardInGameTLMN.h"
 #include "games/tienlen_sam/GMSamCard.h"
 #include "games/tienlen_sam/GMTLUser.h"
@@ -22,17 +25,26 @@
 #include "tests/games/tienlen_sam/SamHands.h"
 #include "tests/table/TableClientFixture.h"
 #include "ui/GMButtonFrame.h"
+#include "ui/GMCheckBoxFrame.h"
 
-class TienLenFixture : public TableClientFixture<GMTienLenScene> {
+template <class Scene>
+class ShedTableFixture : public TableClientFixture<Scene> {
  protected:
+  using Base = TableClientFixture<Scene>;
+  using typename Base::Sheets;
+  using Base::harness_;
+  using Base::join;
+  using Base::kMe;
+  using Base::kTable;
+  using Base::scene_;
   Sheets sheets() const override {
-    Sheets all = tableSheets();
+    Sheets all = Base::tableSheets();
     all.insert(all.end(), {{kPathSam, kKeySam}, {kPathBinh, kKeyBinh}});
     return all;
   }
   void beforeSignIn() override {
     engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady_);
-    TableClientFixture::beforeSignIn();
+    Base::beforeSignIn();
   }
   static std::string num(double x) { return GMCommon::doubleToStr(x); }
   static std::string ids(const std::string& cards) {
@@ -41,7 +53,7 @@ class TienLenFixture : public TableClientFixture<GMTienLenScene> {
     return out;
   }
 
-  using TableClientFixture::receive;
+  using Base::receive;
   // A message as if it had come from the server, its body the fields joined by 0x01.
   void receive(const std::string& cmd, const std::vector<std::string>& fields) {
     receive(cmd, true, join(fields, SEPERATOR_ELEMENT));
@@ -55,12 +67,13 @@ class TienLenFixture : public TableClientFixture<GMTienLenScene> {
     bool waiting = false;  // not in this hand
     int held = 13;
   };
-  static std::string userItem(const User& u) {
+  // Sam lists the cards held for every user.
+  std::string userItem(const User& u) const {
     std::vector<std::string> f = {num(u.id), u.name, "", num(u.money), u.ready ? "1" : "0", u.waiting ? "1" : "0", "0"};
-    if (!u.waiting) f.push_back(std::to_string(u.held));
+    if (!u.waiting || heldAlways_) f.push_back(std::to_string(u.held));
     return join(f, SEPERATOR_ELEMENT);
   }
-  static std::string userItems(const std::vector<User>& users) {
+  std::string userItems(const std::vector<User>& users) const {
     std::vector<std::string> items;
     for (const User& u : users) items.push_back(userItem(u));
     return join(items, SEPERATOR_ARRAY);
@@ -81,10 +94,10 @@ class TienLenFixture : public TableClientFixture<GMTienLenScene> {
     receive("1105", true, join({join(head, SEPERATOR_ELEMENT), userItems(users), "0"}, SEPERATOR_DIFF_ARRAY));
   }
   // "1112": the deal.
-  void deal(double first, const std::string& mine, const std::vector<double>& players) {
+  void deal(double first, const std::string& mine, const std::vector<double>& players, int windowMs = 0) {
     std::string order;
     for (double id : players) order += (order.empty() ? "" : "#") + num(id);
-    receive("1112", {num(first), ids(mine), "0", order});
+    receive("1112", {num(first), ids(mine), std::to_string(windowMs), order});
   }
   // "1104": a play or pass.
   void turn(double actor, double next, const std::string& cards, bool passed, bool newRound,
@@ -112,5 +125,25 @@ class TienLenFixture : public TableClientFixture<GMTienLenScene> {
     return n;
   }
 
+  // The check-box rows of a settings dialog, top first.
+  static std::vector<GMCheckBoxFrame*> checkBoxesOf(engine::Node* dialog) {
+    std::vector<GMCheckBoxFrame*> boxes;
+    for (engine::Node* child : dialog->getChildren())
+      if (auto* box = dynamic_cast<GMCheckBoxFrame*>(child)) boxes.push_back(box);
+    return boxes;
+  }
+
+  // Draws the running scene offscreen; set GM_TABLE_SHOTS to a folder to keep the picture.
+  void shot(const std::string& name) {
+    const char* folder = std::getenv("GM_TABLE_SHOTS");
+    if (folder)
+      EXPECT_TRUE(engine::Screenshot::save(std::string(folder) + "/" + name + ".png"));
+    else
+      EXPECT_TRUE(engine::Screenshot::drawNow());
+  }
+
   bool autoReady_ = false;
+  bool heldAlways_ = false;
 };
+
+using TienLenFixture = ShedTableFixture<GMTienLenScene>;

@@ -3,23 +3,12 @@
 // Set GM_TABLE_SHOTS to a folder to keep the pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/testing/Screenshot.h"
 #include "tests/games/tienlen_sam/table/TienLenFixture.h"
 
 namespace {
 
-class TienLenScreensTest : public TienLenFixture {
- protected:
-  void shot(const std::string& name) {
-    const char* folder = std::getenv("GM_TABLE_SHOTS");
-    if (folder)
-      EXPECT_TRUE(engine::Screenshot::save(std::string(folder) + "/tienlen_" + name + ".png"));
-    else
-      EXPECT_TRUE(engine::Screenshot::drawNow());
-  }
-};
+class TienLenScreensTest : public TienLenFixture {};
 
 TEST_F(TienLenScreensTest, TheDealtTableAndTheEndOfAHandDraw) {
   joinTable({{kMe, "tester_me", 1500000}, {2002, "player_two", 90000}, {3003, "player_three", 70000}});
@@ -29,7 +18,7 @@ TEST_F(TienLenScreensTest, TheDealtTableAndTheEndOfAHandDraw) {
   harness_->advance(0.5);
   tapCard("5♥");
   harness_->advance(0.2);
-  shot("dealt");
+  shot("tienlen_dealt");
   // My hand along the bottom: a card face is light.
   const auto face = engine::Screenshot::pixelAt(static_cast<int>(scene_->getHand()->slot(3).x), 60);
   EXPECT_GT(face.r + face.g + face.b, 400);
@@ -43,7 +32,7 @@ TEST_F(TienLenScreensTest, TheDealtTableAndTheEndOfAHandDraw) {
                                  SEPERATOR_ARRAY);
   receive("1114", true, join({head, items, "1"}, SEPERATOR_DIFF_ARRAY));
   harness_->advance(0.6);
-  shot("end");
+  shot("tienlen_end");
 }
 
 }  // namespace
