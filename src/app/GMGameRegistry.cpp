@@ -1,5 +1,7 @@
 #include "app/GMGameRegistry.h"
 
+#include "games/betting/GMLiengBuyIn.h"
+#include "games/betting/GMLiengScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
@@ -26,4 +28,6 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(5, newScene<GMTienLenScene>);
   GMSelectGame::setTableSceneCreator(4, newScene<GMPhomScene>);
   GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
+  GMSelectGame::setTableSceneCreator(9, newScene<GMLiengScene>);
+  GMSelectGame::setTableBetHandOver(9, [](double bet) { GMLiengBuyIn::lminMoney = 2 * bet; });
 }

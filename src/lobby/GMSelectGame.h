@@ -75,6 +75,10 @@ class GMSelectGame : public GMBaseScene {
   // A null creator takes the screen out again.
   static bool setLobbyCreator(int gameId, std::function<GMBaseScene*()> creator);
   static bool setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator);
+  // What a game's table learns of the lobby tile the player chose, before its scene is made
+  // (the buy-in tables take their minimum from the tile's bet).
+  static void setTableBetHandOver(int gameId, std::function<void(double bet)> handOver);
+  static void handOverTableBet(int gameId, double bet);
   // The row of the game, or null when the id is not in the table.
   static const GMZoneInfo* zoneOf(int id);
 

@@ -49,6 +49,8 @@
 #include "mini/TaiXiuPopupSoiCau.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "games/betting/GMDialogSettingLieng.h"
+#include "games/betting/GMLiengBuyIn.h"
+#include "games/betting/GMLiengPopupOpenCard.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingTLMN.h"
@@ -151,6 +153,16 @@ const std::vector<Screen> kScreens = {
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},
     {"GMUserEditDisPlayName", [](GMBaseScene* s) { return GMUserEditDisPlayName::create(s); }},
     {"GMUserChangePassDialog", [](GMBaseScene*) { return GMUserChangePassDialog::create(); }},
+    {"GMLiengBuyIn", [](GMBaseScene*) -> engine::Node* {
+       GMLiengBuyIn* popup = GMLiengBuyIn::create();
+       if (popup) popup->setVisible(true);
+       return centred(popup);
+     }},
+    {"GMLiengPopupOpenCard", [](GMBaseScene*) -> engine::Node* {
+       GMLiengPopupOpenCard* popup = GMLiengPopupOpenCard::create();
+       if (popup) popup->setVisible(true);
+       return centred(popup);
+     }},
 };
 // Bases never shown as they are.
 const std::set<std::string> kBases = {"GMBaseDialog", "BaseMiniGame", "BaseMiniPopup"};
