@@ -26,20 +26,12 @@ std::string joinIds(const lieng::Hand& cards, const std::array<bool, 3>* shown) 
 }  // namespace
 
 LiengDealer::LiengDealer(const GameConfig& config) {
+  decks_ = scriptedDecks(config.json);
   rapidjson::Document d;
   d.Parse(config.json.c_str());
   if (!d.IsObject()) return;
   if (d.HasMember("turnSeconds") && d["turnSeconds"].IsNumber())
     turnSeconds_ = std::clamp(d["turnSeconds"].GetDouble(), 3.0, 120.0);
-  if (d.HasMember("decks") && d["decks"].IsArray()) {
-    for (const auto& deck : d["decks"].GetArray()) {
-      if (!deck.IsArray()) continue;
-      std::vector<int> cards;
-      for (const auto& id : deck.GetArray())
-        if (id.IsInt() && id.GetInt() >= 1 && id.GetInt() <= 52) cards.push_back(id.GetInt());
-      if (cards.size() == 52) decks_.push_back(cards);
-    }
-  }
 }
 
 // ---- the betting ---------------------------------------------------------------------------------

@@ -59,6 +59,9 @@ std::string num(double value);
 std::string joinWith(const std::vector<std::string>& items, char separator);
 // The fields of one list item joined by 0x01, for a body whose items hold several fields.
 std::string item(const Fields& fields);
+// The "decks" member of a game entry (JSON text): lists of the 52 card ids 1..52 for the dealer
+// to deal in order instead of shuffling. A list that is not a whole deck of such ids is dropped.
+std::vector<std::vector<int>> scriptedDecks(const std::string& gameJson);
 
 // Someone on a seat or watching.
 struct TableSeat {

@@ -46,6 +46,9 @@ GMSendData* send() { return GMSendData::getInstance(); }
 double myId() { return GMCommon::getInstance()->meData.userId; }
 std::string text(const char* key) { return GMCommon::getInstance()->getStringforKey(key); }
 
+// Whole seconds of a turn given in ms, within what a turn timer can show.
+float turnSeconds(int ms) { return static_cast<float>(std::clamp(ms / 1000, 0, 600)); }
+
 double& balanceInUse() {
   GM_ME_Data& me = GMCommon::getInstance()->meData;
   return me.isRealMoney ? me.money : me.moneyFree;
@@ -134,7 +137,9 @@ void GMLiengScene::initButtonUI() {
   };
   place(btnLat_ = createButton(10, text("btnLatBai"), [this] { callbackBtnLatBai(); }), w / 2 + 120, 110);
   place(btnTo_ = createButton(2, text("btnTo"), [this] { callbackBtnTo(); }), w - 100, h / 2 - 350);
-  place(btnTheo_ = createButton(3, text("btnTheo"), [this] { callbackBtnTheo(); }), w - 230, h / 2 - 350);
+  // 220 px left of the raise button: the table's buttons are 200 px wide, and closer the raise
+  // button would hide under the call button.
+  place(btnTheo_ = createButton(3, text("btnTheo"), [this] { callbackBtnTheo(); }), w - 320, h / 2 - 350);
   place(btnBo_ = createButton(1, text("btnUp"), [this] { callbackBtnBo(); }), 100, h / 2 - 350);
   if ((slider_ = GMSliderBet::create())) {
     slider_->setCallbackSliderBet([this](double value) { callbackSliderBet(value); });
@@ -288,8 +293,21 @@ void GMLiengScene::onEnter() {
   firstTurn_ = true;
   addGMEventUpdateDisPlayMoney();
   // Until a table state says otherwise every seat is free to take.
+  showSitDownSlots();
+}
+
+void GMLiengScene::showSitDownSlots() {
+  if (me_) return;
   for (GMBaCayUser* seat : seats_)
     if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
+}
+
+void GMLiengScene::seatUsers(const std::vector<GMLiengParse::User>& users) {
+  std::vector<GMUserData> records;
+  for (const auto& u : users) records.push_back(userOf(u));
+  if (!users.empty()) ownerId_ = users.front().id;
+  addUser(records);
+  if (me_) common()->meData.tableId = tableId_;
 }
 
 void GMLiengScene::registerGMEvent() {
@@ -597,16 +615,10 @@ void GMLiengScene::onGMEventDataTableGuest(GMJsonMessage message) {
   tableNumber_ = t.tableNumber;
   disPlayTable(tableNumber_, bet_, t.realMoney);
   GMLiengBuyIn::lminMoney = 2 * bet_;
-  std::vector<GMUserData> users;
+  seatUsers(t.users);
   double pot = 0;
-  for (const auto& u : t.users) {
-    users.push_back(userOf(u));
-    pot += u.bet;
-  }
-  if (!t.users.empty()) ownerId_ = t.users.front().id;
-  addUser(users);
+  for (const auto& u : t.users) pot += u.bet;
   for (GMBaCayUser* seat : seated_) seat->setMoneyStart(seat->getGMUserData().money + seat->getGMUserData().number2);
-  if (me_) common()->meData.tableId = tableId_;
   if (isPlaying_) {
     runUpdateMoneyCenterPot(pot);
     for (GMBaCayUser* seat : seated_) {
@@ -616,9 +628,7 @@ void GMLiengScene::onGMEventDataTableGuest(GMJsonMessage message) {
       showStatus(seat, seat->getGMUserData().value1);
     }
   }
-  if (!me_)
-    for (GMBaCayUser* seat : seats_)
-      if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
+  showSitDownSlots();
   if (!isPlaying_ && getNumberUser() > 1 && me_ && !me_->getGMUserData().isWaiting) showTextWait(true);
   forceCloseAllDialog();
 }
@@ -761,16 +771,10 @@ void GMLiengScene::onGMEventReconnect(GMJsonMessage message) {
   currentTurn_ = r.currentTurn;
   disPlayTable(tableNumber_, bet_, r.realMoney);
   GMLiengBuyIn::lminMoney = 2 * bet_;
-  std::vector<GMUserData> users;
+  seatUsers(r.users);
   std::vector<GMLiengRules::Better> bets;
-  for (const auto& u : r.users) {
-    users.push_back(userOf(u));
-    bets.push_back({u.id, u.bet, u.playing, u.lastAction == GMLiengRules::kFold});
-  }
-  if (!r.users.empty()) ownerId_ = r.users.front().id;
-  addUser(users);
+  for (const auto& u : r.users) bets.push_back({u.id, u.bet, u.playing, u.lastAction == GMLiengRules::kFold});
   for (GMBaCayUser* seat : seated_) seat->setMoneyStart(seat->getGMUserData().number1);
-  if (me_) common()->meData.tableId = tableId_;
   if (isPlaying_) {
     // The player's own ids stay his cards, so he can still turn them up.
     myCards_ = r.myCards;
@@ -788,20 +792,14 @@ void GMLiengScene::onGMEventReconnect(GMJsonMessage message) {
       if (seat != me_) showKnownCards(seat, u.text6);
       if (u.userId != currentTurn_) continue;
       if (seat != me_) {
-        seat->turnMe(static_cast<float>(r.turnMs / 1000));
+        seat->turnMe(turnSeconds(r.turnMs));
         if (me_) showBoxes();
       } else {
         myTurn(lastBet_, 0);
       }
     }
-    if (me_ && dealer_) {
-      // Cards of mine the others already see are the ones this rejoin lists face up for me.
-      for (GMBaCayCard* card : dealer_->listCardHandByID(0)) card->setVisible(true);
-    }
   }
-  if (!me_)
-    for (GMBaCayUser* seat : seats_)
-      if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
+  showSitDownSlots();
   if (!isPlaying_ && getNumberUser() > 1) showTextWait(true);
   forceCloseAllDialog();
 }
@@ -965,7 +963,7 @@ void GMLiengScene::onGMEventSTARTGAME(GMJsonMessage message) {
     dealer_->dealCard();
   }
   blockTouchByTime(1.75f);
-  if (GMBaCayUser* first = findUserbyID(currentTurn_)) first->turnMe(static_cast<float>(s.turnMs / 1000));
+  if (GMBaCayUser* first = findUserbyID(currentTurn_)) first->turnMe(turnSeconds(s.turnMs));
 }
 
 void GMLiengScene::showBoxes() {

@@ -11,6 +11,7 @@
 
 #include "engine/base/Types.h"
 #include "games/betting/GMBaCayUser.h"
+#include "games/betting/GMLiengParse.h"
 #include "net/GMJsonMessage.h"
 #include "table/GMBaseGameScene.h"
 
@@ -179,6 +180,9 @@ class GMLiengScene : public GMBaseGameScene {
   void dim();
   bool isMePlaying() const;
   void showKnownCards(GMBaCayUser* seat, const std::string& cards);
+  void showSitDownSlots();
+  // The users of a table state or rejoin on the seats, the first as the owner.
+  void seatUsers(const std::vector<GMLiengParse::User>& users);
 
   bool built_ = false;
   bool isTouch_ = false;

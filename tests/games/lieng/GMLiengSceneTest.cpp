@@ -264,6 +264,24 @@ TEST_F(LiengScene, RejoinKeepsMyCardsSoICanStillTurnThemAndMatchesTheLargestBet)
   EXPECT_EQ(scene_->getTurnedCards().size(), 1u);
 }
 
+TEST_F(LiengScene, ChipsWithoutAMinimumAndAnOpenCardPopupThatTakesNoTouches) {
+  dealt(kMe, {kOther});
+  // After a buy-in's agree the minimum is 0: chips count in table bets, and the minimum stays 0
+  // so a later buy-in still offers twice the bet.
+  GMLiengBuyIn::lminMoney = 0;
+  bet(kOther, 0, 0, 1000, 2000, kMe, 0);
+  bet(kOther, 3000, 1, 4000, 5000, kMe, 3000);
+  EXPECT_EQ(scene_->getPotChips().size(), 3u);
+  EXPECT_EQ(GMLiengBuyIn::lminMoney, 0);
+  // An empty card text marks the popup as taking touches but leaves it hidden: the table's
+  // buttons still answer.
+  scene_->getOpenCard()->showView("", {});
+  ASSERT_TRUE(shows(scene_->getCallButton()));
+  home_->clearReceived();
+  tapAt(scene_->getCallButton()->getPosition().x, scene_->getCallButton()->getPosition().y);
+  EXPECT_EQ(sent("2000").size(), 1u);
+}
+
 TEST_F(LiengScene, BadMessagesChangeNothing) {
   openTable({kOther});
   for (const char* cmd : {"1108", "2000", "1245", "1114", "3", "1105", "121010", "1106", "1103"}) receive(cmd, true, "");

@@ -48,32 +48,6 @@ std::string scenario() {
 
 class LiengEndToEnd : public TableHostFixture {
  protected:
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
-  void loadSheet(const std::string& plist, const std::string& key) {
-    bool done = false;
-    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-  }
-  void shot(const char* name) {
-    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
-  }
   double seatMoney(GMLiengScene* table, double id) { return table->findUserbyID(id)->getGMUserData().money; }
   double ledger(double id) {
     if (id == 1001) return accounts_->findById(1001)->money;
@@ -93,24 +67,7 @@ TEST_F(LiengEndToEnd, AGameWithTwoBotsFromTheBuyInBackToTheLobby) {
     loadSheet(plist, key);
   TableHostFixture::startTableServices(
       scenario(), 9, [](const testserver::GameConfig& c) { return std::make_unique<testserver::LiengDealer>(c); });
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 9;
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(9, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
-  GMItemTable* fresh = nullptr;
-  for (engine::ui::Widget* item : lobby->getListView()->getItems())
-    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
-  ASSERT_NE(fresh, nullptr) << "the new-table tile";
-  lobby->callBackEnterTable(fresh);
+  ASSERT_NO_FATAL_FAILURE(enterNewTableFromLobby(9));
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMLiengScene*>(harness_->runningScene()) != nullptr; }));
   auto* table = dynamic_cast<GMLiengScene*>(harness_->runningScene());
   harness_->advance(0.5);
@@ -120,6 +77,7 @@ TEST_F(LiengEndToEnd, AGameWithTwoBotsFromTheBuyInBackToTheLobby) {
   table->cbMySitDown();
   harness_->advance(0.5);
   ASSERT_TRUE(table->getBuyIn()->isVisible());
+  shot("lieng_buyin");
   tapOn(table->getBuyIn()->agreeButton());
   ASSERT_TRUE(stepUntil([&] { return table->getMe() != nullptr; }));
   table_ = table->getTableId();
@@ -137,6 +95,7 @@ TEST_F(LiengEndToEnd, AGameWithTwoBotsFromTheBuyInBackToTheLobby) {
     advanceBoth(0.75);
     GMLiengPopupOpenCard* popup = table->getOpenCard();
     ASSERT_TRUE(popup->isVisible());
+    if (n == 1) shot("lieng_opencard");
     for (GMBaCayCard* card : popup->cards())
       if (!card->getIsDim()) {
         tapOn(card);
