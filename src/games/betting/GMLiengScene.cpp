@@ -1031,7 +1031,7 @@ void GMLiengScene::myTurn(double amount, int) {
 }
 
 void GMLiengScene::callbackSliderBet(double value) {
-  engine::log("betValue: %ld", static_cast<long>(value));
+  engine::log("betValue: %.0f", value);  // whole numbers, as the text always read
   if (me_ && currentTurn_ == myId() && btnTo_) btnTo_->setOpacity(value <= 0 ? 150 : 255);
 }
 
@@ -1116,7 +1116,7 @@ void GMLiengScene::onGMEventBET(GMJsonMessage message) {
   engine::log("type: %d", b.type);
   engine::log("totalCallCurPlayer: %f", b.userTotal);
   engine::log("totalCallTable: %f", b.pot);
-  engine::log("lCurTurn: %d", static_cast<int>(b.nextId));
+  engine::log("lCurTurn: %.0f", b.nextId);
   engine::log("lastBetMoney: %f", b.toMatch);
   engine::log("totalRoundCurrPlayer: %d", b.roundOfUser);
   currentTurn_ = b.nextId;
@@ -1222,7 +1222,7 @@ void GMLiengScene::runEffectChipIn(GMBaCayUser* seat, double amount, int type) {
     engine::log("runEffectChipIn :: error");
     unit = bet_;
   }
-  engine::log("runEffectChipIn : %ld - %ld", static_cast<long>(amount), static_cast<long>(unit));
+  engine::log("runEffectChipIn : %.0f - %.0f", amount, unit);
   const int n = GMLiengRules::chipCount(amount, unit, type, lastChipCount_);
   if (n < 0) return;
   lastChipCount_ = n;
