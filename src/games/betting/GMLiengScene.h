@@ -43,9 +43,9 @@ class GMLiengScene : public GMBaseGameScene {
   GMBaseUser* GetmUserMe() override { return me_; }
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
-  bool onTouchBegan(engine::Touch*, engine::Event*) { return true; }
-  void onTouchMoved(engine::Touch*, engine::Event*) {}
-  void onTouchEnded(engine::Touch*, engine::Event*) {}
+  bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
+  void onTouchMoved(engine::Touch*, engine::Event*) override {}
+  void onTouchEnded(engine::Touch*, engine::Event*) override {}
 
   static constexpr double kGameId = 9;
   static constexpr int kSeats = 9;
