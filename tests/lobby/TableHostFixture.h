@@ -7,18 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
-#include "core/GMImageManager.h"
-#include "engine/testing/Screenshot.h"
-#include "engine/ui/ListView.h"
-#include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "lobby/GMLoginScene.h"
 #include "lobby/LobbyFixture.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/TableHost.h"
@@ -56,64 +52,47 @@ class TableHostFixture : public LobbyFixture {
     clock_->advance(seconds);
     tables_->tick();
   }
+  // Loads the sheets (plist, key) a table draws with.
+  void loadSheets(const std::vector<std::pair<std::string, std::string>>& sheets) {
+    for (const auto& [plist, key] : sheets) {
+      bool done = false;
+      GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
+      ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
+    }
+  }
+  // Signs in over HTTP and opens the table lobby of a game with its tiles listed; null on failure.
+  GMLobbyScene* signInToLobby(const std::string& user, const std::string& password, int game) {
+    GMLoginScene* login = runLogin();
+    login->getUserBox()->setText(user);
+    login->getPasswordBox()->setText(password);
+    login->doLogin();
+    if (!stepUntil([&] { return harness_->runningScene() != login; })) return nullptr;
+    GMCommon::getInstance()->meData.gameId = game;
+    GMLobbyScene* lobby = GMLobbyScene::create();
+    harness_->runScene(lobby);
+    GMSendData::getInstance()->enterZone(game, 0);
+    if (!stepUntil([&] { return !lobby->getTiles().empty(); })) return nullptr;
+    harness_->advance(2.0);
+    return lobby;
+  }
+  // Host time and client frames together, until the condition holds (at most `seconds` of both).
+  bool playUntil(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      advanceHost(0.25);
+      harness_->advance(0.25);
+      // Lets the replies cross the sockets.
+      for (int i = 0; i < 10; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (condition()) return true;
+    }
+    return condition();
+  }
   void tapOn(engine::Node* node) {
     ASSERT_NE(node, nullptr);
     const engine::Size size = node->getContentSize();
     harness_->tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-  }
-
-  // The host's clock and the client's move together, a quarter second at a time; what the host
-  // sent lands before the client's time moves on.
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  // Both clocks on until the condition holds (at most `seconds`).
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
-  void loadSheet(const std::string& plist, const std::string& key) {
-    bool done = false;
-    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-  }
-  // Signs "tester" in, opens the lobby of `gameId` and enters its new-table tile; the game's
-  // table scene then runs (check with ASSERT_NO_FATAL_FAILURE).
-  void enterNewTableFromLobby(int gameId) {
-    GMLoginScene* login = runLogin();
-    login->getUserBox()->setText("tester");
-    login->getPasswordBox()->setText("matkhau1");
-    login->doLogin();
-    ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-    GMCommon::getInstance()->meData.gameId = gameId;
-    GMLobbyScene* lobby = GMLobbyScene::create();
-    ASSERT_NE(lobby, nullptr);
-    harness_->runScene(lobby);
-    GMSendData::getInstance()->enterZone(gameId, 0);
-    ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-    harness_->advance(2.0);
-    GMItemTable* fresh = nullptr;
-    for (engine::ui::Widget* item : lobby->getListView()->getItems())
-      if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
-    ASSERT_NE(fresh, nullptr) << "the new-table tile";
-    lobby->callBackEnterTable(fresh);
-    ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != lobby; }));
-  }
-
-  // With GM_SHOTS set, the running scene as a PNG in that folder.
-  void shot(const char* name) {
-    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
   }
 
   std::shared_ptr<testserver::AccountBook> accounts_;

@@ -90,11 +90,6 @@ std::string LiengDealer::cardsText(const Player& p, bool all) const { return joi
 
 // ---- bodies --------------------------------------------------------------------------------------
 
-Fields LiengDealer::newTable(const TableView& t) {
-  const TableSeat* owner = t.seat(t.owner);
-  return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
-}
-
 Fields LiengDealer::tableState(const TableView& t, double) {
   Fields head{num(t.id), num(t.bet), playing_ ? "1" : "0", num(t.maxSeats), t.text, num(t.number), t.realMoney ? "1" : "0"};
   std::vector<std::string> users;

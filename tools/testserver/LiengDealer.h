@@ -30,7 +30,6 @@ class LiengDealer : public TablePlugin {
   bool usesReady() const override { return false; }
   double resultsPause() const override { return 6; }
 
-  Fields newTable(const TableView& table) override;
   Fields tableState(const TableView& table, double viewer) override;
   Fields rejoinState(const TableView& table, double viewer) override;
   Fields endOfHand(const TableView& table, const HandResult& result) override;

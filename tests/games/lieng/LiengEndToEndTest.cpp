@@ -48,6 +48,11 @@ std::string scenario() {
 
 class LiengEndToEnd : public TableHostFixture {
  protected:
+  bool untilBoth(const std::function<bool()>& condition, double seconds) { return playUntil(condition, seconds); }
+  void advanceBoth(double seconds) { playUntil([] { return false; }, seconds); }
+  void shot(const char* name) {
+    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
+  }
   double seatMoney(GMLiengScene* table, double id) { return table->findUserbyID(id)->getGMUserData().money; }
   double ledger(double id) {
     if (id == 1001) return accounts_->findById(1001)->money;
@@ -60,14 +65,18 @@ class LiengEndToEnd : public TableHostFixture {
 };
 
 TEST_F(LiengEndToEnd, AGameWithTwoBotsFromTheBuyInBackToTheLobby) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-           {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathPoker, kKeyPoker}, {kPathLieng, kKeyLieng},
-           {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend},
-           {kPathCards, kKeyCards}})
-    loadSheet(plist, key);
+  ASSERT_NO_FATAL_FAILURE(loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathPoker, kKeyPoker},
+                                      {kPathLieng, kKeyLieng}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
+                                      {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}}));
   TableHostFixture::startTableServices(
       scenario(), 9, [](const testserver::GameConfig& c) { return std::make_unique<testserver::LiengDealer>(c); });
-  ASSERT_NO_FATAL_FAILURE(enterNewTableFromLobby(9));
+  GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 9);
+  ASSERT_NE(lobby, nullptr);
+  GMItemTable* fresh = nullptr;
+  for (engine::ui::Widget* item : lobby->getListView()->getItems())
+    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
+  ASSERT_NE(fresh, nullptr) << "the new-table tile";
+  lobby->callBackEnterTable(fresh);
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMLiengScene*>(harness_->runningScene()) != nullptr; }));
   auto* table = dynamic_cast<GMLiengScene*>(harness_->runningScene());
   harness_->advance(0.5);

@@ -49,6 +49,35 @@ class MauBinhEndToEnd : public TableHostFixture {
     TableHostFixture::startTableServices(
         scenario(), 14, [](const testserver::GameConfig& c) { return std::make_unique<testserver::MauBinhDealer>(c); });
   }
+  // The host's clock and the client's move together.
+  void advanceBoth(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      clock_->advance(0.25);
+      tables_->tick();
+      // What the host sent lands before the client's time moves on.
+      for (int i = 0; i < 40; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      harness_->advance(0.25);
+    }
+  }
+  void loadSheet(const std::string& plist, const std::string& key) {
+    bool done = false;
+    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
+  }
+  // Both clocks on, a quarter second at a time, until the condition holds (at most `seconds`).
+  bool untilBoth(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      if (condition()) return true;
+      advanceBoth(0.25);
+    }
+    return condition();
+  }
+  void shot(const char* name) {
+    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
+  }
 };
 
 TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
@@ -57,7 +86,24 @@ TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
            {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
     loadSheet(plist, key);
   startTableServices();
-  ASSERT_NO_FATAL_FAILURE(enterNewTableFromLobby(14));
+  GMLoginScene* login = runLogin();
+  login->getUserBox()->setText("tester");
+  login->getPasswordBox()->setText("matkhau1");
+  login->doLogin();
+  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
+
+  GMCommon::getInstance()->meData.gameId = 14;
+  GMLobbyScene* lobby = GMLobbyScene::create();
+  ASSERT_NE(lobby, nullptr);
+  harness_->runScene(lobby);
+  GMSendData::getInstance()->enterZone(14, 0);
+  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
+  harness_->advance(2.0);
+  GMItemTable* fresh = nullptr;
+  for (engine::ui::Widget* item : lobby->getListView()->getItems())
+    if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;
+  ASSERT_NE(fresh, nullptr) << "the new-table tile";
+  lobby->callBackEnterTable(fresh);
   ASSERT_TRUE(stepUntil([&] { return dynamic_cast<GMMauBinhScene*>(harness_->runningScene()) != nullptr; }));
   auto* table = dynamic_cast<GMMauBinhScene*>(harness_->runningScene());
   const bool mine = stepUntil([&] { return table->getMe() != nullptr; });

@@ -167,7 +167,7 @@ TEST(LiengDealer, AGameFromTheAnteToThePayment) {
   EXPECT_EQ(starts[0].fields[2], "114");
   EXPECT_EQ(starts[1].fields[2], "10005");
   EXPECT_EQ(starts[0].fields[4], "1001#2002#3003");
-  EXPECT_EQ(ctx.turn, 1001);
+  EXPECT_EQ(ctx.turns.back().first, 1001);
 
   auto request = [&](double user, const std::string& cmd, const Fields& fields) {
     wire::Message m;
@@ -242,11 +242,11 @@ TEST(LiengDealer, TimeOutsYieldOrFoldAndBotsPlay) {
   }
   LiengDealer dealer(ctx.gameConfig);
   dealer.deal(ctx);
-  ASSERT_EQ(ctx.turn, 1001);
+  ASSERT_EQ(ctx.turns.back().first, 1001);
   dealer.onTurnTimeout(ctx, 1001);
   ASSERT_EQ(ctx.of("2000").size(), 1u);
   EXPECT_EQ(ctx.of("2000")[0].fields[3], "0");  // nobody raised: a yield
-  EXPECT_EQ(ctx.turn, 9101);
+  EXPECT_EQ(ctx.turns.back().first, 9101);
   dealer.onBotTurn(ctx, 9101);
   // The bot acted: the game went on or ended; money changes always sum to zero.
   if (!ctx.changes.empty()) {
@@ -254,7 +254,7 @@ TEST(LiengDealer, TimeOutsYieldOrFoldAndBotsPlay) {
     for (const auto& c : ctx.changes) sum += c.second;
     EXPECT_EQ(sum, 0);
   } else {
-    EXPECT_EQ(ctx.turn, 1001);
+    EXPECT_EQ(ctx.turns.back().first, 1001);
     dealer.onTurnTimeout(ctx, 1001);  // a raise to match: the time-out folds
     ASSERT_FALSE(ctx.changes.empty());
     EXPECT_EQ(ctx.changes[0].second, -1000);

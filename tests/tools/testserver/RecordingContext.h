@@ -1,7 +1,7 @@
 #pragma once
 
-// The table host's services to a dealer plug-in as a record: what was sent, and the delayed
-// calls run when a test says. For the dealers' own tests, without a host.
+// A plug-in's table services as a record, for dealer tests without a host: what was sent, the
+// turns started, the delayed calls (run when a test says) and the hand's money.
 
 #include <algorithm>
 #include <functional>
@@ -40,8 +40,8 @@ class RecordingContext : public TableContext {
   void refuse(double user, const std::string& cmd, const std::string& text) override {
     sent.push_back({num(user), cmd, {text}, true});
   }
-  void startTurn(double user, double) override { turn = user; }
-  void stopTurn() override { turn = 0; }
+  void startTurn(double user, double seconds) override { turns.push_back({user, seconds}); }
+  void stopTurn() override {}
   void after(double seconds, std::function<void(TableContext&)> call) override { later.push_back({clock + seconds, call}); }
   void afterThink(double, std::function<void(TableContext&)> call) override { later.push_back({clock + 1, call}); }
   double moveMoney(double, double delta) override { return delta; }
@@ -77,7 +77,7 @@ class RecordingContext : public TableContext {
   std::vector<Later> later;
   std::vector<std::pair<std::string, double>> sentAt;
   std::vector<std::pair<double, double>> changes;
-  double turn = 0;  // whose turn runs, 0 for none
+  std::vector<std::pair<double, double>> turns;  // (user, seconds) of each turn started
 };
 
 }  // namespace testserver
