@@ -4,6 +4,8 @@
 #include "games/betting/PokerScene.h"
 #include "games/betting/PopupBuyIn.h"
 #include "games/betting/XiToScene.h"
+#include "games/betting/GMLiengBuyIn.h"
+#include "games/betting/GMLiengScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMSamScene.h"
@@ -37,4 +39,6 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(13, newScene<XiToScene>);
   GMSelectGame::setBetHandOver(13, [](double bet) { PopupBuyIn::lMinMoney = bet; });
   GMSelectGame::setTableSceneCreator(37, newScene<GMSamScene>);
+  GMSelectGame::setTableSceneCreator(9, newScene<GMLiengScene>);
+  GMSelectGame::setBetHandOver(9, [](double bet) { GMLiengBuyIn::lminMoney = 2 * bet; });
 }

@@ -11,6 +11,7 @@
 #include "games/tienlen_sam/GMSamScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
+#include "games/betting/GMLiengScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/betting/PokerScene.h"
 #include "games/betting/XiToScene.h"
@@ -72,6 +73,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"poker table", []() -> GMBaseScene* { return PokerScene::create(); }},
       {"xi to table", []() -> GMBaseScene* { return XiToScene::create(); }},
       {"sam table", []() -> GMBaseScene* { return GMSamScene::create(); }},
+      {"lieng table", []() -> GMBaseScene* { return GMLiengScene::create(); }},
   };
   return scenes;
 }

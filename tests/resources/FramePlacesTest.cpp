@@ -55,6 +55,8 @@
 #include "games/betting/GMDialogSettingLieng.h"
 #include "games/betting/PopupBuyIn.h"
 #include "games/betting/XiToChooseCardPopup.h"
+#include "games/betting/GMLiengBuyIn.h"
+#include "games/betting/GMLiengPopupOpenCard.h"
 #include "table/GMBaseChat.h"
 #include "table/GMDialogInvite.h"
 #include "games/tienlen_sam/GMDialogSettingSam.h"
@@ -176,6 +178,15 @@ const std::vector<Screen> kScreens = {
        PopupBuyIn* d = PopupBuyIn::create();
        if (d) d->setVisible(true);
        return centred(d);
+    {"GMLiengBuyIn", [](GMBaseScene*) -> engine::Node* {
+       GMLiengBuyIn* popup = GMLiengBuyIn::create();
+       if (popup) popup->setVisible(true);
+       return centred(popup);
+     }},
+    {"GMLiengPopupOpenCard", [](GMBaseScene*) -> engine::Node* {
+       GMLiengPopupOpenCard* popup = GMLiengPopupOpenCard::create();
+       if (popup) popup->setVisible(true);
+       return centred(popup);
      }},
 };
 // Bases never shown as they are.

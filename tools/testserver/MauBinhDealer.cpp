@@ -46,20 +46,12 @@ int compareTyped(const GMChiData& a, const GMChiData& b) {
 }  // namespace
 
 MauBinhDealer::MauBinhDealer(const GameConfig& config) {
+  decks_ = scriptedDecks(config.json);
   rapidjson::Document d;
   d.Parse(config.json.c_str());
   if (!d.IsObject()) return;
   if (d.HasMember("arrangeSeconds") && d["arrangeSeconds"].IsNumber())
     arrangeSeconds_ = std::clamp(d["arrangeSeconds"].GetDouble(), 6.0, 600.0);
-  if (d.HasMember("decks") && d["decks"].IsArray()) {
-    for (const auto& deck : d["decks"].GetArray()) {
-      if (!deck.IsArray()) continue;
-      std::vector<int> cards;
-      for (const auto& id : deck.GetArray())
-        if (id.IsInt() && id.GetInt() >= 1 && id.GetInt() <= 52) cards.push_back(id.GetInt());
-      if (cards.size() == 52) decks_.push_back(cards);
-    }
-  }
 }
 
 // ---- the rule ----------------------------------------------------------------------------------

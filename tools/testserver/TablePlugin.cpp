@@ -1,5 +1,7 @@
 #include "tools/testserver/TablePlugin.h"
 
+#include <rapidjson/document.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -44,6 +46,21 @@ std::vector<int> parseCardIds(const std::string& text) {
     from = next + 1;
   }
   return ids;
+}
+
+std::vector<std::vector<int>> scriptedDecks(const std::string& gameJson) {
+  std::vector<std::vector<int>> decks;
+  rapidjson::Document d;
+  d.Parse(gameJson.c_str());
+  if (!d.IsObject() || !d.HasMember("decks") || !d["decks"].IsArray()) return decks;
+  for (const auto& deck : d["decks"].GetArray()) {
+    if (!deck.IsArray()) continue;
+    std::vector<int> cards;
+    for (const auto& id : deck.GetArray())
+      if (id.IsInt() && id.GetInt() >= 1 && id.GetInt() <= 52) cards.push_back(id.GetInt());
+    if (cards.size() == 52) decks.push_back(cards);
+  }
+  return decks;
 }
 
 const TableSeat* TableView::seat(double user) const {

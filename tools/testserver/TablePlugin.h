@@ -63,6 +63,9 @@ std::string item(const Fields& fields);
 std::string cardIds(const std::vector<int>& ids);
 // The ids of such a text; pieces that are no card number are skipped.
 std::vector<int> parseCardIds(const std::string& text);
+// The "decks" member of a game entry (JSON text): lists of the 52 card ids 1..52 for the dealer
+// to deal in order instead of shuffling. A list that is not a whole deck of such ids is dropped.
+std::vector<std::vector<int>> scriptedDecks(const std::string& gameJson);
 
 // Someone on a seat or watching.
 struct TableSeat {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tools/testserver/BaccaratDealer.h"
+#include "tools/testserver/LiengDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/PhomDealer.h"
 #include "tools/testserver/PokerDealer.h"
@@ -23,6 +24,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(15, [](const GameConfig& c) { return std::make_unique<PokerDealer>(c); });
   host.addGame(13, [](const GameConfig& c) { return std::make_unique<XiToDealer>(c); });
   host.addGame(37, [](const GameConfig& c) { return std::make_unique<SamDealer>(c); });
+  host.addGame(9, [](const GameConfig& c) { return std::make_unique<LiengDealer>(c); });
 }
 
 }  // namespace testserver
