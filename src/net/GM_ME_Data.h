@@ -26,4 +26,5 @@ struct GM_ME_Data {
   std::string avatar;  // avatar id, or a social-network id
   bool isActivated = false;
   double moneyBlock = 0;  // held by the current table; the mini-games bet only above it
+  int tableNumber = 0;  // the number of the table last joined, written by the table scene
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/baccarat/GameScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
@@ -60,6 +61,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
+      {"baccarat table", []() -> GMBaseScene* { return baccarat::GameScene::create(); }},
   };
   return scenes;
 }
