@@ -126,22 +126,20 @@ void GameScene::handleBet(int door, double amount) {
   if (canBet(door, amount)) sendBet(door, amount);
 }
 
-void GameScene::handleRegisterHost() {
-  if (hostRegistrations_ >= 2) return notice("xocdia_no_more_action");
+void GameScene::sendHostRequest(bool registering) {
   GMJsonMessage m(cmdBaccaratRegisterHost);
   m.writeDouble(common()->meData.userId);
-  m.writeInt(1);
+  m.writeInt(registering ? 1 : 0);
   m.writeDouble(tableId_);
   GMSendData::getInstance()->send(m);
 }
 
-void GameScene::handleResignHost() {
-  GMJsonMessage m(cmdBaccaratRegisterHost);
-  m.writeDouble(common()->meData.userId);
-  m.writeInt(0);
-  m.writeDouble(tableId_);
-  GMSendData::getInstance()->send(m);
+void GameScene::handleRegisterHost() {
+  if (hostRegistrations_ >= 2) return notice("xocdia_no_more_action");
+  sendHostRequest(true);
 }
+
+void GameScene::handleResignHost() { sendHostRequest(false); }
 
 void GameScene::handleBackToLobby() {
   const bool host = hostId_ > 0 && hostId_ == Params::lMyId;

@@ -69,6 +69,7 @@ class GameScene : public GMBaseScene, public Handler {
  private:
   bool canBet(int door, double amount);
   void sendBet(int door, double amount);
+  void sendHostRequest(bool registering);
   void setUpData(const parse::Table& table);
   void joined(const parse::Table& table);
   void addUser(const User& user);

@@ -2,9 +2,6 @@
 // lobby, join a bot's table, pick a chip and a door, a round on a fixed shoe (the player's natural
 // nine against the banker's three), the reveal, the road and the money as the pays give, and back
 // to the lobby. With GM_SHOTS set, a frame after the reveal is written there.
-#include <chrono>
-#include <cstdlib>
-#include <thread>
 
 #include "casino/baccarat/GameLogic.h"
 #include "casino/baccarat/GameScene.h"
@@ -13,7 +10,6 @@
 #include "core/GMConstants.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "engine/testing/Screenshot.h"
 #include "engine/ui/ListView.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
@@ -35,36 +31,7 @@ const char* kScenario = R"({
   }
 })";
 
-class BaccaratEndToEnd : public TableHostFixture {
- protected:
-  void loadSheet(const std::string& plist, const std::string& key) {
-    bool done = false;
-    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-  }
-  // The host's clock and the client's move together, a quarter second at a time.
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
-  void shot(const char* name) {
-    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
-  }
-};
+class BaccaratEndToEnd : public TableHostFixture {};
 
 TEST_F(BaccaratEndToEnd, ARoundOnAFixedShoeFromTheLobbyBackToTheLobby) {
   for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
