@@ -23,6 +23,7 @@ namespace baccarat {
 
 namespace {
 constexpr int kTagClock = 401;
+constexpr int kMaxPhaseSeconds = 3600;
 GMCommon* common() { return GMCommon::getInstance(); }
 GameLogic* logic() { return GameLogic::getInstance(); }
 std::string text(const std::string& key) { return common()->getStringforKey(key); }
@@ -210,9 +211,10 @@ void GameScene::setUpData(const parse::Table& table) {
   bet_ = table.bet;
   tableNumber_ = table.number;
   vip_ = table.vip;
-  betTime_ = table.betTime;
-  resultTime_ = table.resultTime;
-  elapsed_ = table.elapsed;
+  // Times from the server within what a round can last, so the clock's sums cannot overflow.
+  betTime_ = std::clamp(table.betTime, 0, kMaxPhaseSeconds);
+  resultTime_ = std::clamp(table.resultTime, 0, kMaxPhaseSeconds);
+  elapsed_ = std::clamp(table.elapsed, 0, 2 * kMaxPhaseSeconds);
   const std::array<int, 5> chips = casino::chipValuesForBet(bet_);
   logic()->setChipValues(chips.data());
   if (view_) {

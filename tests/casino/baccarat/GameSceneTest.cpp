@@ -358,3 +358,17 @@ TEST_F(BaccaratScene, RefusalsShowTheirTextAndAFailedRoundEndLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BaccaratScene, AbsurdTableValuesFromTheServerNeitherHangNorOverflow) {
+  receive("1100", true, fields({num(kTable), "1e300", "0", "0", "12", "1", "2147483647", "-2147483648", "-2147483648"}));
+  EXPECT_EQ(logic()->getChipValue(0), 0);  // no chip set
+  betEvent(kMe, 1e300, 0);
+  receive("1114", true, endBody({99, -5}, {-1, -1, 0}, {60, -7, 100, 3, 4, 5}, {{kMe, 1e300}}));
+  wait(1);
+  EXPECT_GE(moneyOf(kMe), 0);
+  EXPECT_EQ(view()->card(true, 0)->getName(), "0");  // a card off the deck shows its back
+}
+
+}  // namespace
