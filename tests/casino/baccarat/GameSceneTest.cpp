@@ -6,6 +6,7 @@
 
 #include "casino/baccarat/GameView.h"
 #include "engine/render/ProgressTimer.h"
+#include "lobby/GMSelectGame.h"
 #include "tests/casino/baccarat/BaccaratFixture.h"
 
 namespace {
@@ -34,6 +35,8 @@ TEST_F(BaccaratScene, OpeningATableSeatsMeSetsItsChipsAndRunsTheBettingPhase) {
   wait(20.1);
   EXPECT_EQ(scene_->getRoundState(), 2);
   EXPECT_FALSE(view()->timer()->isVisible());
+  // The lobby's Baccarat tables open this scene (a new one clears the model: last here).
+  EXPECT_NE(dynamic_cast<baccarat::GameScene*>(GMSelectGame::GetGameByID(16)), nullptr);
 }
 
 TEST_F(BaccaratScene, AChipAndADoorSendTheBetAndItsEchoMovesTheMoney) {
