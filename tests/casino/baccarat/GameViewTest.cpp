@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "casino/baccarat/GameScene.h"
+#include "engine/testing/Screenshot.h"
 #include "tests/casino/baccarat/BaccaratFixture.h"
 #include "ui/GMAvartarCircles.h"
 
@@ -143,6 +145,8 @@ TEST_F(BaccaratView, ThirdCardsShowTheTwoCardScoreFirst) {
   EXPECT_EQ(view()->scoreLabel(false)->getString(), "3");
   wait(2.5);
   EXPECT_EQ(view()->caption(true)->getScale(), 1.0f);  // a tie pulses no caption
+  view()->setHistories({0, 0, 300, 1, 41, 1, 2, 342, 0, 1, 1, 1, 1, 1, 1, 1, 2});
+  if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/baccarat_third_cards.png");
   EXPECT_EQ(view()->caption(false)->getScale(), 1.0f);
 }
 
