@@ -34,26 +34,14 @@ const char* kScenario = R"({
 class BaccaratEndToEnd : public TableHostFixture {};
 
 TEST_F(BaccaratEndToEnd, ARoundOnAFixedShoeFromTheLobbyBackToTheLobby) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-           {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-           {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBaccarat, kKeyBaccarat},
-           {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}, {kPathSelectGame, kKeySelectGame}, {kPathLobby, kKeyLobby}})
-    loadSheet(plist, key);
+  loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
+              {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBaccarat, kKeyBaccarat},
+              {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}, {kPathSelectGame, kKeySelectGame},
+              {kPathLobby, kKeyLobby}});
   startTableServices(kScenario, 16,
                      [](const testserver::GameConfig& c) { return std::make_unique<testserver::BaccaratDealer>(c); });
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 16;
-  GMLobbyScene* lobby = GMLobbyScene::create();
+  GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 16);
   ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(16, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
   GMItemTable* botTable = nullptr;
   for (engine::ui::Widget* item : lobby->getListView()->getItems())
     if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players > 0) botTable = tile;
