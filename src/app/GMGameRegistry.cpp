@@ -1,11 +1,12 @@
 #include "app/GMGameRegistry.h"
 
+#include "casino/baccarat/GameScene.h"
 #include "casino/xocdia/GameScene.h"
+#include "games/betting/GMLiengBuyIn.h"
+#include "games/betting/GMLiengScene.h"
 #include "games/betting/PokerScene.h"
 #include "games/betting/PopupBuyIn.h"
 #include "games/betting/XiToScene.h"
-#include "games/betting/GMLiengBuyIn.h"
-#include "games/betting/GMLiengScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMSamScene.h"
@@ -41,4 +42,5 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(37, newScene<GMSamScene>);
   GMSelectGame::setTableSceneCreator(9, newScene<GMLiengScene>);
   GMSelectGame::setBetHandOver(9, [](double bet) { GMLiengBuyIn::lminMoney = 2 * bet; });
+  GMSelectGame::setTableSceneCreator(16, newScene<baccarat::GameScene>);
 }

@@ -9,6 +9,7 @@
 
 #include "casino/xocdia/GameScene.h"
 #include "games/tienlen_sam/GMSamScene.h"
+#include "casino/baccarat/GameScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/betting/GMLiengScene.h"
@@ -74,6 +75,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"xi to table", []() -> GMBaseScene* { return XiToScene::create(); }},
       {"sam table", []() -> GMBaseScene* { return GMSamScene::create(); }},
       {"lieng table", []() -> GMBaseScene* { return GMLiengScene::create(); }},
+      {"baccarat table", []() -> GMBaseScene* { return baccarat::GameScene::create(); }},
   };
   return scenes;
 }

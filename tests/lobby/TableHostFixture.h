@@ -57,13 +57,39 @@ class TableHostFixture : public LobbyFixture {
     clock_->advance(seconds);
     tables_->tick();
   }
+  // The host's clock and the client's move together, a quarter second at a time; what the host
+  // sent lands before the client's time moves on.
+  void advanceBoth(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      clock_->advance(0.25);
+      tables_->tick();
+      for (int i = 0; i < 40; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      harness_->advance(0.25);
+    }
+  }
+  // Both clocks on until the condition holds (at most `seconds`).
+  bool untilBoth(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      if (condition()) return true;
+      advanceBoth(0.25);
+    }
+    return condition();
+  }
+  void loadSheet(const std::string& plist, const std::string& key) {
+    bool done = false;
+    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
+    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
+  }
+  // With GM_SHOTS set, the running scene as a PNG there.
+  void shot(const char* name) {
+    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
+  }
   // Loads the sheets (plist, key) a table draws with.
   void loadSheets(const std::vector<std::pair<std::string, std::string>>& sheets) {
-    for (const auto& [plist, key] : sheets) {
-      bool done = false;
-      GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-      ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-    }
+    for (const auto& [plist, key] : sheets) loadSheet(plist, key);
   }
   // Signs in over HTTP and opens the table lobby of a game with its tiles listed; null on failure.
   GMLobbyScene* signInToLobby(const std::string& user, const std::string& password, int game) {

@@ -17,7 +17,8 @@ int chipStep(double value) {
 }  // namespace
 
 std::array<int, 5> chipValuesForBet(double tableBet) {
-  if (!std::isfinite(tableBet)) return {};  // an endless bet would never reach its leading digit
+  // A bet from the server that no chip set of ints can hold (or no number at all) gives none.
+  if (!(tableBet >= 1) || tableBet > kMaxTableBet) return {};
   double lead = tableBet;
   while (lead >= 10) lead /= 10;
   if (lead == 1) {
@@ -37,11 +38,9 @@ std::vector<int> chipTypesByMoney(double amount, const std::array<int, 5>& chips
   int type = 4;
   double left = amount;
   while (left > 0) {
-    if (types.size() >= 5) {  // past five listed chips, the largest are taken off unlisted
-      if (chips[4] <= 0) break;
-      left -= chips[4];
-      continue;
-    }
+    // Past five listed chips the rest would only be taken off unlisted: the list is complete
+    // (and a huge amount from the server cannot keep the loop going).
+    if (types.size() >= 5) break;
     while (type > 0 && chips[type] > left) --type;
     if (chips[type] <= 0) break;
     types.push_back(type);

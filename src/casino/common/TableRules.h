@@ -13,6 +13,9 @@ namespace casino {
 // The five chip values of a table whose base stake is `tableBet`. A bet below 1 (or one whose
 // leading digits give a step below 1) yields zero chips; callers must treat a zero chip as none.
 std::array<int, 5> chipValuesForBet(double tableBet);
+// The largest table bet whose chips (up to 50 times a step of half the bet) fit an int; above it,
+// and for no number, the chips are all zero.
+inline constexpr double kMaxTableBet = 80'000'000;
 
 // Chip types (indexes into `chips`), largest first, that make up `amount`: at most five are
 // listed, further largest chips are taken off unlisted. A remainder below the smallest chip still

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using Chips = std::array<int, 5>;
@@ -22,6 +24,9 @@ TEST(TableRules, ChipValuesFollowTheLeadingDigit) {
       {3, {0, 0, 0, 0, 0}},
       {4, {0, 0, 0, 0, 0}},
       {0.5, {0, 0, 0, 0, 0}},
+      // Bets from the server no int chip set holds.
+      {1e12, {0, 0, 0, 0, 0}},
+      {std::nan(""), {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(casino::chipValuesForBet(c.bet), c.chips) << c.bet;
 }
@@ -44,6 +49,8 @@ TEST(TableRules, AmountsBreakIntoChipsLargestFirst) {
   // A table whose chips are all worth nothing gives no chips instead of looping.
   EXPECT_TRUE(casino::chipTypesByMoney(5000, casino::chipValuesForBet(3)).empty());
   EXPECT_TRUE(casino::chipTypesByMoney(5000, Chips{0, 0, 0, 0, 100}).size() <= 5);
+  // An amount far beyond the chips lists five of the largest at once.
+  EXPECT_EQ(casino::chipTypesByMoney(1e300, chips), (std::vector<int>{4, 4, 4, 4, 4}));
 }
 
 TEST(TableRules, HistoryTextGoesBothWays) {
