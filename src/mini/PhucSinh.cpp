@@ -176,10 +176,16 @@ GMButtonFrame* PhucSinh::addButton(engine::Node* parent, const std::string& name
                                    const std::string& frame, const engine::Vec2& at, float scale,
                                    std::function<void()> action, const std::string& pressed) {
   GMButtonFrame* button = GMButtonFrame::create(key, frame, key, pressed.empty() ? frame : pressed);
-  if (!button) return nullptr;
+  if (button) place(parent, button, name, at, scale, std::move(action));
+  return button;
+}
+
+void PhucSinh::place(engine::Node* parent, GMButtonFrame* button, const std::string& name, const engine::Vec2& at,
+                     float scale, std::function<void()> action) {
   button->setName(name);
   button->setPosition(at);
   button->setScale(scale);
+  // Pressed a little larger; a move or a cancel puts it back, a release also acts.
   button->addTouchEventListener([button, scale, action = std::move(action)](engine::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) {
       button->setScale(scale * 1.05f);
@@ -190,7 +196,6 @@ GMButtonFrame* PhucSinh::addButton(engine::Node* parent, const std::string& name
   });
   parent->addChild(button, 2);
   if (!name.empty()) buttons_[name] = button;
-  return button;
 }
 
 GMButtonFrameWithLabel* PhucSinh::addTitled(engine::Node* parent, const std::string& frame, const std::string& name,
@@ -198,22 +203,10 @@ GMButtonFrameWithLabel* PhucSinh::addTitled(engine::Node* parent, const std::str
                                             std::function<void()> action) {
   GMButtonFrameWithLabel* button = GMButtonFrameWithLabel::create(kSheet, frame, kSheet, "ps_btn_red.png");
   if (!button) return nullptr;
-  button->setName(name);
-  button->setPosition(at);
-  button->setScale(scale);
   button->setTitleFontPath(kFontSystem2Bold);
   button->setTitleText(title);
   button->setTitleFontSize(size);
-  button->addTouchEventListener([button, scale, action = std::move(action)](engine::Ref*, TouchType type) {
-    if (type == TouchType::BEGAN) {
-      button->setScale(scale * 1.05f);
-    } else {
-      button->setScale(scale);
-      if (type == TouchType::ENDED && action) action();
-    }
-  });
-  parent->addChild(button, 2);
-  if (!name.empty()) buttons_[name] = button;
+  place(parent, button, name, at, scale, std::move(action));
   return button;
 }
 

@@ -139,6 +139,8 @@ class PhucSinh : public BaseMiniGame {
   GMButtonFrame* addButton(engine::Node* parent, const std::string& name, const std::string& key, const std::string& frame,
                            const engine::Vec2& at, float scale, std::function<void()> action,
                            const std::string& pressed = "");
+  void place(engine::Node* parent, GMButtonFrame* button, const std::string& name, const engine::Vec2& at, float scale,
+             std::function<void()> action);
   GMButtonFrameWithLabel* addTitled(engine::Node* parent, const std::string& frame, const std::string& name,
                                     const std::string& title, float size, const engine::Vec2& at, float scale,
                                     std::function<void()> action);

@@ -120,27 +120,6 @@ class TableHostFixture : public LobbyFixture {
     }
     return condition();
   }
-  // The host's clock and the client's move together, a quarter second at a time; what the host
-  // sent lands before the client's time moves on.
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  // Both clocks on until the condition holds (at most `seconds`).
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
   // What the servers send arrives, without moving either clock (at most 5 s of real time).
   bool arrives(const std::function<bool()>& condition) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -151,7 +130,6 @@ class TableHostFixture : public LobbyFixture {
     }
     return condition();
   }
-  void loadSheet(const std::string& plist, const std::string& key) { loadSheets({{plist, key}}); }
   // Loads the sheets, signs "tester" in over HTTP, opens the game's table lobby and picks its
   // free-table tile; the caller checks HasFatalFailure() after it.
   void enterAFreeTable(int gameId, const std::vector<std::pair<std::string, std::string>>& sheets) {
@@ -168,10 +146,6 @@ class TableHostFixture : public LobbyFixture {
   // The test's own services, started by enterAFreeTable.
   virtual void startTableServices() {}
 
-  // With GM_SHOTS set, the frame is written there as <name>.png.
-  void shot(const char* name) {
-    if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
-  }
   void tapOn(engine::Node* node) {
     ASSERT_NE(node, nullptr);
     const engine::Size size = node->getContentSize();

@@ -178,6 +178,7 @@ const std::vector<Screen> kScreens = {
        PopupBuyIn* d = PopupBuyIn::create();
        if (d) d->setVisible(true);
        return centred(d);
+     }},
     {"GMLiengBuyIn", [](GMBaseScene*) -> engine::Node* {
        GMLiengBuyIn* popup = GMLiengBuyIn::create();
        if (popup) popup->setVisible(true);

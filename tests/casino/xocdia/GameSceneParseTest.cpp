@@ -160,10 +160,10 @@ TEST(XocDiaChips, AmountsBreakIntoChipsWithTheLargestCapped) {
   EXPECT_EQ(chips, (std::array<int, 5>{1000, 2000, 5000, 10000, 20000}));
   EXPECT_EQ(casino::chipValuesForBet(2000), (std::array<int, 5>{2000, 5000, 10000, 20000, 50000}));
   EXPECT_EQ(casino::chipValuesForBet(500), (std::array<int, 5>{500, 1000, 2000, 5000, 10000}));
-  // A table bet that is no number, endless or beyond the int range gives no chips or capped ones.
+  // A table bet that is no number, endless or beyond what a chip set of ints holds gives no chips.
   EXPECT_EQ(casino::chipValuesForBet(std::numeric_limits<double>::infinity()), (std::array<int, 5>{}));
   EXPECT_EQ(casino::chipValuesForBet(std::numeric_limits<double>::quiet_NaN()), (std::array<int, 5>{}));
-  EXPECT_GT(casino::chipValuesForBet(1e30)[4], 0);
+  EXPECT_EQ(casino::chipValuesForBet(1e30), (std::array<int, 5>{}));
   EXPECT_EQ(casino::chipTypesCappingLargest(27000, chips), (std::vector<int>{4, 2, 1}));
   EXPECT_EQ(casino::chipTypesCappingLargest(500, chips), (std::vector<int>{0}));
   EXPECT_EQ(casino::chipTypesCappingLargest(200000, chips), (std::vector<int>{4, 4, 4, 4, 4}));
