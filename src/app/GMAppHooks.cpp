@@ -9,6 +9,8 @@
 #include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
 #include "mini/Baucua.h"
+#include "mini/Caothap.h"
+#include "mini/Poker.h"
 #include "mini/TaiXiu.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
@@ -64,4 +66,6 @@ void installAppHooks() {
   // The launcher opens the game windows it has a maker for.
   GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
   GMMenuMiniLayer::setWindowMaker(kNameBauCua, [] { return static_cast<BaseMiniGame*>(Baucua::make()); });
+  GMMenuMiniLayer::setWindowMaker(kNameMiniPoker, [] { return static_cast<BaseMiniGame*>(Poker::make()); });
+  GMMenuMiniLayer::setWindowMaker(kNameCaoThap, [] { return static_cast<BaseMiniGame*>(Caothap::make()); });
 }

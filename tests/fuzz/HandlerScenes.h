@@ -17,6 +17,8 @@
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/Baucua.h"
+#include "mini/Caothap.h"
+#include "mini/Poker.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -57,6 +59,8 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"game selection with the top-up", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMPayUI2::create); }},
       {"tai xiu window", [] { return withMiniGame(TaiXiu::make()); }},
       {"bau cua window", [] { return withMiniGame(Baucua::make()); }},
+      {"cao thap window", [] { return withMiniGame(Caothap::make()); }},
+      {"mini poker window", [] { return withMiniGame(Poker::make()); }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
