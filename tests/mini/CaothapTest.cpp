@@ -283,3 +283,19 @@ TEST_F(CaothapWindow, ScreenMidRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CaothapWindow, ServerMessagesOfAnyShapeAreSurvived) {
+  Caothap* window = openShown();
+  const std::vector<std::vector<std::string>> bodies = {{}, {""}, {"x", "y"}, {"0", "99", "-5", "nan"}, {"0", "-7"}};
+  for (const char* cmd : {cmdCaoThapStart, cmdCaoThapNext, cmdCaoThapFinish, cmdCaoThapPots, cmdCaoThapInfo})
+    for (const auto& body : bodies)
+      for (bool ok : {true, false}) deliver(cmd, ok, body);
+  harness().advance(3);
+  // A card id that names no card shows the back.
+  start(60);
+  EXPECT_EQ(frameOf(window->getBigCard(), kKeyCards), "poker0.png");
+}
+
+}  // namespace

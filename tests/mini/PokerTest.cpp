@@ -295,3 +295,17 @@ TEST_F(PokerWindow, ScreenAfterASpin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PokerWindow, ServerMessagesOfAnyShapeAreSurvived) {
+  Poker* window = openShown();
+  const std::vector<std::vector<std::string>> bodies = {{}, {""}, {"1,2"}, {",,,,,,,", "x", "y", "z"}, {"99999999999"}};
+  for (const char* cmd : {cmdMiniPokerSpin, cmdMiniPokerPots, cmdMiniPokerPot})
+    for (const auto& body : bodies)
+      for (bool ok : {true, false}) deliver(cmd, ok, body);
+  harness().advance(3);
+  EXPECT_FALSE(window->getIsSpinning());
+}
+
+}  // namespace
