@@ -26,13 +26,7 @@ class CardMiniEndToEnd : public MiniFixture {
  protected:
   void SetUp() override {
     MiniFixture::SetUp();
-    ASSERT_TRUE(loadSheets(harness(), {{"caothap.plist", "caothap.plist"},
-                                       {"minipoker.plist", "minipoker.plist"},
-                                       {"cards.plist", kKeyCards},
-                                       {"poker.plist", kKeyPoker},
-                                       {"res.plist", kKeyRes},
-                                       {"select_game.plist", kKeySelectGame},
-                                       {"mini_game.plist", kKeyMiniGame}}));
+    ASSERT_TRUE(loadCardMiniSheets(harness()));
     GMMenuMiniLayer::setWindowMaker(kNameCaoThap, [] { return static_cast<BaseMiniGame*>(Caothap::make()); });
     GMMenuMiniLayer::setWindowMaker(kNameMiniPoker, [] { return static_cast<BaseMiniGame*>(Poker::make()); });
 
@@ -46,12 +40,8 @@ class CardMiniEndToEnd : public MiniFixture {
     accounts_->add(tester);
     tokens_ = std::make_shared<testserver::TokenBook>();
     // Signed in: the record and the token the sign-in leaves.
-    GM_ME_Data& me = GMCommon::getInstance()->meData;
-    me.userName = "tester";
-    me.userId = 1001;
-    me.money = 200000;
-    me.moneyFree = 50000;
-    me.token = tokens_->issue("tester");
+    signInTester(200000, 50000);
+    GMCommon::getInstance()->meData.token = tokens_->issue("tester");
 
     // The main server answers the money request from the book.
     game_ = std::make_unique<testserver::FrameServer>(host_, "game", testserver::ServerScenario{});

@@ -15,29 +15,27 @@
 #include "engine/render/Label.h"
 #include "ui/GMToast.h"
 
+// The sheets of the Cao Thap and mini poker windows and of what they open.
+inline bool loadCardMiniSheets(engine::Harness& harness) {
+  return loadSheets(harness, {{"caothap.plist", "caothap.plist"},
+                              {"minipoker.plist", "minipoker.plist"},
+                              {"cards.plist", kKeyCards},
+                              {"poker.plist", kKeyPoker},
+                              {"xocdia.plist", kKeyXocDia},
+                              {"res.plist", kKeyRes},
+                              {"sysdialog_extend.plist", kKeySysDialog_Extend},
+                              {"select_game.plist", kKeySelectGame},
+                              {"mini_game.plist", kKeyMiniGame}});
+}
+
 class MiniWindowFixture : public MiniFixture {
  protected:
   void SetUp() override {
     MiniFixture::SetUp();
-    ASSERT_TRUE(loadSheets(harness(), {{"caothap.plist", "caothap.plist"},
-                                       {"minipoker.plist", "minipoker.plist"},
-                                       {"cards.plist", kKeyCards},
-                                       {"poker.plist", kKeyPoker},
-                                       {"xocdia.plist", kKeyXocDia},
-                                       {"res.plist", kKeyRes},
-                                       {"sysdialog_extend.plist", kKeySysDialog_Extend},
-                                       {"select_game.plist", kKeySelectGame},
-                                       {"mini_game.plist", kKeyMiniGame}}));
-    GM_ME_Data& me = GMCommon::getInstance()->meData;
-    me.userName = "tester";
-    me.userId = 1001;
-    me.money = 100000;
-    me.moneyFree = 50000;
+    ASSERT_TRUE(loadCardMiniSheets(harness()));
+    signInTester();
     scene_ = runHostingScene();
-    testserver::FrameServer& server = startMini();
-    SFSConnectionMiniGame::getInstance()->connectToServer("127.0.0.1", server.port());
-    ASSERT_TRUE(frameUntil([&] { return connected() && server.accepted() == 1; }));
-    SFSConnectionMiniGame::getInstance()->setIsLogin(true);
+    connectLoggedIn();
   }
 
   template <class Window>

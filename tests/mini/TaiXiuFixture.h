@@ -36,11 +36,8 @@ class TaiXiuFixture : public MiniFixture {
                                        {"select_game.plist", kKeySelectGame},
                                        {"sysdialog_extend.plist", kKeySysDialog_Extend},
                                        {"mini_game.plist", kKeyMiniGame}}));
+    signInTester();
     GM_ME_Data& me = GMCommon::getInstance()->meData;
-    me.userName = "tester";
-    me.userId = 1001;
-    me.money = 100000;
-    me.moneyFree = 50000;
     me.isRealMoney = true;
     me.isActivated = true;
     GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
