@@ -128,9 +128,11 @@ std::optional<std::vector<Action>> CaoThapRounds::handle(RoundHost& host, int li
     const bool main = f.size() > 1 && f[1] == "1";
     const double stake = f.size() > 2 ? std::atof(f[2].c_str()) : 0;
     const int room = f.size() > 3 ? std::atoi(f[3].c_str()) : -1;
-    const int* at = std::find(std::begin(kStakes), std::end(kStakes), static_cast<int>(stake));
-    const int index = at == std::end(kStakes) ? -1 : static_cast<int>(at - std::begin(kStakes));
-    if (index < 0 || stake != kStakes[index] || room != index + (main ? 0 : 5))
+    // Compared as doubles: a stake of any size reads without overflow.
+    int index = -1;
+    for (int i = 0; i < 5; ++i)
+      if (stake == kStakes[i]) index = i;
+    if (index < 0 || room != index + (main ? 0 : 5))
       return reply(0, {"Mức cược không hợp lệ"});
     // A round still open (its window gave up on it) is settled first.
     if (auto open = rounds_.find(id); open != rounds_.end()) {

@@ -177,6 +177,7 @@ TEST(CaoThapRounds, ARoundStartsGuessesAndPaysOrLoses) {
 
   EXPECT_EQ(RawClient::statusOf(*stack.ask("2016004", {"1001", "0", "1000", "5"})), 0);  // 500 xu only
   EXPECT_EQ(RawClient::statusOf(*stack.ask("2016004", {"1001", "1", "1000", "3"})), 0);  // not the stake's room
+  EXPECT_EQ(RawClient::statusOf(*stack.ask("2016004", {"1001", "1", "1e308", "0"})), 0);  // no stake of the list
   EXPECT_EQ(RawClient::statusOf(*stack.ask("2016003", {"1001", "1"})), 0);               // no round
   EXPECT_EQ(RawClient::statusOf(*stack.ask("2016006", {"1001", "1"})), 0);
 
