@@ -83,7 +83,8 @@ std::optional<Ranking> readRanking(const std::string& body) {
   rapidjson::Document doc;
   if (!parseData(body, doc)) return std::nullopt;
   Ranking ranking;
-  const auto rows = doc["data"].GetArray();
+  const rapidjson::Value& root = doc;  // const iterators: C++20 finds the others ambiguous
+  const auto rows = root["data"].GetArray();
   if (!rows[0].IsObject()) return std::nullopt;
   for (const auto& m : rows[0].GetObject()) ranking.members.emplace_back(m.name.GetString(), m.name.GetStringLength());
   int number = 0;
