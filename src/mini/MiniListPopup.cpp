@@ -15,8 +15,6 @@
 namespace {
 constexpr char kBackground[] = "bkg-popup.png";
 constexpr float kPressedScale = 1.05f;
-constexpr char kPageButton[] = "tuquay.png";
-constexpr char kPageButtonCurrent[] = "dungquay.png";
 }  // namespace
 
 bool MiniListPopup::initPopup() { return initDraggable(this); }
@@ -65,12 +63,12 @@ void MiniListPopup::addCloseButton(engine::Sprite* popup, const std::string& she
 
 void MiniListPopup::onEnter() {
   engine::Sprite::onEnter();
-  requestPage();
+  if (layout_.asksOnEnter) requestPage();
   setVisible(true);
-  setPosition(640, 300);
+  setPosition(layout_.position);
   setLocalZOrder(999);
   if (getChildByTag(kTagClose)) return;  // entered again after a scene change
-  addCloseButton(this, sheetKey(), {980, 580});
+  addCloseButton(this, sheetKey(), layout_.close);
 }
 
 void MiniListPopup::onExit() {
@@ -114,20 +112,21 @@ void MiniListPopup::drawGrid(const std::vector<Column>& columns) {
   const engine::Color4F clear{1, 1, 1, 0};
   const engine::Color4F white{1, 1, 1, 1};
   for (const Column& c : columns) {
-    drawTable(this, c.left, c.rightMargin, kTableTop, kRowHeight, header, 1, white, 0);
+    drawTable(this, c.left, c.rightMargin, layout_.tableTop, kRowHeight, header, 1, white, 0);
     for (int row = 1; row <= MiniListPages::kRowsPerPage; ++row)
-      drawTable(this, c.left, c.rightMargin, kTableTop, kRowHeight, clear, 1, white, row);
+      drawTable(this, c.left, c.rightMargin, layout_.tableTop, kRowHeight, clear, 1, white, row);
   }
 }
 
 GMButtonFrame* MiniListPopup::addTab(const std::string& frame, float x, const std::string& textKey, bool yellow) {
   GMButtonFrame* tab = GMButtonFrame::create(sheetKey(), frame, sheetKey(), frame);
   if (!tab) return nullptr;
-  tab->setPosition({x, 560});
+  tab->setPosition({x, layout_.tabY});
   const engine::Size size = tab->getContentSize();
-  engine::Label* label = engine::Label::createWithTTF(GMCommon::getInstance()->getStringforKey(textKey),
-                                                      kFontSystem2Bold, 30, {183, 100}, engine::TextHAlignment::CENTER,
-                                                      engine::TextVAlignment::CENTER);
+  engine::Label* label = !layout_.tabTitles ? nullptr
+                         : engine::Label::createWithTTF(GMCommon::getInstance()->getStringforKey(textKey),
+                                                        kFontSystem2Bold, 30, {183, 100},
+                                                        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
   if (label) {
     if (yellow) label->setTextColor({255, 255, 0, 255});
     label->setPosition(size.width / 2, size.height / 2);
@@ -140,7 +139,8 @@ GMButtonFrame* MiniListPopup::addTab(const std::string& frame, float x, const st
     } else if (type == T::ENDED) {
       // Both tabs load the same list: the page has no currency parameter.
       if (tabReturnsOnRelease()) tab->setScale(1);
-      requestPage();
+      if (tabAction_) tabAction_();
+      else requestPage();
     }
   });
   addChild(tab);
@@ -149,8 +149,8 @@ GMButtonFrame* MiniListPopup::addTab(const std::string& frame, float x, const st
 
 void MiniListPopup::drawTabs() {
   const std::array<std::string, 2> keys = tabKeys();
-  addTab("xeng.png", 450, keys[0], true);
-  addTab("xu.png", 600, keys[1], false);
+  addTab(layout_.mainTab, layout_.tabXs[0], keys[0], true);
+  addTab(layout_.freeTab, layout_.tabXs[1], keys[1], false);
 }
 
 engine::Label* MiniListPopup::addLabel(const std::string& text, const std::string& font, int size, float x, float y,
@@ -170,7 +170,7 @@ bool MiniListPopup::drawTopPlayers(const std::string& body, const std::vector<Co
   if (!rows) return false;
   drawTabs();
   drawGrid(columns);
-  for (int c = 0; c < 3; ++c) addLabel(headers[c], kFontSystem2Bold, 22, xs[c], kHeaderY);
+  for (int c = 0; c < 3; ++c) addLabel(headers[c], kFontSystem2Bold, 22, xs[c], layout_.headerY);
   for (size_t i = 0; i < MiniListPages::rowsShown(rows->size()); ++i) {
     const int row = static_cast<int>(i);
     addLabel(std::to_string(row + 1), kFontSystem2Medium, 20, xs[0], rowY(row), {250, 100});
@@ -191,28 +191,31 @@ void MiniListPopup::drawPagedRows(const std::vector<SlotColumn>& columns, size_t
   pageCount_ = MiniListPages::pageCount(records);
   if (pageCount_ > 1) {
     const engine::Size size = getBoundingBox().size;
+    const std::string& other = layout_.pageFrame;
+    const std::string& current = layout_.currentPageFrame;
     for (int p = 0; p < pageCount_; ++p) {
-      const char* normal = p == 0 ? kPageButtonCurrent : kPageButton;
-      const char* pressed = p == 0 ? kPageButton : kPageButtonCurrent;
+      const std::string& normal = p == 0 ? current : other;
+      const std::string& pressed = p == 0 ? other : current;
       GMButtonFrame* button = GMButtonFrame::create(sheetKey(), normal, sheetKey(), pressed);
       if (!button) continue;
       button->setTag(p);
-      button->setPosition({size.width / 2 - 80 + 80.f * static_cast<float>(p), size.height - 550});
+      button->setScale(layout_.pageButtonScale);
+      button->setPosition({size.width / 2 - 80 + 80.f * static_cast<float>(p), size.height - layout_.pageButtonsDepth});
       button->addTouchEventListener([this, p](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-        if (type == engine::ui::Widget::TouchEventType::ENDED) showPage(p);
+        if (type == engine::ui::Widget::TouchEventType::ENDED) showRowsPage(p);
       });
       addChild(button);
     }
   }
-  showPage(0);
+  showRowsPage(0);
 }
 
-void MiniListPopup::showPage(int page) {
+void MiniListPopup::showRowsPage(int page) {
   if (page < 0 || page >= pageCount_ || !rowTexts_) return;
   if (pageCount_ > 1) {
     for (int p = 0; p < pageCount_; ++p)
       if (auto* button = dynamic_cast<GMButtonFrame*>(getChildByTag(p)))
-        button->loadFrameTextureNormal(sheetKey(), p == page ? kPageButtonCurrent : kPageButton);
+        button->loadFrameTextureNormal(sheetKey(), p == page ? layout_.currentPageFrame : layout_.pageFrame);
   }
   for (int i = 0; i < MiniListPages::kRowsPerPage; ++i) {
     const size_t index = static_cast<size_t>(page) * MiniListPages::kRowsPerPage + static_cast<size_t>(i);

@@ -27,6 +27,29 @@ class MiniListPopup : public engine::Sprite {
   static constexpr int kRowHeight = 40;
   static constexpr float kHeaderY = 510;
 
+  // Where the popup's pieces stand. The family's own popups ask for their page when they enter and
+  // redraw in place; a window that reads its pages itself places them its own way and builds a new
+  // popup for every page (see Baucua).
+  struct Layout {
+    engine::Vec2 position{640, 300};
+    engine::Vec2 close{980, 580};
+    bool asksOnEnter = true;
+    std::string mainTab = "xeng.png";
+    std::string freeTab = "xu.png";
+    std::array<float, 2> tabXs{450, 600};
+    float tabY = 560;
+    bool tabTitles = true;
+    int tableTop = kTableTop;
+    float headerY = kHeaderY;
+    // The first row of a winners table and the first row slot of a session table.
+    float firstRowY = 470;
+    // Page buttons: the frame of the others and of the current page, and their depth below the top.
+    std::string pageFrame = "tuquay.png";
+    std::string currentPageFrame = "dungquay.png";
+    float pageButtonsDepth = 550;
+    float pageButtonScale = 1;
+  };
+
   // The picture and the drag listener; the members' create calls it (Sprite::init stays the engine's).
   bool initPopup();
   // "bkg-popup.png" (a 1000 x 568 plate without the picture) and a listener that takes the touches
@@ -34,6 +57,11 @@ class MiniListPopup : public engine::Sprite {
   static bool initDraggable(engine::Sprite* popup);
   // The close button (tag 888) of the sheet's "ico_close.png": its release removes the popup.
   static void addCloseButton(engine::Sprite* popup, const std::string& sheetKey, const engine::Vec2& at);
+  // Both before the popup enters.
+  void setLayout(const Layout& layout) { layout_ = layout; }
+  const Layout& getLayout() const { return layout_; }
+  // Replaces the tabs' own page request.
+  void setTabAction(std::function<void()> action) { tabAction_ = std::move(action); }
   void onEnter() override;
   void onExit() override;
 
@@ -71,10 +99,10 @@ class MiniListPopup : public engine::Sprite {
   // headers are texts at the columns' x.
   bool drawTopPlayers(const std::string& body, const std::vector<Column>& columns,
                       const std::array<std::string, 3>& headers, const std::array<float, 3>& xs);
-  static float rowY(int i) { return 470.f - 40.f * static_cast<float>(i); }
+  float rowY(int i) const { return layout_.firstRowY - 40.f * static_cast<float>(i); }
 
-  // Session tables: ten row slots of labels per column and, when the records fill more than one
-  // page, page buttons ("tuquay.png", the current one "dungquay.png") that show their page.
+  // Session tables drawn by rows: ten row slots of labels per column and, when the records fill
+  // more than one page, page buttons that show their page.
   struct SlotColumn {
     float x;
     int size;
@@ -83,17 +111,16 @@ class MiniListPopup : public engine::Sprite {
   };
   using RowTexts = std::function<std::vector<std::string>(size_t record)>;
   void drawPagedRows(const std::vector<SlotColumn>& columns, size_t records, RowTexts texts);
- public:
   // Shows records 10 p to 10 p + 9 (as many as there are) and marks button p current.
-  void showPage(int page);
-  int getPageCount() const { return pageCount_; }
-
- protected:
-  int pageCount_ = 0;
+  void showRowsPage(int page);
+  int rowsPageCount() const { return pageCount_; }
 
  private:
+  int pageCount_ = 0;
   std::vector<SlotColumn> slotColumns_;
   size_t records_ = 0;
   RowTexts rowTexts_;
+  Layout layout_;
+  std::function<void()> tabAction_;
   GMButtonFrame* addTab(const std::string& frame, float x, const std::string& textKey, bool yellow);
 };

@@ -16,6 +16,9 @@ class PopupInfoBaucua : public MiniListPopup {
   void onLoadInfoSuccess(const std::string& body) { onPageArrived(body); }
   // "1,2,3" reads "Bau,Cua,Tom"; pieces that name no face add nothing.
   static std::string convertNameById(const std::string& ids);
+  // Shows records 10 p to 10 p + 9 (as many as there are) and marks button p current.
+  void showPage(int page);
+  int getPageCount() const { return pageCount_; }
 
  protected:
   PopupInfoBaucua() = default;
@@ -27,4 +30,5 @@ class PopupInfoBaucua : public MiniListPopup {
 
  private:
   std::vector<InfoPlayerBaucua> records_;
+  int pageCount_ = 0;
 };

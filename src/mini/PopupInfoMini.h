@@ -14,6 +14,8 @@ class PopupInfoMini : public MiniListPopup {
 
   static PopupInfoMini* create(GMBaseScene* scene);
   void onLoadInfoSuccess(const std::string& body) { onPageArrived(body); }
+  void showPage(int page) { showRowsPage(page); }
+  int getPageCount() const { return rowsPageCount(); }
 
  protected:
   PopupInfoMini() = default;

@@ -4,6 +4,7 @@
 
 #include "tools/testserver/BaccaratDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
+#include "tools/testserver/PhomDealer.h"
 #include "tools/testserver/TienLenDealer.h"
 
 namespace testserver {
@@ -13,6 +14,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
   host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
   host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
+  host.addGame(4, [](const GameConfig& c) { return std::make_unique<PhomDealer>(c); });
 }
 
 }  // namespace testserver
