@@ -10,6 +10,8 @@
 #include "mini/MiniGameManager.h"
 #include "mini/Baucua.h"
 #include "mini/PhucSinh.h"
+#include "mini/Caothap.h"
+#include "mini/Poker.h"
 #include "mini/TaiXiu.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
@@ -66,4 +68,6 @@ void installAppHooks() {
   GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
   GMMenuMiniLayer::setWindowMaker(kNameBauCua, [] { return static_cast<BaseMiniGame*>(Baucua::make()); });
   GMMenuMiniLayer::setWindowMaker(kNamePhucSinh, [] { return static_cast<BaseMiniGame*>(PhucSinh::make()); });
+  GMMenuMiniLayer::setWindowMaker(kNameMiniPoker, [] { return static_cast<BaseMiniGame*>(Poker::make()); });
+  GMMenuMiniLayer::setWindowMaker(kNameCaoThap, [] { return static_cast<BaseMiniGame*>(Caothap::make()); });
 }

@@ -1,5 +1,7 @@
 #include "mini/BaseMiniGame.h"
 
+#include "ui/GMToast.h"
+
 #include <algorithm>
 
 #include "core/GMCommon.h"
@@ -117,4 +119,15 @@ double BaseMiniGame::getMaxBetMiniGame(bool mainCurrency) const {
   const GM_ME_Data& me = GMCommon::getInstance()->meData;
   const double balance = mainCurrency ? me.money : me.moneyFree;
   return std::max(0.0, balance - getCurrentMoneyBlock(mainCurrency));
+}
+
+void BaseMiniGame::showToastOn(engine::Node* background, const std::string& name, const std::string& text) {
+  if (!background) return;
+  if (engine::Node* old = background->getChildByName(name)) old->removeFromParentAndCleanup(true);
+  GMToast* toast = GMToast::create();
+  if (!toast) return;
+  toast->setName(name);
+  background->addChild(toast, 9999);
+  toast->setPosition(background->getContentSize().width * 0.5f, background->getContentSize().height * 0.15f);
+  toast->show(text, 3);
 }

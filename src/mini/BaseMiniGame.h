@@ -21,6 +21,8 @@ inline constexpr char kNameMiniPoker[] = "Minipoker12345";
 inline constexpr char kNameBauCua[] = "Baucua12345";
 inline constexpr char kNameCaoThap[] = "Caothap12345";
 inline constexpr char kNamePhucSinh[] = "Phucsinh12345";
+// The text a game window shows when the balance of the chosen currency is below the stake.
+inline constexpr char kTextNotEnoughMoney[] = "notEnoughMoney_content";
 
 class BaseMiniGame : public engine::Node {
  public:
@@ -53,6 +55,10 @@ class BaseMiniGame : public engine::Node {
 
   void doLoadResourcePlist();
   void callbackLoadingRes(const std::string& file, const std::string& key);
+
+  // The window's own toast: a GMToast named `name` on `background` (the one before goes) at
+  // 50 % of its width and 15 % of its height, for 3 s.
+  static void showToastOn(engine::Node* background, const std::string& name, const std::string& text);
 
   // Makes `handle` (as a rule the window's background) the window's drag handle.
   void addTouchMoveListerner(engine::Node* handle);

@@ -95,16 +95,7 @@ void Baucua::Close() {
   BaseMiniGame::Close();
 }
 
-void Baucua::showGMToast(const std::string& text) {
-  if (!background_) return;
-  if (engine::Node* old = background_->getChildByName("showGMToast_Taixiu")) old->removeFromParentAndCleanup(true);
-  GMToast* toast = GMToast::create();
-  if (!toast) return;
-  toast->setName("showGMToast_Taixiu");
-  background_->addChild(toast, 9999);
-  toast->setPosition(background_->getContentSize().width * 0.5f, background_->getContentSize().height * 0.15f);
-  toast->show(text, 3);
-}
+void Baucua::showGMToast(const std::string& text) { showToastOn(background_, "showGMToast_Taixiu", text); }
 
 // ---- building --------------------------------------------------------------------------------
 

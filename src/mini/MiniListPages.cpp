@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/GMCommon.h"
 #include "engine/storage/FileUtils.h"
 #include "net/GMExtensionResponse.h"
 
@@ -76,6 +77,30 @@ std::optional<std::vector<InfoPlayer>> readInfoPlayers(const std::string& body) 
     rows.push_back(std::move(p));
   }
   return rows;
+}
+
+std::optional<Ranking> readRanking(const std::string& body) {
+  rapidjson::Document doc;
+  if (!parseData(body, doc)) return std::nullopt;
+  Ranking ranking;
+  const rapidjson::Value& root = doc;  // const iterators: C++20 finds the others ambiguous
+  const auto rows = root["data"].GetArray();
+  if (!rows[0].IsObject()) return std::nullopt;
+  for (const auto& m : rows[0].GetObject()) ranking.members.emplace_back(m.name.GetString(), m.name.GetStringLength());
+  int number = 0;
+  for (const auto& row : rows) {
+    if (!row.IsObject()) return std::nullopt;
+    std::vector<std::string> cells{std::to_string(++number)};
+    for (const auto& m : row.GetObject()) {
+      const rapidjson::Value& v = m.value;
+      if (v.IsString()) cells.emplace_back(v.GetString(), v.GetStringLength());
+      else if (v.IsInt()) cells.push_back(GMCommon::intToStr(v.GetInt()));
+      else if (v.IsNumber()) cells.push_back(GMCommon::doubleToStr(v.GetDouble()));
+      else cells.emplace_back();
+    }
+    ranking.rows.push_back(std::move(cells));
+  }
+  return ranking;
 }
 
 std::string formatdate(const std::string& text) {

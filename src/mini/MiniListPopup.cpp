@@ -17,24 +17,48 @@ constexpr char kBackground[] = "bkg-popup.png";
 constexpr float kPressedScale = 1.05f;
 }  // namespace
 
-bool MiniListPopup::initPopup() {
+bool MiniListPopup::initPopup() { return initDraggable(this); }
+
+bool MiniListPopup::initDraggable(engine::Sprite* popup) {
   // Without its picture the popup keeps the size its layout assumes.
-  if (!initWithFile(kBackground)) {
-    if (!engine::Sprite::init()) return false;
-    setContentSize({1000, 568});
+  if (!popup->initWithFile(kBackground)) {
+    if (!popup->engine::Sprite::init()) return false;
+    popup->setContentSize({1000, 568});
   }
   auto* listener = engine::EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(true);
-  listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-    engine::Node* parent = getParent();
-    if (!parent || !isVisible()) return false;
+  listener->onTouchBegan = [popup](engine::Touch* touch, engine::Event*) {
+    engine::Node* parent = popup->getParent();
+    if (!parent || !popup->isVisible()) return false;
     const engine::Vec2 point = parent->convertToNodeSpace(touch->getLocation());
-    engine::log("pos: %f-%f, touch: %f -%f", getPositionX(), getPositionY(), point.x, point.y);
-    return getBoundingBox().containsPoint(point);
+    engine::log("pos: %f-%f, touch: %f -%f", popup->getPositionX(), popup->getPositionY(), point.x, point.y);
+    return popup->getBoundingBox().containsPoint(point);
   };
-  listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) { setPosition(getPosition() + touch->getDelta()); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+  listener->onTouchMoved = [popup](engine::Touch* touch, engine::Event*) {
+    popup->setPosition(popup->getPosition() + touch->getDelta());
+  };
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, popup);
   return true;
+}
+
+void MiniListPopup::addCloseButton(engine::Sprite* popup, const std::string& sheetKey, const engine::Vec2& at) {
+  GMButtonFrame* close = GMButtonFrame::create(sheetKey, "ico_close.png", sheetKey, "ico_close.png");
+  if (!close) return;
+  close->setPosition(at);
+  close->setTag(kTagClose);
+  close->addTouchEventListener([popup, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    using T = engine::ui::Widget::TouchEventType;
+    if (type == T::BEGAN) {
+      close->setScale(kPressedScale);
+    } else if (type == T::ENDED) {
+      close->setScale(1);
+      // The button's own touch handling still runs after this: the popup goes at the frame's end.
+      popup->retain();
+      popup->removeFromParentAndCleanup(true);
+      popup->autorelease();
+    }
+  });
+  popup->addChild(close);
 }
 
 void MiniListPopup::onEnter() {
@@ -44,23 +68,7 @@ void MiniListPopup::onEnter() {
   setPosition(layout_.position);
   setLocalZOrder(999);
   if (getChildByTag(kTagClose)) return;  // entered again after a scene change
-  GMButtonFrame* close = GMButtonFrame::create(sheetKey(), "ico_close.png", sheetKey(), "ico_close.png");
-  if (!close) return;
-  close->setPosition(layout_.close);
-  close->setTag(kTagClose);
-  close->addTouchEventListener([this, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    using T = engine::ui::Widget::TouchEventType;
-    if (type == T::BEGAN) {
-      close->setScale(kPressedScale);
-    } else if (type == T::ENDED) {
-      close->setScale(1);
-      // The button's own touch handling still runs after this: the popup goes at the frame's end.
-      retain();
-      removeFromParentAndCleanup(true);
-      autorelease();
-    }
-  });
-  addChild(close);
+  addCloseButton(this, sheetKey(), layout_.close);
 }
 
 void MiniListPopup::onExit() {
@@ -170,4 +178,51 @@ bool MiniListPopup::drawTopPlayers(const std::string& body, const std::vector<Co
     addLabel(GMCommon::addDot((*rows)[i].money), kFontSystem2Medium, 22, xs[2], rowY(row));
   }
   return true;
+}
+
+void MiniListPopup::drawPagedRows(const std::vector<SlotColumn>& columns, size_t records, RowTexts texts) {
+  slotColumns_ = columns;
+  records_ = records;
+  rowTexts_ = std::move(texts);
+  // Ten row slots, made empty once; pages only change their texts.
+  for (int j = 1; j <= MiniListPages::kRowsPerPage; ++j)
+    for (const SlotColumn& c : columns)
+      addLabel("", kFontSystem2Medium, c.size, c.x, rowY(j - 1), {c.boxWidth, 100}, c.tagBase + j);
+  pageCount_ = MiniListPages::pageCount(records);
+  if (pageCount_ > 1) {
+    const engine::Size size = getBoundingBox().size;
+    const std::string& other = layout_.pageFrame;
+    const std::string& current = layout_.currentPageFrame;
+    for (int p = 0; p < pageCount_; ++p) {
+      const std::string& normal = p == 0 ? current : other;
+      const std::string& pressed = p == 0 ? other : current;
+      GMButtonFrame* button = GMButtonFrame::create(sheetKey(), normal, sheetKey(), pressed);
+      if (!button) continue;
+      button->setTag(p);
+      button->setScale(layout_.pageButtonScale);
+      button->setPosition({size.width / 2 - 80 + 80.f * static_cast<float>(p), size.height - layout_.pageButtonsDepth});
+      button->addTouchEventListener([this, p](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+        if (type == engine::ui::Widget::TouchEventType::ENDED) showRowsPage(p);
+      });
+      addChild(button);
+    }
+  }
+  showRowsPage(0);
+}
+
+void MiniListPopup::showRowsPage(int page) {
+  if (page < 0 || page >= pageCount_ || !rowTexts_) return;
+  if (pageCount_ > 1) {
+    for (int p = 0; p < pageCount_; ++p)
+      if (auto* button = dynamic_cast<GMButtonFrame*>(getChildByTag(p)))
+        button->loadFrameTextureNormal(sheetKey(), p == page ? layout_.currentPageFrame : layout_.pageFrame);
+  }
+  for (int i = 0; i < MiniListPages::kRowsPerPage; ++i) {
+    const size_t index = static_cast<size_t>(page) * MiniListPages::kRowsPerPage + static_cast<size_t>(i);
+    // A short last page leaves its remaining slots empty.
+    const std::vector<std::string> texts = index < records_ ? rowTexts_(index) : std::vector<std::string>{};
+    for (size_t c = 0; c < slotColumns_.size(); ++c)
+      if (auto* label = dynamic_cast<engine::Label*>(getChildByTag(slotColumns_[c].tagBase + i + 1)))
+        label->setString(c < texts.size() ? texts[c] : "");
+  }
 }

@@ -52,6 +52,11 @@ class MiniListPopup : public engine::Sprite {
 
   // The picture and the drag listener; the members' create calls it (Sprite::init stays the engine's).
   bool initPopup();
+  // "bkg-popup.png" (a 1000 x 568 plate without the picture) and a listener that takes the touches
+  // starting inside the popup and drags it by them: the others reach the nodes below.
+  static bool initDraggable(engine::Sprite* popup);
+  // The close button (tag 888) of the sheet's "ico_close.png": its release removes the popup.
+  static void addCloseButton(engine::Sprite* popup, const std::string& sheetKey, const engine::Vec2& at);
   // Both before the popup enters.
   void setLayout(const Layout& layout) { layout_ = layout; }
   const Layout& getLayout() const { return layout_; }
@@ -62,7 +67,7 @@ class MiniListPopup : public engine::Sprite {
 
   // One cell: a filled polygon with a border, in a new draw node of the parent, between
   // x = left and W - rightMargin and between the tops of rows `row` and `row` - 1.
-  void drawTable(engine::Node* parent, int left, int rightMargin, int top, int rowHeight, const engine::Color4F& fill,
+  static void drawTable(engine::Node* parent, int left, int rightMargin, int top, int rowHeight, const engine::Color4F& fill,
                  int borderWidth, const engine::Color4F& borderColour, int row);
   static std::string formatdate(std::string text);
 
@@ -96,7 +101,25 @@ class MiniListPopup : public engine::Sprite {
                       const std::array<std::string, 3>& headers, const std::array<float, 3>& xs);
   float rowY(int i) const { return layout_.firstRowY - 40.f * static_cast<float>(i); }
 
+  // Session tables drawn by rows: ten row slots of labels per column and, when the records fill
+  // more than one page, page buttons that show their page.
+  struct SlotColumn {
+    float x;
+    int size;
+    float boxWidth;
+    int tagBase;  // the slot of row j (1..10) is tagged tagBase + j
+  };
+  using RowTexts = std::function<std::vector<std::string>(size_t record)>;
+  void drawPagedRows(const std::vector<SlotColumn>& columns, size_t records, RowTexts texts);
+  // Shows records 10 p to 10 p + 9 (as many as there are) and marks button p current.
+  void showRowsPage(int page);
+  int rowsPageCount() const { return pageCount_; }
+
  private:
+  int pageCount_ = 0;
+  std::vector<SlotColumn> slotColumns_;
+  size_t records_ = 0;
+  RowTexts rowTexts_;
   Layout layout_;
   std::function<void()> tabAction_;
   GMButtonFrame* addTab(const std::string& frame, float x, const std::string& textKey, bool yellow);

@@ -109,3 +109,9 @@ void GMSendDataMiniGame::finishCaoThap(double userId, bool mainCurrency) {
   m.writeBool(mainCurrency);
   send(m);
 }
+
+void GMSendDataMiniGame::caoThapInfo(double value) {
+  GMJsonMessage m(cmdCaoThapInfo);
+  m.writeDouble(value);
+  send(m);
+}

@@ -24,6 +24,8 @@ class GMSendDataMiniGame : public Singleton<GMSendDataMiniGame> {
   void startCaoThap(double userId, bool mainCurrency, double stake, int room);
   void nextCaoThap(double userId, int direction);
   void finishCaoThap(double userId, bool mainCurrency);
+  // "2016005": the Cao Thap info request (no window sends it).
+  void caoThapInfo(double value);
 
  private:
   friend class Singleton<GMSendDataMiniGame>;

@@ -25,6 +25,8 @@
 #include "lobby/GMSelectGame.h"
 #include "mini/Baucua.h"
 #include "mini/PhucSinh.h"
+#include "mini/Caothap.h"
+#include "mini/Poker.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -67,6 +69,8 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"tai xiu window", [] { return withMiniGame(TaiXiu::make()); }},
       {"bau cua window", [] { return withMiniGame(Baucua::make()); }},
       {"small slot window", [] { return withMiniGame(PhucSinh::make()); }},
+      {"cao thap window", [] { return withMiniGame(Caothap::make()); }},
+      {"mini poker window", [] { return withMiniGame(Poker::make()); }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},

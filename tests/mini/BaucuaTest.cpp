@@ -29,18 +29,11 @@ class BaucuaWindow : public MiniFixture {
                                        {"res.plist", kKeyRes},
                                        {"select_game.plist", kKeySelectGame},
                                        {"mini_game.plist", kKeyMiniGame}}));
-    GM_ME_Data& me = GMCommon::getInstance()->meData;
-    me.userName = "tester";
-    me.userId = 1001;
-    me.money = 100000;
-    me.moneyFree = 50000;
+    signInTester();
     engine::UserDefault::getInstance()->deleteValueForKey(Baucua::kKeyRoomXeng);
     engine::UserDefault::getInstance()->deleteValueForKey(Baucua::kKeyRoomXu);
     scene_ = runHostingScene();
-    testserver::FrameServer& server = startMini();
-    SFSConnectionMiniGame::getInstance()->connectToServer("127.0.0.1", server.port());
-    ASSERT_TRUE(frameUntil([&] { return connected() && server.accepted() == 1; }));
-    SFSConnectionMiniGame::getInstance()->setIsLogin(true);
+    connectLoggedIn();
   }
 
   Baucua* open() {

@@ -119,6 +119,21 @@ class MiniFixture : public ClientFixture {
     GMCommon::getInstance()->serverMiniPort = server_->port();
     return *server_;
   }
+  // The signed-in tester's record.
+  static void signInTester(double money = 100000, double moneyFree = 50000) {
+    GM_ME_Data& me = GMCommon::getInstance()->meData;
+    me.userName = "tester";
+    me.userId = 1001;
+    me.money = money;
+    me.moneyFree = moneyFree;
+  }
+  // The mini-game link up to a stand-in server and logged in, as the launcher leaves it.
+  void connectLoggedIn() {
+    testserver::FrameServer& server = startMini();
+    SFSConnectionMiniGame::getInstance()->connectToServer("127.0.0.1", server.port());
+    ASSERT_TRUE(frameUntil([&] { return connected() && server.accepted() == 1; }));
+    SFSConnectionMiniGame::getInstance()->setIsLogin(true);
+  }
   // A login reply the server gives to every "2016008".
   static testserver::ServerScenario loginReplies(std::vector<std::string> fields, int status = 1) {
     testserver::ServerScenario scenario;

@@ -32,11 +32,8 @@ class MiniRoundsFixture : public MiniFixture {
 
   // The tester as the sign-in leaves him: 100000 main and 50000 free money on client and book.
   void signInTester() {
+    MiniFixture::signInTester();
     GM_ME_Data& me = GMCommon::getInstance()->meData;
-    me.userName = "tester";
-    me.userId = 1001;
-    me.money = 100000;
-    me.moneyFree = 50000;
     me.isRealMoney = true;
     me.isActivated = true;
   }

@@ -30,6 +30,7 @@ TEST_F(GMSendDataMiniGameTest, EveryRequestSendsItsFieldsInOrder) {
       {"startCaoThap", [](auto* s) { s->startCaoThap(1001, true, 5000, 1); }, "2016004", {"1001", "1", "5000", "1"}},
       {"nextCaoThap", [](auto* s) { s->nextCaoThap(1001, -1); }, "2016003", {"1001", "-1"}},
       {"finishCaoThap", [](auto* s) { s->finishCaoThap(1001, false); }, "2016006", {"1001", "0"}},
+      {"caoThapInfo", [](auto* s) { s->caoThapInfo(7); }, "2016005", {"7"}},
   };
   startMini();
   ASSERT_TRUE(connectMini());

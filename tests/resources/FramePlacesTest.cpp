@@ -45,6 +45,11 @@
 #include "mini/GMDialogWaitReconnectMiniGame.h"
 #include "mini/Baucua.h"
 #include "mini/PhucSinh.h"
+#include "mini/Caothap.h"
+#include "mini/Poker.h"
+#include "mini/PopupHelpMiniGame.h"
+#include "mini/PopupHistoryMini.h"
+#include "mini/PopupInfoMini.h"
 #include "mini/TaiXiu.h"
 #include "mini/TaiXiuPopupGuide.h"
 #include "mini/TaiXiuPopupHistory.h"
@@ -188,6 +193,27 @@ const std::vector<Screen> kScreens = {
        GMLiengPopupOpenCard* popup = GMLiengPopupOpenCard::create();
        if (popup) popup->setVisible(true);
        return centred(popup);
+     }},
+    {"Caothap", [](GMBaseScene* s) -> engine::Node* {
+       Caothap* window = Caothap::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"Poker", [](GMBaseScene* s) -> engine::Node* {
+       Poker* window = Poker::make();
+       window->init(s);
+       return window->autorelease(), window;
+     }},
+    {"PopupHelpMiniGame", [](GMBaseScene* s) { return PopupHelpMiniGame::create(s); }},
+    {"PopupHistoryMini", [](GMBaseScene* s) {
+       PopupHistoryMini* p = PopupHistoryMini::create(s);
+       if (p) p->onLoadHistorySuccess(R"({"data":[{"acc":"thantai88","money":5000000}]})");
+       return p;
+     }},
+    {"PopupInfoMini", [](GMBaseScene* s) {
+       PopupInfoMini* p = PopupInfoMini::create(s);
+       if (p) p->onLoadInfoSuccess(R"({"data":[{"phien":1,"thoigian":"2016-5-7T9:4:8","phong":1,"ketqua":"Doi","dat":100,"prize":0}]})");
+       return p;
      }},
 };
 // Bases never shown as they are.

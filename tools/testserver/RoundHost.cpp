@@ -78,6 +78,7 @@ void RoundHost::runOn(TestClock& clock) {
 
 void RoundHost::second() {
   std::lock_guard lock(mutex_);
+  game_->tick(*this);
   --secondsLeft_;
   if (phase_ == Phase::Betting) {
     if (secondsLeft_ <= 0)

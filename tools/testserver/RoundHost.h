@@ -62,6 +62,9 @@ class RoundHost {
     virtual void second(RoundHost&) {}                  // each second of the clock but the phase ends
     virtual void closed(RoundHost&, const std::vector<int>& /*dice*/) {}
     virtual void paid(RoundHost&) {}
+    // Every second of the clock, before the phases move: for games whose rounds are each
+    // player's own and keep their own time.
+    virtual void tick(RoundHost&) {}
     // The event id the login tells the account of ("" for none).
     virtual std::string eventFor(RoundHost&, double /*accountId*/) { return {}; }
   };

@@ -21,6 +21,8 @@
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/BauCuaRounds.h"
+#include "tools/testserver/CaoThapRounds.h"
+#include "tools/testserver/MiniPokerRounds.h"
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
 #include "tools/testserver/HttpService.h"
@@ -66,6 +68,9 @@ int main(int argc, char** argv) {
   auto pages = std::make_shared<testserver::PageStore>();
   std::optional<testserver::RoundSettings> taiXiu;
   std::optional<testserver::RoundSettings> bauCua;
+  std::optional<testserver::RoundSettings> caoThap, miniPoker;
+  std::optional<testserver::CaoThapRounds::Settings> caoThapSettings;
+  std::optional<testserver::MiniPokerRounds::Settings> miniPokerSettings;
   testserver::TableScenario tablesScenario;
   testserver::DeskScenario deskScenario;
   if (!scenarioPath.empty()) {
@@ -100,6 +105,18 @@ int main(int argc, char** argv) {
       return 1;
     }
     bauCua = testserver::RoundSettings::parse(all.str(), "BAU_CUA", error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
+      return 1;
+    }
+    caoThap = testserver::RoundSettings::parse(all.str(), "CAO_THAP", error);
+    if (caoThap) caoThapSettings = testserver::CaoThapRounds::Settings::parse(all.str(), error);
+    if (!error.empty()) {
+      std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
+      return 1;
+    }
+    miniPoker = testserver::RoundSettings::parse(all.str(), "MINI_POKER", error);
+    if (miniPoker) miniPokerSettings = testserver::MiniPokerRounds::Settings::parse(all.str(), error);
     if (!error.empty()) {
       std::fprintf(stderr, "gm_testserver: rounds: %s\n", error.c_str());
       return 1;
@@ -176,6 +193,19 @@ int main(int argc, char** argv) {
     }
     // The small slot machine on the mini-game link.
     testserver::SmallSlotHost smallSlot(sessions);
+    std::unique_ptr<testserver::RoundHost> caoThapRounds;
+    if (caoThap) {
+      caoThapRounds = std::make_unique<testserver::RoundHost>(
+          sessions, *caoThap, std::make_unique<testserver::CaoThapRounds>(caoThapSettings.value_or(testserver::CaoThapRounds::Settings{})));
+      caoThapRounds->runOn(clock);
+    }
+    std::unique_ptr<testserver::RoundHost> miniPokerRounds;
+    if (miniPoker) {
+      miniPokerRounds = std::make_unique<testserver::RoundHost>(
+          sessions, *miniPoker,
+          std::make_unique<testserver::MiniPokerRounds>(miniPokerSettings.value_or(testserver::MiniPokerRounds::Settings{})));
+      miniPokerRounds->runOn(clock);
+    }
     std::unique_ptr<testserver::HttpService> listPages;
     try {
       testserver::HttpScenario list = http;

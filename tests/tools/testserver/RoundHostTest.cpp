@@ -234,7 +234,9 @@ TEST(RoundSettings, TheShippedScenarioRunsLiveTaiXiuRoundsAndServesItsPages) {
   EXPECT_EQ(settings->closed, 15);
   EXPECT_TRUE(settings->live);
   EXPECT_TRUE(RoundSettings::parse(all.str(), "BAU_CUA", error));  // it runs Bau Cua as well
-  EXPECT_FALSE(RoundSettings::parse(all.str(), "CAO_THAP", error));
+  EXPECT_TRUE(RoundSettings::parse(all.str(), "CAO_THAP", error));    // and the two card games
+  EXPECT_TRUE(RoundSettings::parse(all.str(), "MINI_POKER", error));
+  EXPECT_FALSE(RoundSettings::parse(all.str(), "NO_SUCH_GAME", error));
   EXPECT_FALSE(RoundSettings::parse(R"({"mini":{"rounds":{"TAI_XUU":{"betting":0}}}})", "TAI_XUU", error));
   EXPECT_FALSE(error.empty());
 
