@@ -1,5 +1,6 @@
 #include "app/GMGameRegistry.h"
 
+#include "games/betting/GMBaCayScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/tienlen_sam/GMTienLenScene.h"
@@ -26,4 +27,6 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(5, newScene<GMTienLenScene>);
   GMSelectGame::setTableSceneCreator(4, newScene<GMPhomScene>);
   GMSelectGame::setTableSceneCreator(14, newScene<GMMauBinhScene>);
+  GMSelectGame::setTableSceneCreator(11, newScene<GMBaCayScene>);
+  GMSelectGame::setTableBetHandOver(11, [](double bet) { GMBaCayScene::lmoneyTable = bet; });
 }

@@ -318,6 +318,7 @@ void GMLobbyScene::callBackEnterTable(GMItemTable* tile) {
   // A copy: the tile goes with this scene.
   const GMItemTableData data = tile->getTableData();
   GM_ME_Data& me = common()->meData;
+  GMSelectGame::handOverTableBet(me.gameId, data.bet);
 
   if (data.players != 0) {
     if (!goToTableScene()) return;

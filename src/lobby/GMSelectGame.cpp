@@ -1,6 +1,7 @@
 #include "lobby/GMSelectGame.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <new>
 
@@ -100,6 +101,26 @@ bool GMSelectGame::setLobbyCreator(int gameId, std::function<GMBaseScene*()> cre
 
 bool GMSelectGame::setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator) {
   return setCreator(gameId, &GMZoneInfo::tableSceneCreator, std::move(creator), "setTableSceneCreator");
+}
+
+namespace {
+std::map<int, std::function<void(double)>>& betHandOvers() {
+  static std::map<int, std::function<void(double)>> handOvers;
+  return handOvers;
+}
+}  // namespace
+
+void GMSelectGame::setTableBetHandOver(int gameId, std::function<void(double)> handOver) {
+  if (handOver) {
+    betHandOvers()[gameId] = std::move(handOver);
+  } else {
+    betHandOvers().erase(gameId);
+  }
+}
+
+void GMSelectGame::handOverTableBet(int gameId, double bet) {
+  auto it = betHandOvers().find(gameId);
+  if (it != betHandOvers().end()) it->second(bet);
 }
 
 GMBaseScene* GMSelectGame::GetGameByID(int id) {

@@ -77,6 +77,10 @@ class GMSelectGame : public GMBaseScene {
   static bool setTableSceneCreator(int gameId, std::function<GMBaseScene*()> creator);
   // The row of the game, or null when the id is not in the table.
   static const GMZoneInfo* zoneOf(int id);
+  // A game whose table scene needs the picked table's bet before it is made registers how to
+  // take it; the lobby hands the bet over whenever a table is picked. Unknown ids do nothing.
+  static void setTableBetHandOver(int gameId, std::function<void(double)> handOver);
+  static void handOverTableBet(int gameId, double bet);
 
   // ---- the per-game servers ---------------------------------------------------------------------
   // In the order the sign-in service gave them; survives scene changes and sign-outs.

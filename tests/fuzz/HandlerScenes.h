@@ -9,6 +9,7 @@
 
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
+#include "games/betting/GMBaCayScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHistoriesUI.h"
@@ -60,6 +61,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
+      {"ba cay table", []() -> GMBaseScene* { return GMBaCayScene::create(); }},
   };
   return scenes;
 }
