@@ -150,6 +150,9 @@ class TableContext {
   // Ends the hand: the host moves each change in the balances, flags leavers and players out of
   // money, sends `endOfHand`'s body as "1114" to all, then seats spectators in order.
   virtual void finishHand(const std::vector<std::pair<double, double>>& changes) = 0;
+  // Hands the table to another seated player, for a game whose owner is its banker and whose
+  // bank changes hands. A context that keeps no owner may ignore it.
+  virtual void setOwner(double user) { (void)user; }
   virtual void log(const std::string& line) = 0;
 };
 

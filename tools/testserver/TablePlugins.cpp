@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tools/testserver/BaCayDealer.h"
 #include "tools/testserver/BaccaratDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
 #include "tools/testserver/TienLenDealer.h"
@@ -13,6 +14,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
   host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
   host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
+  host.addGame(11, [](const GameConfig& c) { return std::make_unique<BaCayDealer>(c); });
 }
 
 }  // namespace testserver
