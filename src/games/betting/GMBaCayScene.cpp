@@ -92,32 +92,11 @@ GMFrameBet* GMBaCayScene::getFrameBet(int place) const {
 }
 
 GMButtonFrame* GMBaCayScene::createButton(int type, const std::string& caption, std::function<void()> callback) {
-  GMButtonFrame* button = nullptr;
-  if (type == 4) {
-    button = GMButtonFrame::create(kKeyLieng, "lieng_gopga.png", kKeyLieng, "lieng_gopga.png");
-  } else {
-    const std::string frame = "phom_button_" + std::to_string(type) + ".png";
-    button = GMButtonFrame::create(kKeyPhom, frame, kKeyPhom, frame);
-  }
+  GMButtonFrame* button = type == 4 ? makeTableButton(kKeyLieng, "lieng_gopga.png", "", std::move(callback))
+                                    : makeTableButton(kKeyPhom, "phom_button_" + std::to_string(type) + ".png", caption,
+                                                      std::move(callback));
   if (!button) return nullptr;
-  button->setEnableSound(false);
-  button->setCascadeOpacityEnabled(true);
-  if (type != 4) {
-    if (engine::Label* label = engine::Label::createWithTTF(caption, kFontSystem2BigBold, 24)) {
-      label->enableOutline(kBlack, 2);
-      label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-      button->addChild(label, 0, 0);
-    }
-  }
-  // A dimmed button takes no touches: that is how the table disables its own buttons.
-  button->addTouchEventListener([button, callback = std::move(callback)](engine::Ref*, engine::ui::Widget::TouchEventType t) {
-    if (button->getOpacity() < 200) return;
-    button->setScale(t == engine::ui::Widget::TouchEventType::BEGAN ? 1.05f : 1.0f);
-    if (t == engine::ui::Widget::TouchEventType::ENDED && callback) callback();
-  });
   addChild(button, 9);
-  button->setVisible(false);
-  button->setPosition({640, -400});
   button->retain();
   buttons_.push_back(button);
   return button;
@@ -129,22 +108,7 @@ void GMBaCayScene::onEnter() {
   isTouch_ = false;
   if (built_) return;
   built_ = true;
-  GMImageManager* images = GMImageManager::getInstance();
-  const engine::Vec2 centre{getVisibleSize().width / 2, getVisibleSize().height / 2};
-
-  if (engine::Sprite* background = engine::Sprite::create("bg_all.png")) {
-    background->setPosition(centre);
-    addChild(background, -10);
-    if (engine::Sprite* plate = images->sprite(kKeyPhom, "name_center_all.png")) {
-      plate->setPosition(background->getContentSize().width / 2, background->getContentSize().height / 2);
-      background->addChild(plate);
-      if (engine::Label* zone = engine::Label::createWithTTF(common()->GetCurrentZone(), kFontSystem2BigBold, 44)) {
-        zone->setTextColor({0, 51, 49, 255});
-        zone->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        plate->addChild(zone);
-      }
-    }
-  }
+  addTableBackground();
   if ((danhBienLayer_ = GMLayerDanhBien::create())) addChild(danhBienLayer_, 11);
   buildSeats();
 
