@@ -6,9 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
+#include "core/GMImageManager.h"
 #include "lobby/LobbyFixture.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/TableHost.h"
@@ -45,6 +51,34 @@ class TableHostFixture : public LobbyFixture {
   void advanceHost(double seconds) {
     clock_->advance(seconds);
     tables_->tick();
+  }
+  // The host's clock and the client's move together, a quarter second at a time; what the host
+  // sent lands before the client's time moves on.
+  void advanceBoth(double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      advanceHost(0.25);
+      for (int i = 0; i < 40; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      harness_->advance(0.25);
+    }
+  }
+  // Both clocks on until the condition holds (at most `seconds`).
+  bool untilBoth(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      if (condition()) return true;
+      advanceBoth(0.25);
+    }
+    return condition();
+  }
+  // The sheets a table draws from (plist, key), loaded before it is made.
+  void loadSheets(const std::vector<std::pair<std::string, std::string>>& sheets) {
+    for (const auto& [plist, key] : sheets) {
+      bool done = false;
+      GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
+      ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
+    }
   }
   void tapOn(engine::Node* node) {
     ASSERT_NE(node, nullptr);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace testserver {
 namespace {
@@ -268,14 +267,7 @@ void BaCayDealer::closeBetting(TableContext& ctx) {
     }
   offers_.clear();
   phase_ = Phase::Dealt;
-  std::vector<int> deck(52);
-  if (!decks_.empty()) {
-    deck = decks_[static_cast<size_t>(dealt_) % decks_.size()];
-  } else {
-    std::iota(deck.begin(), deck.end(), 1);
-    std::shuffle(deck.begin(), deck.end(), ctx.rng());
-  }
-  ++dealt_;
+  const std::vector<int> deck = nextDeck(decks_, dealt_, ctx.rng());
   size_t next = 0;
   for (double id : players_) {
     bacay::Hand hand{};

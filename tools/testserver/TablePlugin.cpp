@@ -1,6 +1,8 @@
 #include "tools/testserver/TablePlugin.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 namespace testserver {
 
@@ -23,6 +25,18 @@ std::string joinWith(const std::vector<std::string>& items, char separator) {
 }
 
 std::string item(const Fields& fields) { return joinWith(fields, '\x01'); }
+
+std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng) {
+  std::vector<int> deck(52);
+  if (!scripted.empty()) {
+    deck = scripted[static_cast<size_t>(dealt) % scripted.size()];
+  } else {
+    std::iota(deck.begin(), deck.end(), 1);
+    std::shuffle(deck.begin(), deck.end(), rng);
+  }
+  ++dealt;
+  return deck;
+}
 
 const TableSeat* TableView::seat(double user) const {
   for (const auto& s : seats)

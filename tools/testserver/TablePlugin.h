@@ -59,6 +59,9 @@ std::string num(double value);
 std::string joinWith(const std::vector<std::string>& items, char separator);
 // The fields of one list item joined by 0x01, for a body whose items hold several fields.
 std::string item(const Fields& fields);
+// A dealer's next deck: its scenario's decks in turn (`dealt` counts them), else the 52 card ids
+// shuffled.
+std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng);
 
 // Someone on a seat or watching.
 struct TableSeat {

@@ -885,66 +885,7 @@ void GMBaCayScene::onGMEventENDGAME(GMJsonMessage message) {
   }
 }
 
-void GMBaCayScene::onReset() {
-  stopAllActions();
-  removeChildByTag(kTagTouchBlock);
-  if (potLabel_) potLabel_->setString("0");
-  potShown_ = 0;
-  if (turnButton_) {
-    turnButton_->setVisible(false);
-    turnButton_->setOpacity(255);
-  }
-  if (potBackground_) potBackground_->setVisible(false);
-  endShown_ = isPlaying_ = false;
-  myBet_ = chickenPot_ = 0;
-  betTime_ = startInt_ = peelCount_ = 0;
-  isDatCuoc_ = registerOut_ = false;
-  for (engine::Sprite* chip : chips_) chip->removeFromParent();
-  chips_.clear();
-
-  bool meLeaves = false;
-  for (GMBaCayUser* seat : leavers_) {
-    if (isMe(seat)) {
-      meLeaves = true;
-      break;
-    }
-    seat->onUserStandUpNotResetCards_3cay();
-    std::erase(seated_, seat);
-  }
-  if (danhBienLayer_ && danhBienLayer_->isVisible()) danhBienLayer_->shadow_disappearance();
-  if (meLeaves) {
-    leavers_.clear();
-    leaveToLobby();
-    return;
-  }
-  leavers_.clear();
-  // Whoever finds no free seat stays queued for the next reset rather than being dropped.
-  std::erase_if(queued_, [this](const GMUserData& user) {
-    GMBaCayUser* seat = findUserbyID(0);
-    if (!seat) return false;
-    seat->onUserSitdownSuccess(user);
-    seat->refreshStatus();
-    seated_.push_back(seat);
-    return true;
-  });
-  refreshDisplayUser();
-  for (GMFrameBet* frame : frames_) {
-    frame->setValueBet(0);
-    frame->stopAllActions();
-    frame->setVisible(false);
-  }
-  if (dealer_) dealer_->resetCardEndGame();
-  for (GMBaCayUser* seat : seats_) {
-    seat->onResetGame_Lieng();
-    GMUserData& user = seat->getGMUserData();
-    if (user.userId > 0 && user.userId == ownerId_) user.isOwner = true;
-    seat->refreshStatus();
-    seat->onResetGame3Cay();
-  }
-  if (getNumberUser() > 1 && !isPlaying_) showTextWait(true, text("binh_will_start"));
-}
-
-void GMBaCayScene::onResetReconnect() {
+void GMBaCayScene::clearHand() {
   stopAllActions();
   removeChildByTag(kTagTouchBlock);
   if (potLabel_) potLabel_->setString("0");
@@ -960,8 +901,9 @@ void GMBaCayScene::onResetReconnect() {
   isDatCuoc_ = false;
   for (engine::Sprite* chip : chips_) chip->removeFromParent();
   chips_.clear();
-  leavers_.clear();
-  if (danhBienLayer_ && danhBienLayer_->isVisible()) danhBienLayer_->shadow_disappearance();
+}
+
+void GMBaCayScene::resetSeats() {
   refreshDisplayUser();
   for (GMFrameBet* frame : frames_) {
     frame->setValueBet(0);
@@ -971,9 +913,50 @@ void GMBaCayScene::onResetReconnect() {
   if (dealer_) dealer_->resetCardEndGame();
   for (GMBaCayUser* seat : seats_) {
     seat->onResetGame_Lieng();
+    GMUserData& user = seat->getGMUserData();
+    if (user.userId > 0 && user.userId == ownerId_) user.isOwner = true;
     seat->refreshStatus();
     seat->onResetGame3Cay();
   }
+}
+
+void GMBaCayScene::onReset() {
+  clearHand();
+  registerOut_ = false;
+  bool meLeaves = false;
+  for (GMBaCayUser* seat : leavers_) {
+    if (isMe(seat)) {
+      meLeaves = true;
+      break;
+    }
+    seat->onUserStandUpNotResetCards_3cay();
+    std::erase(seated_, seat);
+  }
+  if (danhBienLayer_ && danhBienLayer_->isVisible()) danhBienLayer_->shadow_disappearance();
+  leavers_.clear();
+  if (meLeaves) {
+    leaveToLobby();
+    return;
+  }
+  // Whoever finds no free seat stays queued for the next reset rather than being dropped.
+  std::erase_if(queued_, [this](const GMUserData& user) {
+    GMBaCayUser* seat = findUserbyID(0);
+    if (!seat) return false;
+    seat->onUserSitdownSuccess(user);
+    seat->refreshStatus();
+    seated_.push_back(seat);
+    return true;
+  });
+  resetSeats();
+  if (getNumberUser() > 1 && !isPlaying_) showTextWait(true, text("binh_will_start"));
+}
+
+void GMBaCayScene::onResetReconnect() {
+  // The leave registration survives a rejoin; nobody is stood up and the queue stays.
+  clearHand();
+  leavers_.clear();
+  if (danhBienLayer_ && danhBienLayer_->isVisible()) danhBienLayer_->shadow_disappearance();
+  resetSeats();
 }
 
 void GMBaCayScene::onGMEventReconnect(GMJsonMessage message) {

@@ -168,6 +168,10 @@ class GMBaCayScene : public GMBaseGameScene, public GMPeelWatcher {
   // The betting controls disappear once cards are on the table.
   void closeBetting();
   void hideAllButtons();
+  // What every reset clears of the hand: actions, pot, turn button, flags, chips.
+  void clearHand();
+  // The seats back in their places with their marks redrawn, frames and cards cleared.
+  void resetSeats();
   void setButtonOn(GMButtonFrame* button, bool on);
   bool isMe(const GMBaCayUser* seat) const { return seat && seat == me_; }
   bool mePlaying() const;

@@ -2,10 +2,8 @@
 // lobby, a bot table joined from its tile, two hands (the stake by the slider's button, the deal,
 // turning the cards, the end), the seats' money checked against the dealer's ledger, and back to
 // the lobby. With GM_SHOTS set, a frame after the deal and one at the end are written there.
-#include <chrono>
 #include <cstdlib>
-#include <functional>
-#include <thread>
+#include <string>
 
 #include "core/GMConstants.h"
 #include "engine/testing/Screenshot.h"
@@ -38,31 +36,6 @@ const char* kScenario = R"({
 
 class BaCayEndToEnd : public TableHostFixture {
  protected:
-  // The host's clock and the client's move together.
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      // What the host sent lands before the client's time moves on.
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
-  void loadSheet(const std::string& plist, const std::string& key) {
-    bool done = false;
-    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-  }
   void shot(const char* name) {
     if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
   }
@@ -100,11 +73,9 @@ class BaCayEndToEnd : public TableHostFixture {
 };
 
 TEST_F(BaCayEndToEnd, TwoHandsAtABotTableFromTheLobbyBackToTheLobby) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-           {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathLieng, kKeyLieng}, {kPathPoker, kKeyPoker},
-           {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-           {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
-    loadSheet(plist, key);
+  loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathLieng, kKeyLieng}, {kPathPoker, kKeyPoker},
+              {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
+              {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
   TableHostFixture::startTableServices(
       kScenario, 11, [](const testserver::GameConfig& c) { return std::make_unique<testserver::BaCayDealer>(c); });
   GMLoginScene* login = runLogin();

@@ -457,3 +457,43 @@ TEST_F(BaCayTable, ARejoinAfterTheDealRebuildsTheHands) {
   EXPECT_EQ(frameOf(kOther)->shownAmount(), 20000);
   EXPECT_EQ(scene_->getPotShown(), 5000);
 }
+
+// ---- table effects ------------------------------------------------------------------------------
+
+TEST_F(BaCayTable, ThePotCountsInFiveStepsAndHoldsAmountsPastThirtyTwoBits) {
+  threeAtTable();
+  engine::Label* pot = scene_->getPotLabel();
+  scene_->runUpdateMoneyCenterPot(10000);
+  EXPECT_TRUE(scene_->getPotBackground()->isVisible());
+  std::vector<std::string> shown;
+  for (int i = 0; i < 5; ++i) {
+    harness_->advance(0.1);
+    shown.push_back(pot->getString());
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{GMCommon::convertMoney(2000), GMCommon::convertMoney(4000),
+                                             GMCommon::convertMoney(6000), GMCommon::convertMoney(8000),
+                                             GMCommon::convertMoney(10000)}));
+  scene_->runUpdateMoneyCenterPot(5e9);
+  harness_->advance(0.6);
+  EXPECT_EQ(pot->getString(), GMCommon::convertMoney(5e9));
+  EXPECT_EQ(scene_->getPotShown(), 5e9);
+}
+
+TEST_F(BaCayTable, TheWaitTextKeepsWhatItShowsAndMoneyFloatsUpInItsColour) {
+  threeAtTable();
+  engine::Label* wait = scene_->getWaitLabel();
+  ASSERT_TRUE(wait->isVisible());
+  scene_->showTextWait(true, "other");
+  harness_->advance(0.6);
+  EXPECT_EQ(wait->getString().rfind(GMCommon::getInstance()->getStringforKey("binh_will_start"), 0), 0u);
+
+  const engine::Vec2 at(400, 300);
+  scene_->runEffectMoney(-5000, at);
+  auto* money = dynamic_cast<engine::Label*>(scene_->getChildByName("runEffectMoney"));
+  ASSERT_NE(money, nullptr);
+  EXPECT_EQ(money->getString().substr(0, 1), "-");
+  EXPECT_EQ(money->getTextColor(), kColorMoneyLoss);
+  EXPECT_EQ(money->getPosition(), engine::Vec2(400, 270));
+  harness_->advance(2.1);
+  EXPECT_NEAR(money->getPositionY(), 360, 0.5);
+}

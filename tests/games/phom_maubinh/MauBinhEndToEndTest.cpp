@@ -49,42 +49,14 @@ class MauBinhEndToEnd : public TableHostFixture {
     TableHostFixture::startTableServices(
         scenario(), 14, [](const testserver::GameConfig& c) { return std::make_unique<testserver::MauBinhDealer>(c); });
   }
-  // The host's clock and the client's move together.
-  void advanceBoth(double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
-      // What the host sent lands before the client's time moves on.
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      harness_->advance(0.25);
-    }
-  }
-  void loadSheet(const std::string& plist, const std::string& key) {
-    bool done = false;
-    GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-    ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-  }
-  // Both clocks on, a quarter second at a time, until the condition holds (at most `seconds`).
-  bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
-  }
   void shot(const char* name) {
     if (const char* dir = std::getenv("GM_SHOTS")) engine::Screenshot::save(std::string(dir) + "/" + name + ".png");
   }
 };
 
 TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
-  for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-           {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat},
-           {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}})
-    loadSheet(plist, key);
+  loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat},
+              {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
   startTableServices();
   GMLoginScene* login = runLogin();
   login->getUserBox()->setText("tester");

@@ -38,14 +38,10 @@ class TienLenEndToEnd : public TableHostFixture {
         kScenario, 5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::TienLenDealer>(c); });
   }
   void loadSheets() {
-    for (const auto& [plist, key] : std::vector<std::pair<std::string, std::string>>{
-             {kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-             {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathSam, kKeySam},
-             {kPathBinh, kKeyBinh}, {"select_game.plist", "select_game"}, {"lobby.plist", "lobby"}}) {
-      bool done = false;
-      GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
-      ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
-    }
+    TableHostFixture::loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat},
+                                  {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend},
+                                  {kPathCards, kKeyCards}, {kPathSam, kKeySam}, {kPathBinh, kKeyBinh},
+                                  {"select_game.plist", "select_game"}, {"lobby.plist", "lobby"}});
   }
   GMTienLenScene* table() const { return dynamic_cast<GMTienLenScene*>(harness_->runningScene()); }
   // Host time and client frames together, until the condition holds (at most `seconds` of both).
