@@ -497,3 +497,22 @@ TEST_F(BaCayTable, TheWaitTextKeepsWhatItShowsAndMoneyFloatsUpInItsColour) {
   harness_->advance(2.1);
   EXPECT_NEAR(money->getPositionY(), 360, 0.5);
 }
+
+TEST_F(BaCayTable, GarbledMessagesNeverCrashTheTable) {
+  threeAtTable();
+  startThree();
+  const std::vector<std::string> bodies = {"", "x", E + E + E, A + A + D + D + D + D + D, "-1" + E + "-1" + E + "99",
+                                           "1e309" + E + "nan" + D + "1e309" + E + "1" + A + "nan" + E + "nan",
+                                           std::string(300, '#')};
+  for (const char* cmd : {"1106", "1112", "1108", "2000", "1245", "50000", "50001", "50002", "50004", "50003", "1300",
+                          "1105", "3", "1114", "1103", "1116"})
+    for (const std::string& body : bodies) {
+      SCOPED_TRACE(std::string(cmd) + " [" + body + "]");
+      receive(cmd, true, body);
+      harness_->advance(0.1);
+      if (onLobby()) return;  // a garbled "leave" of the player's own id is a leave
+    }
+  for (const char* cmd : {"2000", "50000", "50001", "50002", "50003", "50004"}) receive(cmd, false, "từ chối");
+  harness_->advance(5);
+  EXPECT_NE(scene_, nullptr);
+}

@@ -169,3 +169,29 @@ TEST_F(BaCayHand, TheBankIsSoldBetweenHandsAndABotBuysIt) {
 }
 
 }  // namespace testserver
+
+namespace testserver {
+
+TEST_F(BaCayHand, ABotOffersASideBetToAUserWhoStakedAndTheUserAccepts) {
+  ctx.sent.clear();
+  ctx.later.clear();
+  ctx.gameConfig.json = R"({"game": 11, "botsOffer": true, "decks": [[2, 3, 4, 1, 14, 40, 5, 6, 7]]})";
+  dealer = std::make_unique<BaCayDealer>(ctx.gameConfig);
+  dealer->deal(ctx);
+  send("2000", {"11", "77", "1000"});
+  ctx.runUntil(1.1);
+  const auto offers = ctx.of("50001");
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].to, "1001");
+  EXPECT_EQ(offers[0].fields, (Fields{"0", "11002", "1001", "0", "1000"}));
+  send("50001", {"77", "11002", "1001", "2000"});
+  EXPECT_EQ(last().fields[3], "2") << "not the amount offered";
+  send("50001", {"77", "11002", "1001", "1000"});
+  const auto agreed = ctx.of("50001");
+  ASSERT_EQ(agreed.size(), 4u);
+  EXPECT_EQ(agreed[2].to, "11002");
+  EXPECT_EQ(agreed[3].to, "1001");
+  EXPECT_EQ(agreed[3].fields, (Fields{"0", "11002", "1001", "1", "1000"}));
+}
+
+}  // namespace testserver
