@@ -124,6 +124,10 @@ GMHostConfig GMCommon::readHostConfig(const engine::ValueMap& hosts) {
   config.graphHost = hosts.at("graph_host").asString();
   config.kakalotHost = hosts.at("kakalot_host").asString();
   config.passwordSmsNumber = hosts.at("password_sms_number").asString();
+  config.agentName = hosts.at("agent_name").asString();
+  config.agentRegion = hosts.at("agent_region").asString();
+  config.agentIngame = hosts.at("agent_ingame").asString();
+  config.agentPhone = hosts.at("agent_phone").asString();
   // A body scrambled with another offset than the login service's is garbage to it, so a wrong
   // value is a configuration error to report, never a default to sign in with.
   const engine::Value* offset = hosts.find("login_scramble_offset");

@@ -17,6 +17,11 @@ struct GMHostConfig {
   std::string graphHost;          // the social network's picture host
   std::string kakalotHost;        // "http://host:port" of the prize-shop file, empty for the sign-in host
   std::string passwordSmsNumber;  // the operator's password-recovery SMS service
+  // The operator's general agent, listed first by the prize shop.
+  std::string agentName;
+  std::string agentRegion;
+  std::string agentIngame;
+  std::string agentPhone;
   // The sign-in body scramble's one-byte offset, shared with the login service: 1..127, or 0 when
   // the file has none or one out of range, and then no sign-in body may be sent.
   int loginScrambleOffset = 0;

@@ -13,6 +13,7 @@
 #include "lobby/GMAccountKit.h"
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHistoriesUI.h"
+#include "lobby/GMKakalot.h"
 #include "lobby/GMPayUI2.h"
 #include "lobby/GMRankUI.h"
 #include "lobby/GMEmailUI.h"
@@ -323,7 +324,13 @@ void GMHeaderBarLayer::cbOpenPaymentDialog(bool realMoney) {
   pay_->setTypeRealMoney(realMoney);
   pay_->show();
 }
-void GMHeaderBarLayer::cbOpenKakalotDialog() { comingSoon(); }
+void GMHeaderBarLayer::cbOpenKakalotDialog() {
+  if (!common()->getEnableChangeKakalot()) {
+    comingSoon();
+    return;
+  }
+  openKept(kakalot_);
+}
 
 void GMHeaderBarLayer::cbOpenHelpDialog() { openKept(help_); }
 

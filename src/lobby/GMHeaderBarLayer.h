@@ -28,6 +28,7 @@ class GMEmailUI;
 class GMHistoriesUI;
 class GMPayUI2;
 class GMRankUI;
+class GMKakalot;
 class GMHelpUI;
 class GMImageViewFrame;
 class GMScrollMenu;
@@ -97,6 +98,7 @@ class GMHeaderBarLayer : public engine::Layer {
   GMChangeFreeMoneyUI* getExchangeUI() const { return exchange_; }
   GMHistoriesUI* getHistoriesUI() const { return histories_; }
   GMRankUI* getRankUI() const { return rank_; }
+  GMKakalot* getKakalotUI() const { return kakalot_; }
   GMPayUI2* getPayUI() const { return pay_; }
 
   static constexpr int kTagMainTab = 1;
@@ -123,6 +125,7 @@ class GMHeaderBarLayer : public engine::Layer {
   GMChangeFreeMoneyUI* exchange_ = nullptr;
   GMHistoriesUI* histories_ = nullptr;
   GMRankUI* rank_ = nullptr;
+  GMKakalot* kakalot_ = nullptr;
   GMPayUI2* pay_ = nullptr;
   engine::Label* money_ = nullptr;
   engine::Label* xu_ = nullptr;

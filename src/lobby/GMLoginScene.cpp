@@ -16,6 +16,7 @@
 #include "engine/base/MainThread.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Text.h"
+#include "lobby/GMKakalot.h"
 #include "lobby/GMDialogForgotPass.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMPopupUpdateClient.h"
@@ -110,6 +111,7 @@ GMLoginScene::GMLoginScene() {
   c->meData.token.clear();
   c->meData.userId = 0;
   c->removeAvartar();
+  GMKakalot::clearAllData();
   GMSelectGame::dialogEventTaixiuShow = false;
   GMSelectGame::dialogActiveShow = false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -804,10 +805,45 @@ void Baucua::doiCau() {
 
 // ---- list popups -------------------------------------------------------------------------------
 
+MiniListPopup::Layout Baucua::listPopupLayout() {
+  MiniListPopup::Layout layout;
+  layout.position = {640, 400};
+  layout.close = {970, 540};
+  layout.asksOnEnter = false;
+  layout.mainTab = "choixeng.png";
+  layout.freeTab = "choixu.png";
+  layout.tabXs = {460, 540};
+  layout.tabY = 530;
+  layout.tabTitles = false;
+  layout.headerY = 470;
+  layout.firstRowY = 430;
+  // The header and rows stand one row lower than the family's on the same picture: the grid
+  // follows them, and the page buttons (the room-tab pictures, made smaller to sit 80 apart)
+  // go below its last row.
+  layout.tableTop = MiniListPopup::kTableTop + 50;
+  layout.pageFrame = "8.png";
+  layout.currentPageFrame = "3.png";
+  layout.pageButtonsDepth = 590;
+  layout.pageButtonScale = 0.65f;
+  return layout;
+}
+
+void Baucua::askListPage(int type) {
+  // Both tabs ask the configured page host: the page has no currency parameter.
+  GMCommon::getInstance()->API_Minigame(MiniListPages::pageUrl(type), [this, type](const std::string& body) {
+    if (type == MiniListPages::kTypeJackpot) onHttpRequestCompleted(body);
+    else onHttpRequestCompletedInfo(body);
+  }, this);
+}
+
 template <class Popup>
 Popup* Baucua::addListPopup() {
   Popup* popup = Popup::create(getGMSceneTarget());
   if (!popup) return nullptr;
+  popup->setLayout(listPopupLayout());
+  // A tab's answer builds a new popup over this one; each close removes only its own.
+  const int type = std::is_same_v<Popup, PopupInfoBaucua> ? MiniListPages::kTypeSession : MiniListPages::kTypeJackpot;
+  popup->setTabAction([this, type] { askListPage(type); });
   // On top of everything the window shows, earlier popups included.
   int top = 0;
   for (engine::Node* child : getChildren()) top = std::max(top, child->getLocalZOrder());

@@ -14,6 +14,7 @@
 #include "mini/BaseMiniGame.h"
 #include "mini/BaucuaRules.h"
 #include "mini/MiniListPages.h"
+#include "mini/MiniListPopup.h"
 #include "net/GMJsonMessage.h"
 
 namespace engine {
@@ -83,6 +84,8 @@ class Baucua : public BaseMiniGame {
   // The list popups, from page bodies; a page that does not read shows none.
   void onHttpRequestCompleted(const std::string& body);
   void onHttpRequestCompletedInfo(const std::string& body);
+  // Where the window's list popups stand: the centre of the window, tabs under the title.
+  static MiniListPopup::Layout listPopupLayout();
 
   void showGMToast(const std::string& text);
 
@@ -138,6 +141,7 @@ class Baucua : public BaseMiniGame {
   void runWin(int door);
   template <class Popup>
   Popup* addListPopup();
+  void askListPage(int type);
 
   int currentRoom_ = 0;
   int chipValue_ = 1000;

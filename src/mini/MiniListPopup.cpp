@@ -39,14 +39,14 @@ bool MiniListPopup::initPopup() {
 
 void MiniListPopup::onEnter() {
   engine::Sprite::onEnter();
-  requestPage();
+  if (layout_.asksOnEnter) requestPage();
   setVisible(true);
-  setPosition(640, 300);
+  setPosition(layout_.position);
   setLocalZOrder(999);
   if (getChildByTag(kTagClose)) return;  // entered again after a scene change
   GMButtonFrame* close = GMButtonFrame::create(sheetKey(), "ico_close.png", sheetKey(), "ico_close.png");
   if (!close) return;
-  close->setPosition({980, 580});
+  close->setPosition(layout_.close);
   close->setTag(kTagClose);
   close->addTouchEventListener([this, close](engine::Ref*, engine::ui::Widget::TouchEventType type) {
     using T = engine::ui::Widget::TouchEventType;
@@ -104,20 +104,21 @@ void MiniListPopup::drawGrid(const std::vector<Column>& columns) {
   const engine::Color4F clear{1, 1, 1, 0};
   const engine::Color4F white{1, 1, 1, 1};
   for (const Column& c : columns) {
-    drawTable(this, c.left, c.rightMargin, kTableTop, kRowHeight, header, 1, white, 0);
+    drawTable(this, c.left, c.rightMargin, layout_.tableTop, kRowHeight, header, 1, white, 0);
     for (int row = 1; row <= MiniListPages::kRowsPerPage; ++row)
-      drawTable(this, c.left, c.rightMargin, kTableTop, kRowHeight, clear, 1, white, row);
+      drawTable(this, c.left, c.rightMargin, layout_.tableTop, kRowHeight, clear, 1, white, row);
   }
 }
 
 GMButtonFrame* MiniListPopup::addTab(const std::string& frame, float x, const std::string& textKey, bool yellow) {
   GMButtonFrame* tab = GMButtonFrame::create(sheetKey(), frame, sheetKey(), frame);
   if (!tab) return nullptr;
-  tab->setPosition({x, 560});
+  tab->setPosition({x, layout_.tabY});
   const engine::Size size = tab->getContentSize();
-  engine::Label* label = engine::Label::createWithTTF(GMCommon::getInstance()->getStringforKey(textKey),
-                                                      kFontSystem2Bold, 30, {183, 100}, engine::TextHAlignment::CENTER,
-                                                      engine::TextVAlignment::CENTER);
+  engine::Label* label = !layout_.tabTitles ? nullptr
+                         : engine::Label::createWithTTF(GMCommon::getInstance()->getStringforKey(textKey),
+                                                        kFontSystem2Bold, 30, {183, 100},
+                                                        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
   if (label) {
     if (yellow) label->setTextColor({255, 255, 0, 255});
     label->setPosition(size.width / 2, size.height / 2);
@@ -130,7 +131,8 @@ GMButtonFrame* MiniListPopup::addTab(const std::string& frame, float x, const st
     } else if (type == T::ENDED) {
       // Both tabs load the same list: the page has no currency parameter.
       if (tabReturnsOnRelease()) tab->setScale(1);
-      requestPage();
+      if (tabAction_) tabAction_();
+      else requestPage();
     }
   });
   addChild(tab);
@@ -139,8 +141,8 @@ GMButtonFrame* MiniListPopup::addTab(const std::string& frame, float x, const st
 
 void MiniListPopup::drawTabs() {
   const std::array<std::string, 2> keys = tabKeys();
-  addTab("xeng.png", 450, keys[0], true);
-  addTab("xu.png", 600, keys[1], false);
+  addTab(layout_.mainTab, layout_.tabXs[0], keys[0], true);
+  addTab(layout_.freeTab, layout_.tabXs[1], keys[1], false);
 }
 
 engine::Label* MiniListPopup::addLabel(const std::string& text, const std::string& font, int size, float x, float y,
@@ -160,7 +162,7 @@ bool MiniListPopup::drawTopPlayers(const std::string& body, const std::vector<Co
   if (!rows) return false;
   drawTabs();
   drawGrid(columns);
-  for (int c = 0; c < 3; ++c) addLabel(headers[c], kFontSystem2Bold, 22, xs[c], kHeaderY);
+  for (int c = 0; c < 3; ++c) addLabel(headers[c], kFontSystem2Bold, 22, xs[c], layout_.headerY);
   for (size_t i = 0; i < MiniListPages::rowsShown(rows->size()); ++i) {
     const int row = static_cast<int>(i);
     addLabel(std::to_string(row + 1), kFontSystem2Medium, 20, xs[0], rowY(row), {250, 100});

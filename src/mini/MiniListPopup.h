@@ -7,6 +7,7 @@
 // which page type and sheet it uses and reads and draws its rows.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,36 @@ class MiniListPopup : public engine::Sprite {
   static constexpr int kRowHeight = 40;
   static constexpr float kHeaderY = 510;
 
+  // Where the popup's pieces stand. The family's own popups ask for their page when they enter and
+  // redraw in place; a window that reads its pages itself places them its own way and builds a new
+  // popup for every page (see Baucua).
+  struct Layout {
+    engine::Vec2 position{640, 300};
+    engine::Vec2 close{980, 580};
+    bool asksOnEnter = true;
+    std::string mainTab = "xeng.png";
+    std::string freeTab = "xu.png";
+    std::array<float, 2> tabXs{450, 600};
+    float tabY = 560;
+    bool tabTitles = true;
+    int tableTop = kTableTop;
+    float headerY = kHeaderY;
+    // The first row of a winners table and the first row slot of a session table.
+    float firstRowY = 470;
+    // Page buttons: the frame of the others and of the current page, and their depth below the top.
+    std::string pageFrame = "tuquay.png";
+    std::string currentPageFrame = "dungquay.png";
+    float pageButtonsDepth = 550;
+    float pageButtonScale = 1;
+  };
+
   // The picture and the drag listener; the members' create calls it (Sprite::init stays the engine's).
   bool initPopup();
+  // Both before the popup enters.
+  void setLayout(const Layout& layout) { layout_ = layout; }
+  const Layout& getLayout() const { return layout_; }
+  // Replaces the tabs' own page request.
+  void setTabAction(std::function<void()> action) { tabAction_ = std::move(action); }
   void onEnter() override;
   void onExit() override;
 
@@ -65,8 +94,10 @@ class MiniListPopup : public engine::Sprite {
   // headers are texts at the columns' x.
   bool drawTopPlayers(const std::string& body, const std::vector<Column>& columns,
                       const std::array<std::string, 3>& headers, const std::array<float, 3>& xs);
-  static float rowY(int i) { return 470.f - 40.f * static_cast<float>(i); }
+  float rowY(int i) const { return layout_.firstRowY - 40.f * static_cast<float>(i); }
 
  private:
+  Layout layout_;
+  std::function<void()> tabAction_;
   GMButtonFrame* addTab(const std::string& frame, float x, const std::string& textKey, bool yellow);
 };

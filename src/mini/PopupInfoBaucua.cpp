@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr char kPageButton[] = "tuquay.png";
-constexpr char kPageButtonCurrent[] = "dungquay.png";
 constexpr float kXs[6] = {100, 270, 450, 600, 760, 880};
 
 const char* faceName(const std::string& id) {
@@ -41,28 +39,31 @@ bool PopupInfoBaucua::drawPage(const std::string& body) {
   GMCommon* common = GMCommon::getInstance();
   drawTabs();
   drawGrid({{50, 850}, {150, 610}, {390, 500}, {500, 300}, {700, 170}, {830, 50}});
-  addLabel(common->getStringforKey("baucua_phien"), kFontSystem2Medium, 22, kXs[0], kHeaderY);
-  addLabel(common->getStringforKey("baucua_thoigian"), kFontSystem2Medium, 20, kXs[1], kHeaderY, {250, 100});
-  addLabel(common->getStringforKey("baucua_phong"), kFontSystem2Medium, 22, kXs[2], kHeaderY);
-  addLabel(common->getStringforKey("baucua_ketqua"), kFontSystem2Medium, 22, kXs[3], kHeaderY);
-  addLabel(common->getStringforKey("baucua_dat"), kFontSystem2Medium, 22, kXs[4], kHeaderY);
-  addLabel(common->getStringforKey("baucua_nhan"), kFontSystem2Medium, 22, kXs[5], kHeaderY);
+  addLabel(common->getStringforKey("baucua_phien"), kFontSystem2Medium, 22, kXs[0], getLayout().headerY);
+  addLabel(common->getStringforKey("baucua_thoigian"), kFontSystem2Medium, 20, kXs[1], getLayout().headerY, {250, 100});
+  addLabel(common->getStringforKey("baucua_phong"), kFontSystem2Medium, 22, kXs[2], getLayout().headerY);
+  addLabel(common->getStringforKey("baucua_ketqua"), kFontSystem2Medium, 22, kXs[3], getLayout().headerY);
+  addLabel(common->getStringforKey("baucua_dat"), kFontSystem2Medium, 22, kXs[4], getLayout().headerY);
+  addLabel(common->getStringforKey("baucua_nhan"), kFontSystem2Medium, 22, kXs[5], getLayout().headerY);
   // Sixty row slots, made empty once; pages only change their texts.
   for (int j = 1; j <= MiniListPages::kRowsPerPage; ++j)
     for (int c = 0; c < 6; ++c)
-      addLabel("", kFontSystem2Medium, 22, kXs[c], 510.f - 40.f * static_cast<float>(j),
+      addLabel("", kFontSystem2Medium, 22, kXs[c], rowY(j - 1),
                c == 1 ? engine::Size{250, 100} : engine::Size{183, 100}, kTagBases[c] + j);
 
   pageCount_ = MiniListPages::pageCount(records_.size());
   if (pageCount_ > 1) {
     const engine::Size size = getBoundingBox().size;
+    const std::string& other = getLayout().pageFrame;
+    const std::string& current = getLayout().currentPageFrame;
     for (int p = 0; p < pageCount_; ++p) {
-      const char* normal = p == 0 ? kPageButtonCurrent : kPageButton;
-      const char* pressed = p == 0 ? kPageButton : kPageButtonCurrent;
+      const std::string& normal = p == 0 ? current : other;
+      const std::string& pressed = p == 0 ? other : current;
       GMButtonFrame* button = GMButtonFrame::create(sheetKey(), normal, sheetKey(), pressed);
       if (!button) continue;
       button->setTag(p);
-      button->setPosition({size.width / 2 - 80 + 80.f * static_cast<float>(p), size.height - 550});
+      button->setScale(getLayout().pageButtonScale);
+      button->setPosition({size.width / 2 - 80 + 80.f * static_cast<float>(p), size.height - getLayout().pageButtonsDepth});
       button->addTouchEventListener([this, p](engine::Ref*, engine::ui::Widget::TouchEventType type) {
         if (type == engine::ui::Widget::TouchEventType::ENDED) showPage(p);
       });
@@ -76,9 +77,11 @@ bool PopupInfoBaucua::drawPage(const std::string& body) {
 void PopupInfoBaucua::showPage(int page) {
   if (page < 0 || page >= pageCount_) return;
   if (pageCount_ > 1) {
+    const std::string& other = getLayout().pageFrame;
+    const std::string& current = getLayout().currentPageFrame;
     for (int p = 0; p < pageCount_; ++p)
       if (auto* button = dynamic_cast<GMButtonFrame*>(getChildByTag(p)))
-        button->loadFrameTextureNormal(sheetKey(), p == page ? kPageButtonCurrent : kPageButton);
+        button->loadFrameTextureNormal(sheetKey(), p == page ? current : other);
   }
   for (int i = 0; i < MiniListPages::kRowsPerPage; ++i) {
     const size_t index = static_cast<size_t>(page) * MiniListPages::kRowsPerPage + static_cast<size_t>(i);

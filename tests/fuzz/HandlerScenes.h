@@ -13,6 +13,7 @@
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHistoriesUI.h"
+#include "lobby/GMKakalot.h"
 #include "lobby/GMPayUI2.h"
 #include "lobby/GMRankUI.h"
 #include "lobby/GMLobbyScene.h"
@@ -56,6 +57,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"game selection with the histories", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMHistoriesUI::create); }},
       {"game selection with the rankings", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMRankUI::create); }},
       {"game selection with the top-up", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMPayUI2::create); }},
+      {"game selection with the prize shop", []() -> GMBaseScene* { return withWindow(GMSelectGame::create(), GMKakalot::create); }},
       {"tai xiu window", [] { return withMiniGame(TaiXiu::make()); }},
       {"bau cua window", [] { return withMiniGame(Baucua::make()); }},
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},

@@ -43,6 +43,7 @@ class AccountFixture : public SignedInFixture {
     testserver::DeskScenario desk;
     desk.smsAfter = 0.2;
     desk_ = std::make_unique<testserver::AccountDesk>(book_, tokens_, desk);
+    desk_->setPrizeShop(http_->prizeShop());
     GMCommon::getInstance()->httpHost = "127.0.0.1";
     GMCommon::getInstance()->httpPort = http_->port();
   }

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/GMImageManager.h"
+#include "lobby/GMLobbyScene.h"
 #include "lobby/LobbyFixture.h"
 #include "tools/testserver/AccountDesk.h"
 #include "tools/testserver/TableHost.h"
@@ -72,13 +72,42 @@ class TableHostFixture : public LobbyFixture {
     }
     return condition();
   }
-  // The sheets a table draws from (plist, key), loaded before it is made.
+  // Loads the sheets (plist, key) a table draws with.
   void loadSheets(const std::vector<std::pair<std::string, std::string>>& sheets) {
     for (const auto& [plist, key] : sheets) {
       bool done = false;
       GMImageManager::getInstance()->load_plist(plist, key, [&](const std::string&, const std::string&) { done = true; });
       ASSERT_TRUE(stepUntil([&] { return done; })) << plist;
     }
+  }
+  // Signs in over HTTP and opens the table lobby of a game with its tiles listed; null on failure.
+  GMLobbyScene* signInToLobby(const std::string& user, const std::string& password, int game) {
+    GMLoginScene* login = runLogin();
+    login->getUserBox()->setText(user);
+    login->getPasswordBox()->setText(password);
+    login->doLogin();
+    if (!stepUntil([&] { return harness_->runningScene() != login; })) return nullptr;
+    GMCommon::getInstance()->meData.gameId = game;
+    GMLobbyScene* lobby = GMLobbyScene::create();
+    harness_->runScene(lobby);
+    GMSendData::getInstance()->enterZone(game, 0);
+    if (!stepUntil([&] { return !lobby->getTiles().empty(); })) return nullptr;
+    harness_->advance(2.0);
+    return lobby;
+  }
+  // Host time and client frames together, until the condition holds (at most `seconds` of both).
+  bool playUntil(const std::function<bool()>& condition, double seconds) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      advanceHost(0.25);
+      harness_->advance(0.25);
+      // Lets the replies cross the sockets.
+      for (int i = 0; i < 10; ++i) {
+        harness_->step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (condition()) return true;
+    }
+    return condition();
   }
   void tapOn(engine::Node* node) {
     ASSERT_NE(node, nullptr);

@@ -14,43 +14,25 @@
 #include "engine/testing/Texts.h"
 #include "mini/GMButtonNumberTaiXiu.h"
 #include "mini/TaiXiu.h"
-#include "tests/mini/MiniFixture.h"
+#include "tests/mini/MiniRoundsFixture.h"
 #include "tests/ui/LoadSheets.h"
-#include "tools/testserver/AccountBook.h"
-#include "tools/testserver/HttpService.h"
-#include "tools/testserver/MiniSessions.h"
-#include "tools/testserver/PageStore.h"
-#include "tools/testserver/RoundHost.h"
 #include "tools/testserver/TaiXiuRounds.h"
-#include "tools/testserver/TestClock.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMToast.h"
 
-class TaiXiuFixture : public MiniFixture {
+class TaiXiuFixture : public MiniRoundsFixture {
  protected:
   void SetUp() override {
-    MiniFixture::SetUp();
+    MiniRoundsFixture::SetUp();
     ASSERT_TRUE(loadSheets(harness(), {{"taixiu.plist", "taixiu.plist"},
                                        {"tx_animations.plist", "tx_animations.plist"},
                                        {"res.plist", kKeyRes},
                                        {"select_game.plist", kKeySelectGame},
                                        {"sysdialog_extend.plist", kKeySysDialog_Extend},
                                        {"mini_game.plist", kKeyMiniGame}}));
-    GM_ME_Data& me = GMCommon::getInstance()->meData;
-    me.userName = "tester";
-    me.userId = 1001;
-    me.money = 100000;
-    me.moneyFree = 50000;
-    me.isRealMoney = true;
-    me.isActivated = true;
+    signInTester();
     GMMenuMiniLayer::setWindowMaker(kNameTaiXiu, [] { return static_cast<BaseMiniGame*>(TaiXiu::make()); });
     scene_ = runHostingScene();
-  }
-  void TearDown() override {
-    rounds_.reset();
-    sessions_.reset();
-    pageService_.reset();
-    MiniFixture::TearDown();
   }
 
   // A window on the scene as the launcher adds it (hidden), fed by receive().
@@ -94,30 +76,8 @@ class TaiXiuFixture : public MiniFixture {
     return historyText(std::vector<std::array<int, 3>>(n, dice));
   }
 
-  // The local servers (mini-game rounds stepped by the test, the page service) and the tester's
-  // session token, as the sign-in leaves it.
   void startStack(testserver::RoundSettings settings = {}) {
-    settings.live = false;
-    startMini();
-    accounts_ = std::make_shared<testserver::AccountBook>();
-    testserver::Account tester;
-    tester.id = 1001;
-    tester.user = "tester";
-    tester.password = "matkhau1";
-    tester.money = 100000;
-    tester.moneyFree = 50000;
-    accounts_->add(tester);
-    tokens_ = std::make_shared<testserver::TokenBook>();
-    GMCommon::getInstance()->meData.token = tokens_->issue("tester");
-    pages_ = std::make_shared<testserver::PageStore>();
-    testserver::HttpScenario http;
-    pageService_ = std::make_unique<testserver::HttpService>(host_, http, tokens_, accounts_);
-    pageService_->setPages(pages_);
-    GMCommon::getInstance()->taixiuBaseUrl = "http://127.0.0.1:" + std::to_string(pageService_->port());
-    sessions_ = std::make_unique<testserver::MiniSessions>(*server_, tokens_, accounts_);
-    rounds_ = std::make_unique<testserver::RoundHost>(*sessions_, settings,
-                                                      std::make_unique<testserver::TaiXiuRounds>(pages_));
-    rounds_->runOn(clock_);
+    MiniRoundsFixture::startStack(settings, [this] { return std::make_unique<testserver::TaiXiuRounds>(pages_); });
   }
   // The stack and the window opened from the launcher.
   TaiXiu* openLive(testserver::RoundSettings settings = {}) {
@@ -139,17 +99,6 @@ class TaiXiuFixture : public MiniFixture {
   void seconds(int n) {
     for (int i = 0; i < n; ++i) second();
   }
-  double balance(testserver::Currency currency) const {
-    auto account = accounts_->findById(1001);
-    return account ? account->balance(currency) : -1;
-  }
-
-  // Taps on the window's nodes at their place on the screen.
-  void tapNode(engine::Node* node) {
-    ASSERT_TRUE(node);
-    harness().tap(node->getParent()->convertToWorldSpace(node->getPosition()));
-    harness().step(0);
-  }
   void tapKeys(const std::vector<std::string>& titles) {
     for (const std::string& title : titles) {
       GMButtonNumberTaiXiu* found = nullptr;
@@ -169,11 +118,4 @@ class TaiXiuFixture : public MiniFixture {
 
   GMBaseScene* scene_ = nullptr;
   TaiXiu* window_ = nullptr;
-  std::shared_ptr<testserver::AccountBook> accounts_;
-  std::shared_ptr<testserver::TokenBook> tokens_;
-  std::shared_ptr<testserver::PageStore> pages_;
-  std::unique_ptr<testserver::HttpService> pageService_;
-  std::unique_ptr<testserver::MiniSessions> sessions_;
-  std::unique_ptr<testserver::RoundHost> rounds_;
-  testserver::TestClock clock_;
 };

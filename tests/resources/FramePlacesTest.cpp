@@ -32,6 +32,9 @@
 #include "lobby/GMChangeFreeMoneyUI.h"
 #include "lobby/GMHelpUI.h"
 #include "lobby/GMHistoriesUI.h"
+#include "lobby/GMKakalot.h"
+#include "lobby/KakalotConfirm2.h"
+#include "lobby/KakalotConfirmCancel2.h"
 #include "lobby/GMPayUI2.h"
 #include "lobby/GMRankUI.h"
 #include "lobby/GMPopupUpdateClient.h"
@@ -146,6 +149,9 @@ const std::vector<Screen> kScreens = {
     {"GMHelpUI", [](GMBaseScene* s) { return GMHelpUI::create(s); }},
     {"GMChangeFreeMoneyUI", [](GMBaseScene* s) { return GMChangeFreeMoneyUI::create(s); }},
     {"GMHistoriesUI", [](GMBaseScene* s) { return GMHistoriesUI::create(s); }},
+    {"GMKakalot", [](GMBaseScene* s) { return GMKakalot::create(s); }},
+    {"KakalotConfirm2", [](GMBaseScene* s) { return KakalotConfirm2::create(s, "Thẻ VIETTEL 50K"); }},
+    {"KakalotConfirmCancel2", [](GMBaseScene* s) { return KakalotConfirmCancel2::create(s); }},
     {"GMRankUI", [](GMBaseScene* s) { return GMRankUI::create(s); }},
     {"GMPayUI2", [](GMBaseScene* s) { return GMPayUI2::create(s); }},
     {"GMUserMeInfoUI", [](GMBaseScene* s) { return centred(GMUserMeInfoUI::create(s, GMUserInfoData{})); }},

@@ -795,7 +795,9 @@ void paintAnimal(Canvas& c, const FrameSpec& f, Fonts& fonts) {
     c.line({cx - r * 0.6f, cy - r * 0.6f}, {cx - r * 0.4f, cy - r * 1.2f}, r * 0.08f, Color::hex(0x5d4037));
     for (int k = 0; k < 4; ++k) c.circle(cx - r * 0.3f + k * r * 0.25f, cy + r * 0.1f, r * 0.06f, kWhite.alpha(0.8f));
   }
-  c.text(fonts, name, w / 2, h * 0.83f, int(s * 0.16f), col.darker(0.45f), "black", 1, kWhite, w * 0.9f);
+  // name=0 leaves the name off, for pictures whose labels stand where it would be.
+  if (f.get("name", "1") != "0")
+    c.text(fonts, name, w / 2, h * 0.83f, int(s * 0.16f), col.darker(0.45f), "black", 1, kWhite, w * 0.9f);
 }
 
 void paintBowl(Canvas& c, const FrameSpec& f, Fonts&) {

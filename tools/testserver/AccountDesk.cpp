@@ -102,6 +102,11 @@ void AccountDesk::setLoginHook(LoginHook hook) {
   state_->hook = std::move(hook);
 }
 
+void AccountDesk::setPrizeShop(std::shared_ptr<PrizeShop> prizes) {
+  std::lock_guard lock(state_->mutex);
+  state_->prizes = std::move(prizes);
+}
+
 void AccountDesk::attach(FrameServer& game) {
   auto state = state_;
   game.setLinkResponder("1000", [state](int link, const wire::Message& m) -> Reply {
@@ -260,6 +265,27 @@ void AccountDesk::attach(FrameServer& game) {
     state->orders.erase(order);
     state->accounts->move(id, Currency::Main, amount);
     return std::vector<Action>{send("400001", 1, {wire::number(amount), "1"})};
+  }));
+
+  // The prize shop: a redeem answers its code (3: activate first) and its texts; a cancel refunds
+  // a pending row of the account; the history as the HTTP award service gives it.
+  auto prizes = [state] {
+    std::lock_guard lock(state->mutex);
+    return state->prizes;
+  };
+  game.setLinkResponder("400005", signedIn("400005", [state, prizes](double id, const wire::Message& m) -> Reply {
+    const PrizeShop::Redeemed r = prizes()->redeem(*state->accounts, id, std::atoi(field(m, 0).c_str()));
+    std::vector<std::string> fields = {std::to_string(r.code)};
+    fields.insert(fields.end(), r.fields.begin(), r.fields.end());
+    return std::vector<Action>{send("400005", 1, fields)};
+  }));
+  game.setLinkResponder("400006", signedIn("400006", [state, prizes](double id, const wire::Message& m) -> Reply {
+    auto refund = prizes()->cancel(*state->accounts, id, std::atof(field(m, 0).c_str()));
+    if (!refund) return std::vector<Action>{send("400006", 0, {"Yêu cầu không thể hủy."})};
+    return std::vector<Action>{send("400006", 1, {"Đã hủy yêu cầu đổi thưởng.", wire::number(*refund)})};
+  }));
+  game.setLinkResponder("400007", signedIn("400007", [prizes](double id, const wire::Message&) -> Reply {
+    return std::vector<Action>{send("400007", 1, {prizes()->historyBody(id)})};
   }));
 
   game.setLinkResponder("2016012", signedIn("2016012", [state](double id, const wire::Message& m) -> Reply {

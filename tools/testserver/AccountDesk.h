@@ -11,6 +11,7 @@
 
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/FrameServer.h"
+#include "tools/testserver/PrizeShop.h"
 
 namespace testserver {
 
@@ -45,13 +46,16 @@ struct DeskScenario {
 // ("2016001"), the exchange of main currency for Xu ("2016009"), the display name ("121004"), the
 // password ("10901", digests only), the SMS activation ("400009", confirmed later by a "2016011"
 // push), the avatar ("2016012"), the top-up by scratch card ("4000"), the SMS offers ("1506", test
-// numbers only) and the in-app order and its verification ("400010", credited by "400001").
+// numbers only), the in-app order and its verification ("400010", credited by "400001"), and the
+// prize shop's redeem ("400005"), cancel ("400006") and history ("400007").
 // Thread-safe.
 class AccountDesk {
  public:
   AccountDesk(std::shared_ptr<AccountBook> accounts, std::shared_ptr<TokenBook> tokens, DeskScenario scenario = {});
 
   void setRefuseMoneySwitch(bool refuse);
+  // The prize shop the redeem and cancel act on (the HTTP award service's, to share its rows).
+  void setPrizeShop(std::shared_ptr<PrizeShop> prizes);
 
   // Sets the server's responders for the account commands.
   void attach(FrameServer& game);
@@ -77,6 +81,7 @@ class AccountDesk {
     std::set<std::string> usedCards;            // serials already credited
     std::map<std::string, std::string> orders;  // open order token -> product key
     int nextOrder = 1;
+    std::shared_ptr<PrizeShop> prizes = std::make_shared<PrizeShop>();
   };
   std::shared_ptr<State> state_;
 };

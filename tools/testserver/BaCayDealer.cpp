@@ -69,14 +69,10 @@ bool BaCayDealer::covers(const TableView& t, double id, double amount) const {
 std::string BaCayDealer::cardsOf(double id) const {
   auto it = hands_.find(id);
   if (it == hands_.end()) return "";
-  return std::to_string(it->second[0]) + "#" + std::to_string(it->second[1]) + "#" + std::to_string(it->second[2]);
+  return cardIds({it->second.begin(), it->second.end()});
 }
 
 double BaCayDealer::timeLeftMs() const { return phase_ == Phase::Betting ? std::max(0.0, deadline_ - lastNow_) * 1000 : 0; }
-
-Fields BaCayDealer::newTable(const TableView& t) {
-  return {num(t.id), num(t.bet), num(moneyOf(t, t.owner)), "0", num(t.number), t.realMoney ? "1" : "0"};
-}
 
 Fields BaCayDealer::tableState(const TableView& t, double) {
   const Fields head{num(t.id), num(t.bet), t.playing ? "1" : "0", "0", t.text, num(t.number), t.realMoney ? "1" : "0", "0", ""};

@@ -40,7 +40,6 @@ class BaCayDealer : public TablePlugin {
   // The client resets 4 s after the results: the next hand starts after that.
   double autoStartDelay() const override { return 3; }
 
-  Fields newTable(const TableView& table) override;
   Fields tableState(const TableView& table, double viewer) override;
   Fields rejoinState(const TableView& table, double viewer) override;
   Fields endOfHand(const TableView& table, const HandResult& result) override;

@@ -242,8 +242,14 @@ struct HttpService::State : std::enable_shared_from_this<State> {
   HttpScenario scenario;
   std::shared_ptr<AccountBook> accounts;  // thread-safe itself
   std::shared_ptr<PageStore> pages;
+  std::shared_ptr<PrizeShop> prizes = std::make_shared<PrizeShop>();
   std::vector<Received> received;
   std::shared_ptr<TokenBook> tokens;
+
+  std::shared_ptr<PrizeShop> prizeShop() {
+    std::lock_guard lock(mutex);
+    return prizes;
+  }
 
   bool listen(int wanted) {
     const int got = listenOnLoopback(acceptor, wanted);
@@ -358,7 +364,14 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     } else if (mode == HttpScenario::Mode::NotJson) {
       outcome = "not JSON";
       response = reply(request, http::status::ok, scramble::encodeReply(key, "<html>maintenance</html>", offset));
-    } else if (r.path == "/mail" || r.path == "/statistic") {
+    } else if (request.method() == http::verb::get && r.path == "/kakalot_config.xml") {
+      outcome = "prize captions";
+      response = reply(request, http::status::ok, PrizeShop::configFile());
+    } else if (request.method() == http::verb::get && r.path.rfind(PrizeShop::kIconFolderPath, 0) == 0) {
+      auto picture = prizeShop()->icon(r.path.substr(std::string(PrizeShop::kIconFolderPath).size()));
+      outcome = picture ? "prize picture" : "not found";
+      response = picture ? reply(request, http::status::ok, *picture) : reply(request, http::status::not_found, "");
+    } else if (r.path == "/mail" || r.path == "/statistic" || r.path == "/award") {
       response = mail(request, r, outcome, drop);
     } else if (request.method() != http::verb::post || key.size() != 10 || !r.sizeMatches) {
       outcome = "bad request";
@@ -541,6 +554,15 @@ struct HttpService::State : std::enable_shared_from_this<State> {
       outcome = "mail";
       return value(request, cmd, 1, {wire::number(found->id), found->content});
     }
+    if (r.path == "/award" && cmd == "400004") {
+      const int kind = std::atoi(r.query.count("itemType") ? r.query.at("itemType").c_str() : "");
+      outcome = kind == 1 ? "prize cards" : kind == 2 ? "prize devices" : "no such prizes";
+      return value(request, cmd, 1, {prizeShop()->offersBody(kind, "http://127.0.0.1:" + std::to_string(port))});
+    }
+    if (r.path == "/award" && cmd == "400007") {
+      outcome = "prize history";
+      return value(request, cmd, 1, {prizeShop()->historyBody(account->id)});
+    }
     if (r.path == "/statistic" && cmd == "2016002") {
       const bool main = r.query.count("moneyType") && r.query.at("moneyType") == "1";
       outcome = main ? "main history" : "free history";
@@ -633,6 +655,16 @@ HttpService::~HttpService() {
 void HttpService::setPages(std::shared_ptr<PageStore> pages) {
   std::lock_guard lock(state_->mutex);
   state_->pages = std::move(pages);
+}
+
+void HttpService::setPrizeShop(std::shared_ptr<PrizeShop> prizes) {
+  std::lock_guard lock(state_->mutex);
+  state_->prizes = std::move(prizes);
+}
+
+std::shared_ptr<PrizeShop> HttpService::prizeShop() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->prizes;
 }
 
 void HttpService::setMode(HttpScenario::Mode mode) {

@@ -12,6 +12,7 @@
 #include "tools/testserver/FrameServer.h"
 #include "tools/testserver/Host.h"
 #include "tools/testserver/PageStore.h"
+#include "tools/testserver/PrizeShop.h"
 
 namespace testserver {
 
@@ -36,7 +37,7 @@ class TokenBook {
 //    "reply": {members added to every successful login reply}, "registerGift": 50000,
 //    "smsNumber": "8079"}
 //    "paths": {"/mail" or "/statistic": "answer" | "drop" | "error500" | "failure"}
-// The account service's paths ("/mail", "/statistic") take the user from "Authorization: Bearer
+// The account service's paths ("/mail", "/statistic", "/award") take the user from "Authorization: Bearer
 // <token>". "/statistic" answers the money histories ("2016002", by moneyType) and the rich list
 // ("1208") from the account's "histories" ({"main": [[reference, text, amount, text], ...],
 // "free": [...]}) and "rankings" ([[id, name, money], ...]) members.
@@ -86,6 +87,10 @@ class HttpService {
   // GET requests for a path the store answers are served from it (the mini-game pages); every
   // other request is the sign-in service's.
   void setPages(std::shared_ptr<PageStore> pages);
+  // The prize shop behind "/award" (offers "400004", history "400007"), its device pictures
+  // ("/award/icons/...") and its captions file ("/kakalot_config.xml"); one of its own unless set.
+  void setPrizeShop(std::shared_ptr<PrizeShop> prizes);
+  std::shared_ptr<PrizeShop> prizeShop() const;
 
   void setMode(HttpScenario::Mode mode);
   void setReplyMembers(const std::string& members);

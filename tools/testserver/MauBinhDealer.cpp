@@ -12,12 +12,6 @@ namespace {
 
 GMLogicMauBinh& ranking() { return *GMLogicMauBinh::getInstance(); }
 
-std::string joinIds(const std::vector<int>& ids) {
-  std::string out;
-  for (int id : ids) out += (out.empty() ? "" : "#") + std::to_string(id);
-  return out;
-}
-
 std::vector<int> parseIds(const std::string& text) {
   std::vector<int> ids;
   size_t from = 0;
@@ -148,11 +142,6 @@ double MauBinhDealer::compareSeconds(int count) {
 
 // ---- bodies ------------------------------------------------------------------------------------
 
-Fields MauBinhDealer::newTable(const TableView& t) {
-  const TableSeat* owner = t.seat(t.owner);
-  return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
-}
-
 int MauBinhDealer::handCode(double id) const {
   auto it = hands_.find(id);
   if (it == hands_.end()) return 0;
@@ -175,7 +164,7 @@ Fields MauBinhDealer::tableState(const TableView& t, double) {
       const Hand& h = hands_.at(s.id);
       f.push_back(h.done ? "1" : "0");
       f.push_back(comparing_ ? num(handCode(s.id)) : "0");
-      f.push_back(comparing_ ? joinIds(h.arranged) : "");
+      f.push_back(comparing_ ? cardIds(h.arranged) : "");
     }
     users.push_back(item(f));
   }
@@ -184,7 +173,7 @@ Fields MauBinhDealer::tableState(const TableView& t, double) {
 
 Fields MauBinhDealer::rejoinState(const TableView& t, double viewer) {
   auto mine = hands_.find(viewer);
-  const std::string myCards = mine != hands_.end() ? joinIds(mine->second.arranged) : "";
+  const std::string myCards = mine != hands_.end() ? cardIds(mine->second.arranged) : "";
   Fields head{t.realMoney ? "1" : "0", num(t.bet), num(t.id), num(t.number), "0", num(timeLeftMs(nullptr, lastNow_)),
               myCards, num(t.maxSeats)};
   std::vector<std::string> users;
@@ -196,7 +185,7 @@ Fields MauBinhDealer::rejoinState(const TableView& t, double viewer) {
       f.push_back(h.done ? "1" : "0");
       f.push_back(h.declared ? "1" : "0");
       f.push_back(comparing_ ? num(handCode(s.id)) : "0");
-      f.push_back(comparing_ ? joinIds(h.arranged) : "");
+      f.push_back(comparing_ ? cardIds(h.arranged) : "");
     }
     users.push_back(item(f));
   }
@@ -209,7 +198,7 @@ Fields MauBinhDealer::endOfHand(const TableView& t, const HandResult& r) {
     auto hand = hands_.find(p.id);
     items.push_back(item({num(p.id), num(p.money), num(chiWon_[p.id]), num(p.change), p.outOfMoney ? "1" : "0",
                           p.leaves ? "1" : "0", "0", num(handCode(p.id)),
-                          hand != hands_.end() ? joinIds(hand->second.arranged) : ""}));
+                          hand != hands_.end() ? cardIds(hand->second.arranged) : ""}));
   }
   return {joinWith({num(r.newOwner > 0 ? r.newOwner : t.owner), joinWith(items, '\x02')}, '\x03')};
 }
@@ -242,7 +231,7 @@ void MauBinhDealer::deal(TableContext& ctx) {
   for (const TableSeat& s : ctx.table().seats) {
     if (!hands_.count(s.id)) continue;
     if (!s.bot) {
-      ctx.sendTo(s.id, "1108", {joinIds(hands_[s.id].dealt), num(arrangeSeconds_ * 1000), "0", ids});
+      ctx.sendTo(s.id, "1108", {cardIds(hands_[s.id].dealt), num(arrangeSeconds_ * 1000), "0", ids});
       continue;
     }
     const double bot = s.id;
@@ -295,7 +284,7 @@ void MauBinhDealer::onCommand(TableContext& ctx, double user, const wire::Messag
   if (sortedSent != sortedDealt) return ctx.refuse(user, m.cmd, "Bài không hợp lệ");
   h.arranged = sent;
   h.done = true;
-  ctx.sendTo(user, "1245", {num(user), "0", joinIds(sent)});
+  ctx.sendTo(user, "1245", {num(user), "0", cardIds(sent)});
   ctx.sendToAllBut(user, "1245", {num(user), "1"});
   finishArranging(ctx);
 }
@@ -334,7 +323,7 @@ void MauBinhDealer::compare(TableContext& ctx) {
       const bool whole = h.special || foul[a];
       const std::vector<int> shown = whole ? h.arranged : chiOf(h.arranged, chi);
       const int type = whole ? 0 : ranking().getChiType(shown).type;
-      std::vector<std::string> items{item({num(a), num(handCode(a)), num(type), joinIds(shown), num(chi)})};
+      std::vector<std::string> items{item({num(a), num(handCode(a)), num(type), cardIds(shown), num(chi)})};
       for (double b : players_)
         if (a != b) items.push_back(item({num(b), num(results[{a, b}][static_cast<size_t>(chi - 1)] * bet), num(chi)}));
       parts.push_back(joinWith(items, '\x02'));

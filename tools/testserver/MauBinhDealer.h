@@ -31,7 +31,6 @@ class MauBinhDealer : public TablePlugin {
   bool usesReady() const override { return false; }
   double moneyFactor() const override { return 10; }
 
-  Fields newTable(const TableView& table) override;
   Fields tableState(const TableView& table, double viewer) override;
   Fields rejoinState(const TableView& table, double viewer) override;
   Fields endOfHand(const TableView& table, const HandResult& result) override;

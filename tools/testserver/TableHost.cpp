@@ -480,7 +480,8 @@ struct TableHost::State {
     const int gameId = users[user].zone;
     if (!factories.count(gameId)) return refuse(user, "1100", kNoFit);
     if (busyElsewhere(user, -1)) return refuse(user, "1100", kElsewhere);
-    const int type = static_cast<int>(field(m, 0));
+    // The lobby's request carries the row's room type after the stake; its first field is 0.
+    const int type = static_cast<int>(field(m, m.fields.size() >= 4 ? 3 : 0));
     auto account = accounts->findById(user);
     const GameTablesConfig* game = games.at(gameId);
     const RoomConfig* room = nullptr;

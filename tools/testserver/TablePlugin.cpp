@@ -1,6 +1,7 @@
 #include "tools/testserver/TablePlugin.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <numeric>
 
@@ -26,6 +27,26 @@ std::string joinWith(const std::vector<std::string>& items, char separator) {
 
 std::string item(const Fields& fields) { return joinWith(fields, '\x01'); }
 
+std::string cardIds(const std::vector<int>& ids) {
+  std::string out;
+  for (int id : ids) out += (out.empty() ? "" : "#") + std::to_string(id);
+  return out;
+}
+
+std::vector<int> parseCardIds(const std::string& text) {
+  std::vector<int> ids;
+  size_t from = 0;
+  while (from <= text.size()) {
+    const size_t next = text.find('#', from);
+    const std::string part = text.substr(from, next == std::string::npos ? std::string::npos : next - from);
+    if (!part.empty() && part.size() < 4 && std::all_of(part.begin(), part.end(), [](unsigned char c) { return std::isdigit(c); }))
+      ids.push_back(std::stoi(part));
+    if (next == std::string::npos) break;
+    from = next + 1;
+  }
+  return ids;
+}
+
 std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng) {
   std::vector<int> deck(52);
   if (!scripted.empty()) {
@@ -50,6 +71,11 @@ std::vector<TableSeat> TableView::ownerFirst() const {
   for (const auto& s : seats)
     if (s.id != owner) out.push_back(s);
   return out;
+}
+
+Fields TablePlugin::newTable(const TableView& t) {
+  const TableSeat* owner = t.seat(t.owner);
+  return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
 }
 
 Fields TablePlugin::sitDown(const TableView& table, const TableSeat& seat) {

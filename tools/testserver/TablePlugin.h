@@ -59,6 +59,10 @@ std::string num(double value);
 std::string joinWith(const std::vector<std::string>& items, char separator);
 // The fields of one list item joined by 0x01, for a body whose items hold several fields.
 std::string item(const Fields& fields);
+// Card ids as the tables carry them: joined by "#".
+std::string cardIds(const std::vector<int>& ids);
+// The ids of such a text; pieces that are no card number are skipped.
+std::vector<int> parseCardIds(const std::string& text);
 // A dealer's next deck: its scenario's decks in turn (`dealt` counts them), else the 52 card ids
 // shuffled.
 std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng);
@@ -175,7 +179,8 @@ class TablePlugin {
   virtual double resultsPause() const { return 4; }
 
   // --- Bodies ---
-  virtual Fields newTable(const TableView& table) = 0;                     // "1100" to its owner
+  // "1100" to its owner: table id, bet, the owner's money, seats, number, main currency.
+  virtual Fields newTable(const TableView& table);
   virtual Fields tableState(const TableView& table, double viewer) = 0;    // "1105" to a joiner
   virtual Fields rejoinState(const TableView& table, double viewer) = 0;   // "3" after a drop
   virtual Fields endOfHand(const TableView& table, const HandResult& result) = 0;  // "1114"

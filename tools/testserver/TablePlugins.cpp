@@ -5,6 +5,7 @@
 #include "tools/testserver/BaCayDealer.h"
 #include "tools/testserver/BaccaratDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
+#include "tools/testserver/PhomDealer.h"
 #include "tools/testserver/TienLenDealer.h"
 
 namespace testserver {
@@ -15,6 +16,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
   host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
   host.addGame(11, [](const GameConfig& c) { return std::make_unique<BaCayDealer>(c); });
+  host.addGame(4, [](const GameConfig& c) { return std::make_unique<PhomDealer>(c); });
 }
 
 }  // namespace testserver

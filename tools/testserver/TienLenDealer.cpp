@@ -37,19 +37,6 @@ void sortIds(std::vector<int>& ids) {
 
 int numberOf(int id) { return (id - 1) % 13 + 1; }
 
-std::vector<int> parseIds(const std::string& text) {
-  std::vector<int> ids;
-  size_t from = 0;
-  while (from <= text.size()) {
-    size_t next = text.find('#', from);
-    const std::string part = text.substr(from, next == std::string::npos ? std::string::npos : next - from);
-    if (!part.empty() && part.size() < 4 && std::all_of(part.begin(), part.end(), ::isdigit)) ids.push_back(std::stoi(part));
-    if (next == std::string::npos) break;
-    from = next + 1;
-  }
-  return ids;
-}
-
 GMLogicTienLen& rules() { return *GMLogicTienLen::getInstance(); }
 
 }  // namespace
@@ -124,12 +111,6 @@ std::vector<int> TienLenDealer::botMove(const std::vector<int>& hand, const std:
 
 // ---- bodies ---------------------------------------------------------------------------------------
 
-std::string TienLenDealer::idsText(const std::vector<int>& ids) const {
-  std::string out;
-  for (int id : ids) out += (out.empty() ? "" : "#") + std::to_string(id);
-  return out;
-}
-
 std::string TienLenDealer::playersOf(const TableView& t) const {
   std::vector<std::string> items;
   for (const auto& s : t.ownerFirst()) {
@@ -144,18 +125,13 @@ std::string TienLenDealer::playersOf(const TableView& t) const {
   return joinWith(items, '\x02');
 }
 
-Fields TienLenDealer::newTable(const TableView& t) {
-  const TableSeat* owner = t.seat(t.owner);
-  return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
-}
-
 Fields TienLenDealer::tableState(const TableView& t, double) {
   Fields head{num(t.id), num(t.bet), t.playing ? "1" : "0", num(t.maxSeats), t.text, num(t.number),
               t.realMoney ? "1" : "0", cardsShown_ ? "1" : "0"};
   if (t.playing) {
     head.push_back("0");
     head.push_back(num(current_));
-    head.push_back(idsText(table_));
+    head.push_back(cardIds(table_));
   }
   return {joinWith({item(head), playersOf(t), "0"}, '\x03')};
 }
@@ -163,14 +139,14 @@ Fields TienLenDealer::tableState(const TableView& t, double) {
 Fields TienLenDealer::rejoinState(const TableView& t, double viewer) {
   auto mine = hands_.find(viewer);
   Fields head{t.realMoney ? "1" : "0", num(t.bet), num(t.number), t.playing ? "1" : "0", cardsShown_ ? "1" : "0", "0",
-              num(t.playing ? current_ : 0), t.playing ? idsText(table_) : "",
-              t.playing && mine != hands_.end() ? idsText(mine->second) : "", num(t.id), "0", num(t.maxSeats)};
+              num(t.playing ? current_ : 0), t.playing ? cardIds(table_) : "",
+              t.playing && mine != hands_.end() ? cardIds(mine->second) : "", num(t.id), "0", num(t.maxSeats)};
   return {joinWith({item(head), playersOf(t)}, '\x03')};
 }
 
 Fields TienLenDealer::endOfHand(const TableView&, const HandResult& r) {
   Fields head{num(winner_), std::to_string(winType_), "0", "0"};
-  if (winType_ == 0) head.push_back(idsText(winningPlay_));
+  if (winType_ == 0) head.push_back(cardIds(winningPlay_));
   head.push_back(num(r.newOwner));
   std::vector<std::string> items;
   for (const auto& p : r.players)
@@ -240,7 +216,7 @@ void TienLenDealer::deal(TableContext& ctx) {
   }
   std::string players;
   for (double id : order_) players += (players.empty() ? "" : "#") + num(id);
-  for (double id : order_) ctx.sendTo(id, "1112", {num(first), idsText(hands_[id]), "0", players});
+  for (double id : order_) ctx.sendTo(id, "1112", {num(first), cardIds(hands_[id]), "0", players});
   for (const auto& s : t.spectators) ctx.sendTo(s.id, "1112", {num(first), "", "0", players});
 
   for (double id : order_) {
@@ -250,7 +226,7 @@ void TienLenDealer::deal(TableContext& ctx) {
       std::vector<std::pair<double, double>> changes;
       double won = 0;
       for (double other : order_) {
-        cardsLeft_[other] = idsText(hands_[other]);
+        cardsLeft_[other] = cardIds(hands_[other]);
         if (other == id) continue;
         changes.emplace_back(other, -ctx.table().bet * kCards);
         won += ctx.table().bet * kCards;
@@ -278,7 +254,7 @@ double TienLenDealer::nextAfter(double user) const {
 void TienLenDealer::onCommand(TableContext& ctx, double user, const wire::Message& m) {
   if (!ctx.table().playing || user != current_ || !hands_.count(user)) return ctx.refuse(user, "1104", "Chưa đến lượt");
   const bool pass = m.fields.size() < 3;
-  play(ctx, user, pass ? std::vector<int>{} : parseIds(m.fields[2]), pass);
+  play(ctx, user, pass ? std::vector<int>{} : parseCardIds(m.fields[2]), pass);
 }
 
 void TienLenDealer::onTurnTimeout(TableContext& ctx, double user) {
@@ -346,7 +322,7 @@ void TienLenDealer::play(TableContext& ctx, double user, const std::vector<int>&
     double won = 0;
     std::vector<std::pair<double, double>> changes;
     for (double id : order_) {
-      cardsLeft_[id] = idsText(hands_[id]);
+      cardsLeft_[id] = cardIds(hands_[id]);
       if (id == user) continue;
       const double loss = lossOf(bet, static_cast<int>(hands_[id].size()));
       won += loss;
@@ -364,7 +340,7 @@ void TienLenDealer::play(TableContext& ctx, double user, const std::vector<int>&
     newRound = true;
   }
   current_ = next;
-  Fields body{num(user), num(next), idsText(cards), "0", "0", newRound ? "1" : "0"};
+  Fields body{num(user), num(next), cardIds(cards), "0", "0", newRound ? "1" : "0"};
   if (chop > 0) {
     body.insert(body.end(), {num(chopped), num(user), num(chop), "0"});
   }

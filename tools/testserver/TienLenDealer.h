@@ -29,7 +29,6 @@ class TienLenDealer : public TablePlugin {
  public:
   explicit TienLenDealer(const GameConfig& config);
 
-  Fields newTable(const TableView& table) override;
   Fields tableState(const TableView& table, double viewer) override;
   Fields rejoinState(const TableView& table, double viewer) override;
   Fields endOfHand(const TableView& table, const HandResult& result) override;
@@ -54,7 +53,6 @@ class TienLenDealer : public TablePlugin {
  private:
   void play(TableContext& ctx, double user, const std::vector<int>& ids, bool pass);
   double nextAfter(double user) const;
-  std::string idsText(const std::vector<int>& ids) const;
   std::string playersOf(const TableView& table) const;
 
   std::vector<std::vector<int>> scripted_;

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     // service handed out and answers the account commands from the book.
     testserver::HttpService signIn(host, http, nullptr, accounts);
     testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
+    desk.setPrizeShop(signIn.prizeShop());
     desk.attach(gameServer);
     // The balances the mini-games move, as the game server reports them.
     gameServer.setLinkResponder("121002", [&desk](int link, const testserver::wire::Message&)

@@ -614,7 +614,8 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
   if (isPlaying_) {
     header.readInt();
     current = header.readDouble();
-    mNumberCardsCenter = std::clamp(header.readInt(), 0, 52);
+    // Read as the server counts it; the rebuild adds the missing players' share.
+    mNumberCardsCenter = std::clamp(header.readInt(), -52, 52);
     header.readInt();
   }
   const std::vector<GMUserData> records = readUsers(parts[1], isPlaying_, meId(), true);
@@ -642,7 +643,7 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
 
 void GMPhomScene::rebuildRunningGame() {
   const double current = mIdUserTurn;
-  mNumberCardsCenter += 52 - 13 * getNumberUserPlaying();
+  mNumberCardsCenter = std::clamp(mNumberCardsCenter + 52 - 13 * getNumberUserPlaying(), 0, 52);
   engine::log("mNumberCardsCenter :: %d", mNumberCardsCenter);
   updateLbCardsBOC();
   for (GMPhomUser* seat : mListUser) {
@@ -687,7 +688,7 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
   ruleFlag1_ = header.readBool();
   ruleFlag2_ = header.readBool();
   const double current = header.readDouble();
-  mNumberCardsCenter = std::clamp(header.readInt(), 0, 52);
+  mNumberCardsCenter = std::clamp(header.readInt(), -52, 52);
   const std::string hand = header.readUTF();
   header.readInt();
   tableId_ = header.readDouble();

@@ -78,19 +78,8 @@ TEST_F(BaCayEndToEnd, TwoHandsAtABotTableFromTheLobbyBackToTheLobby) {
               {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
   TableHostFixture::startTableServices(
       kScenario, 11, [](const testserver::GameConfig& c) { return std::make_unique<testserver::BaCayDealer>(c); });
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 11;
-  GMLobbyScene* lobby = GMLobbyScene::create();
+  GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 11);
   ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(11, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
   GMItemTable* bots = nullptr;
   for (engine::ui::Widget* item : lobby->getListView()->getItems())
     if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 3) bots = tile;

@@ -257,6 +257,16 @@ TEST_F(PhomSceneTest, AGuestEntersARunningGame) {
   EXPECT_EQ(scene_->getCardLastFire()->getIndex(), 12);
 }
 
+// With fewer than four players the server's own count is below the client's share: it may read
+// negative and still shows the true count once the share is added.
+TEST_F(PhomSceneTest, AGuestSeesTheDeckCountOfATwoPlayerGame) {
+  const std::string header = f({"77", "1000", "1", "4", "", "5", "1", "1", "1", "0", "3003", "-20", "0"});
+  receive("1105", header + SEPERATOR_DIFF_ARRAY + user(2002, "player_two", false, "13#12") + SEPERATOR_ARRAY +
+                      user(3003, "player_three", false, "11") + SEPERATOR_DIFF_ARRAY + "0");
+  EXPECT_EQ(scene_->getNumberCardsCenter(), 6);
+  EXPECT_EQ(scene_->getLbCardsCenter()->getString(), "6");
+}
+
 TEST_F(PhomSceneTest, AReconnectRebuildsTheHandInOrder) {
   const std::string header = f({"1", "1000", "5", "1", "1", "1", "1001", "20", "46#3#33#5#20#4#9#24#38", "0", "77", "4"});
   receive("3", header + SEPERATOR_DIFF_ARRAY + user(2002, "player_two", false, "13") + SEPERATOR_ARRAY +

@@ -58,19 +58,8 @@ TEST_F(MauBinhEndToEnd, ARoundAgainstABotFromTheLobbyBackToTheLobby) {
   loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathBinh, kKeyBinh}, {kPathChat, kKeyChat},
               {kPathSysDialog, kKeySysDialog}, {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}});
   startTableServices();
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-
-  GMCommon::getInstance()->meData.gameId = 14;
-  GMLobbyScene* lobby = GMLobbyScene::create();
+  GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 14);
   ASSERT_NE(lobby, nullptr);
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(14, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
   GMItemTable* fresh = nullptr;
   for (engine::ui::Widget* item : lobby->getListView()->getItems())
     if (auto* tile = dynamic_cast<GMItemTable*>(item); tile && tile->getTableData().players == 0) fresh = tile;

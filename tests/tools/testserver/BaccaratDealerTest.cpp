@@ -26,11 +26,7 @@ class BaccaratDealerTest : public HostedTablesFixture {
  protected:
   void SetUp() override { startTables(kScenario, addDefaultTablePlugins); }
   WireClient& join(const std::string& user) {
-    clients.push_back(std::make_unique<WireClient>());
-    WireClient& c = *clients.back();
-    EXPECT_TRUE(c.connect(server->port()));
-    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
-    EXPECT_TRUE(c.last("1000"));
+    WireClient& c = signIn(user);
     c.send("110701", {"16", "1", "0"});
     EXPECT_TRUE(c.waitFor("110701"));
     c.send("121007", {"101"});

@@ -44,6 +44,15 @@ class HostedTablesFixture : public testing::Test {
     tables->tick();
   }
   double balance(double id) { return accounts->findById(id)->money; }
+  // A wire client signed in on the game server as the account's user (its "1000" answered).
+  WireClient& signIn(const std::string& user) {
+    clients.push_back(std::make_unique<WireClient>());
+    WireClient& c = *clients.back();
+    EXPECT_TRUE(c.connect(server->port()));
+    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
+    EXPECT_TRUE(c.waitFor("1000")) << user;
+    return c;
+  }
 
   Host host;
   std::shared_ptr<TokenBook> tokens = std::make_shared<TokenBook>();

@@ -1,6 +1,7 @@
 #pragma once
 
-// A dealer plug-in's host as a record: what it sent, and its delayed calls run when a test says.
+// A plug-in's table services as a record, for dealer tests without a host: what was sent, the
+// turns started, the delayed calls (run when a test says) and the hand's money.
 
 #include <algorithm>
 #include <functional>
@@ -39,7 +40,7 @@ class RecordingContext : public TableContext {
   void refuse(double user, const std::string& cmd, const std::string& text) override {
     sent.push_back({num(user), cmd, {text}, true});
   }
-  void startTurn(double, double) override {}
+  void startTurn(double user, double seconds) override { turns.push_back({user, seconds}); }
   void stopTurn() override {}
   void after(double seconds, std::function<void(TableContext&)> call) override { later.push_back({clock + seconds, call}); }
   void afterThink(double, std::function<void(TableContext&)> call) override { later.push_back({clock + 1, call}); }
@@ -77,6 +78,7 @@ class RecordingContext : public TableContext {
   std::vector<Later> later;
   std::vector<std::pair<std::string, double>> sentAt;
   std::vector<std::pair<double, double>> changes;
+  std::vector<std::pair<double, double>> turns;  // (user, seconds) of each turn started
 };
 
 }  // namespace testserver

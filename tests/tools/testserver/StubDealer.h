@@ -19,10 +19,6 @@ class StubDealer : public TablePlugin {
     if (d.IsObject() && d.HasMember("turnTime") && d["turnTime"].IsNumber()) turnTime_ = d["turnTime"].GetDouble();
   }
 
-  Fields newTable(const TableView& t) override {
-    const TableSeat* owner = t.seat(t.owner);
-    return {num(t.id), num(t.bet), num(owner ? owner->money : 0), num(t.maxSeats), num(t.number), t.realMoney ? "1" : "0"};
-  }
   Fields tableState(const TableView& t, double) override {
     Fields head{num(t.id), num(t.bet), t.playing ? "1" : "0", num(t.maxSeats), t.text, num(t.number), t.realMoney ? "1" : "0", "1"};
     return {joinWith({item(head), players(t), "0"}, '\x03')};

@@ -58,10 +58,7 @@ class TableHostTest : public HostedTablesFixture {
   }
 
   WireClient& signIn(const std::string& user, bool rejoinExpected = false) {
-    clients.push_back(std::make_unique<WireClient>());
-    WireClient& c = *clients.back();
-    EXPECT_TRUE(c.connect(server->port()));
-    c.send("1000", {user, tokens->issue(user), "2", "8", "", "", "0", "8", "dev", "0", "0"});
+    WireClient& c = HostedTablesFixture::signIn(user);
     auto login = c.last("1000");
     EXPECT_TRUE(login && login->status == 1) << user;
     if (login && !rejoinExpected) {
@@ -206,6 +203,18 @@ TEST_F(TableHostTest, TimedOutTurnsArePlayedForThePlayer) {
   ASSERT_TRUE(c.waitFor("1104", 3));
   EXPECT_EQ(c.all("1104")[2].fields[1], "");
   ASSERT_TRUE(c.waitFor("1114"));
+}
+
+TEST_F(TableHostTest, ANewTableOpensInTheRoomTheLobbyRowNames) {
+  auto& c = signIn("tester");
+  c.send("110701", {"5", "1", "0"});
+  ASSERT_TRUE(c.waitFor("110701"));
+  // As the lobby sends it: room value 0, 0, the stake, then the row's room type.
+  c.send("1100", {"0", "0", "50000", "2"});
+  auto created = c.last("1100");
+  ASSERT_TRUE(created);
+  ASSERT_EQ(created->status, 1);
+  EXPECT_EQ(created->fields.at(1), "50000");
 }
 
 TEST_F(TableHostTest, AStartNeedsTheOwnerAndEveryoneElseReady) {

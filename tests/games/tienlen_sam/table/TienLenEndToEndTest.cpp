@@ -44,20 +44,6 @@ class TienLenEndToEnd : public TableHostFixture {
                                   {"select_game.plist", "select_game"}, {"lobby.plist", "lobby"}});
   }
   GMTienLenScene* table() const { return dynamic_cast<GMTienLenScene*>(harness_->runningScene()); }
-  // Host time and client frames together, until the condition holds (at most `seconds` of both).
-  bool playUntil(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      advanceHost(0.25);
-      harness_->advance(0.25);
-      // Lets the replies cross the sockets.
-      for (int i = 0; i < 10; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      if (condition()) return true;
-    }
-    return false;
-  }
   void getReady() {
     GMTienLenScene* t = table();
     ASSERT_NE(t, nullptr);
@@ -114,17 +100,8 @@ class TienLenEndToEnd : public TableHostFixture {
 TEST_F(TienLenEndToEnd, PlaysHandsAgainstBotsAndGoesBackToTheLobby) {
   startTableServices();
   loadSheets();
-  GMLoginScene* login = runLogin();
-  login->getUserBox()->setText("tester");
-  login->getPasswordBox()->setText("matkhau1");
-  login->doLogin();
-  ASSERT_TRUE(stepUntil([&] { return harness_->runningScene() != login; }));
-  GMCommon::getInstance()->meData.gameId = 5;
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  harness_->runScene(lobby);
-  GMSendData::getInstance()->enterZone(5, 0);
-  ASSERT_TRUE(stepUntil([&] { return !lobby->getTiles().empty(); }));
-  harness_->advance(2.0);
+  GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 5);
+  ASSERT_NE(lobby, nullptr);
 
   // The bots' table.
   GMItemTable* bots = nullptr;
