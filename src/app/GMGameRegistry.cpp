@@ -2,6 +2,7 @@
 
 #include "casino/baccarat/GameScene.h"
 #include "casino/xocdia/GameScene.h"
+#include "games/betting/GMBaCayScene.h"
 #include "games/betting/GMLiengBuyIn.h"
 #include "games/betting/GMLiengScene.h"
 #include "games/betting/PokerScene.h"
@@ -43,4 +44,6 @@ void registerGames() {
   GMSelectGame::setTableSceneCreator(9, newScene<GMLiengScene>);
   GMSelectGame::setBetHandOver(9, [](double bet) { GMLiengBuyIn::lminMoney = 2 * bet; });
   GMSelectGame::setTableSceneCreator(16, newScene<baccarat::GameScene>);
+  GMSelectGame::setTableSceneCreator(11, newScene<GMBaCayScene>);
+  GMSelectGame::setBetHandOver(11, [](double bet) { GMBaCayScene::lmoneyTable = bet; });
 }

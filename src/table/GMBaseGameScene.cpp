@@ -3,8 +3,10 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMEngine.h"
+#include "core/GMImageManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/ImageView.h"
 #include "net/GMCommandID.h"
@@ -15,6 +17,7 @@
 #include "table/GMBaseUser.h"
 #include "table/GMDialogInvite.h"
 #include "table/GMUserInfoUI.h"
+#include "ui/GMButtonFrame.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMChatToast.h"
 #include "ui/GMHooks.h"
@@ -255,6 +258,45 @@ void GMBaseGameScene::backToLobby(const std::string& toastKey) {
   }
   if (lobby) GMCommon::getInstance()->replaceScene(this, lobby);
   GMSendData::getInstance()->enterZone(GMCommon::getInstance()->meData.gameId, 0);
+}
+
+void GMBaseGameScene::addTableBackground() {
+  engine::Sprite* background = GMImageManager::getInstance()->sprite("bg_all.png");
+  if (!background) return;
+  background->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
+  addChild(background, -10);
+  engine::Sprite* plate = GMImageManager::getInstance()->sprite(kKeyPhom, "name_center_all.png");
+  if (!plate) return;
+  plate->setPosition(background->getContentSize().width / 2, background->getContentSize().height / 2);
+  background->addChild(plate);
+  if (engine::Label* name = engine::Label::createWithTTF(GMCommon::getInstance()->GetCurrentZone(), kFontSystem2BigBold, 44)) {
+    name->setTextColor(engine::Color4B(0, 51, 49, 255));
+    name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    plate->addChild(name);
+  }
+}
+
+GMButtonFrame* GMBaseGameScene::makeTableButton(const std::string& sheet, const std::string& frame,
+                                                const std::string& caption, std::function<void()> action) {
+  GMButtonFrame* button = GMButtonFrame::create(sheet, frame, sheet, frame);
+  if (!button) return nullptr;
+  button->setEnableSound(false);
+  button->setCascadeOpacityEnabled(true);
+  button->setVisible(false);
+  button->setPosition({640, -400});
+  if (!caption.empty())
+    if (engine::Label* label = engine::Label::createWithTTF(caption, kFontSystem2BigBold, 24)) {
+      label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+      label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
+      label->setName("caption");
+      button->addChild(label, 0, 0);
+    }
+  button->addTouchEventListener([button, action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
+    if (button->getOpacity() < 200) return;
+    button->setScale(type == engine::ui::Widget::TouchEventType::BEGAN ? 1.05f : 1.0f);
+    if (type == engine::ui::Widget::TouchEventType::ENDED && action) action();
+  });
+  return button;
 }
 
 std::string GMBaseGameScene::readChatLine(const std::string& body, double& userId) {

@@ -117,6 +117,14 @@ class GMBaseGameScene : public GMBaseScene {
     if (Seat* seat = findSeatById(seats, userId)) showChatBubble(seat, text);
   }
   static std::string readChatLine(const std::string& body, double& userId);
+
+  // The felt behind everything (z -10) with the game's name on its centre plate.
+  void addTableBackground();
+  // A table button of `frame` (sheet `sheet`), hidden and parked below the screen, not added:
+  // a caption (may be empty) centred on it; a press grows it a little and `action` runs on
+  // release. Below opacity 200 it takes no touches: that is how a table disables it.
+  static GMButtonFrame* makeTableButton(const std::string& sheet, const std::string& frame, const std::string& caption,
+                                        std::function<void()> action);
   void showChatBubble(GMBaseUser* seat, const std::string& text);
 
   double ownerId_ = -1;

@@ -13,6 +13,7 @@
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "games/phom_maubinh/GMPhomScene.h"
 #include "games/betting/GMLiengScene.h"
+#include "games/betting/GMBaCayScene.h"
 #include "games/phom_maubinh/GMMauBinhScene.h"
 #include "games/betting/PokerScene.h"
 #include "games/betting/XiToScene.h"
@@ -80,6 +81,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"sam table", []() -> GMBaseScene* { return GMSamScene::create(); }},
       {"lieng table", []() -> GMBaseScene* { return GMLiengScene::create(); }},
       {"baccarat table", []() -> GMBaseScene* { return baccarat::GameScene::create(); }},
+      {"ba cay table", []() -> GMBaseScene* { return GMBaCayScene::create(); }},
   };
   return scenes;
 }

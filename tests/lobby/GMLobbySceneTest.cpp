@@ -440,3 +440,22 @@ TEST_F(GMLobbySceneTest, ARegisteredTableSceneOpensOnEveryWayIntoATable) {
   }
   lobby->release();
 }
+
+TEST_F(GMLobbySceneTest, APickedTablesBetIsHandedOverBeforeItsSceneIsMade) {
+  double handed = 0, seenByTheScene = -1;
+  GMSelectGame::setBetHandOver(5, [&](double bet) { handed = bet; });
+  giveTableScene(5, [&] {
+    seenByTheScene = handed;
+    return GMBaseScene::create();
+  });
+  GMLobbyScene* lobby = openLobby();
+  for (auto [number, bet] : {std::pair{6, 500.0}, std::pair{0, 1000.0}}) {
+    GMItemTable* tile = tileOf(lobby, number, bet);
+    ASSERT_NE(tile, nullptr);
+    tile->getCallBackEnterTable()(tile);
+    EXPECT_EQ(seenByTheScene, bet) << number;
+  }
+  GMSelectGame::setBetHandOver(5, nullptr);
+  GMSelectGame::handOverBet(5, 1);  // nobody takes it any more
+  EXPECT_EQ(handed, 1000);
+}

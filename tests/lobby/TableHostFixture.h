@@ -61,8 +61,7 @@ class TableHostFixture : public LobbyFixture {
   // sent lands before the client's time moves on.
   void advanceBoth(double seconds) {
     for (double t = 0; t < seconds; t += 0.25) {
-      clock_->advance(0.25);
-      tables_->tick();
+      advanceHost(0.25);
       for (int i = 0; i < 40; ++i) {
         harness_->step(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -208,14 +208,7 @@ void MauBinhDealer::deal(TableContext& ctx) {
   comparing_ = false;
   for (const TableSeat& s : ctx.table().seats)
     if (s.inHand) players_.push_back(s.id);
-  std::vector<int> deck(52);
-  if (!decks_.empty()) {
-    deck = decks_[static_cast<size_t>(dealt_) % decks_.size()];
-  } else {
-    std::iota(deck.begin(), deck.end(), 1);
-    std::shuffle(deck.begin(), deck.end(), ctx.rng());
-  }
-  ++dealt_;
+  const std::vector<int> deck = nextDeck(decks_, dealt_, ctx.rng());
   std::string ids;
   for (size_t i = 0; i < players_.size() && i < 4; ++i) {
     Hand& h = hands_[players_[i]];

@@ -206,6 +206,9 @@ struct TableHost::State {
       return seat ? s.applyMoney(t, *seat, delta) : 0;
     }
     void finishHand(const std::vector<std::pair<double, double>>& changes) override { s.finishHand(t, changes); }
+    void setOwner(double user) override {
+      if (t.view.seat(user)) t.view.owner = user;
+    }
     void log(const std::string& line) override {
       std::printf("[tables] %d/%d: %s\n", t.view.gameId, t.view.number, line.c_str());
       std::fflush(stdout);

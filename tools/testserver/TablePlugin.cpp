@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <numeric>
 
 namespace testserver {
 
@@ -61,6 +62,16 @@ std::vector<std::vector<int>> scriptedDecks(const std::string& gameJson) {
     if (cards.size() == 52) decks.push_back(cards);
   }
   return decks;
+std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng) {
+  std::vector<int> deck(52);
+  if (!scripted.empty()) {
+    deck = scripted[static_cast<size_t>(dealt) % scripted.size()];
+  } else {
+    std::iota(deck.begin(), deck.end(), 1);
+    std::shuffle(deck.begin(), deck.end(), rng);
+  }
+  ++dealt;
+  return deck;
 }
 
 const TableSeat* TableView::seat(double user) const {

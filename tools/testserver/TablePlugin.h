@@ -66,6 +66,9 @@ std::vector<int> parseCardIds(const std::string& text);
 // The "decks" member of a game entry (JSON text): lists of the 52 card ids 1..52 for the dealer
 // to deal in order instead of shuffling. A list that is not a whole deck of such ids is dropped.
 std::vector<std::vector<int>> scriptedDecks(const std::string& gameJson);
+// A dealer's next deck: its scenario's decks in turn (`dealt` counts them), else the 52 card ids
+// shuffled.
+std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng);
 
 // Someone on a seat or watching.
 struct TableSeat {
@@ -158,6 +161,9 @@ class TableContext {
   // Ends the hand: the host moves each change in the balances, flags leavers and players out of
   // money, sends `endOfHand`'s body as "1114" to all, then seats spectators in order.
   virtual void finishHand(const std::vector<std::pair<double, double>>& changes) = 0;
+  // Hands the table to another seated player, for a game whose owner is its banker and whose
+  // bank changes hands. A context that keeps no owner may ignore it.
+  virtual void setOwner(double user) { (void)user; }
   virtual void log(const std::string& line) = 0;
 };
 

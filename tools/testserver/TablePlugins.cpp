@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "tools/testserver/BaCayDealer.h"
 #include "tools/testserver/BaccaratDealer.h"
 #include "tools/testserver/LiengDealer.h"
 #include "tools/testserver/MauBinhDealer.h"
@@ -19,6 +20,7 @@ void addDefaultTablePlugins(TableHost& host) {
   host.addGame(5, [](const GameConfig& c) { return std::make_unique<TienLenDealer>(c); });
   host.addGame(14, [](const GameConfig& c) { return std::make_unique<MauBinhDealer>(c); });
   host.addGame(16, [](const GameConfig& c) { return std::make_unique<BaccaratDealer>(c); });
+  host.addGame(11, [](const GameConfig& c) { return std::make_unique<BaCayDealer>(c); });
   host.addGame(4, [](const GameConfig& c) { return std::make_unique<PhomDealer>(c); });
   host.addGame(10, [](const GameConfig& c) { return std::make_unique<XocDiaDealer>(c); });
   host.addGame(15, [](const GameConfig& c) { return std::make_unique<PokerDealer>(c); });

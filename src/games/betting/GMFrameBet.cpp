@@ -47,6 +47,8 @@ void GMFrameBet::setValueBet(double amount) {
     steps.push_back(engine::CallFunc::create([this, value] { label_->setString(GMCommon::convertMoney(value)); }));
   }
   shown_ = amount;
+  // The same amount again while a count runs: the count stops, so the label takes it at once.
+  if (steps.empty()) label_->setString(GMCommon::convertMoney(amount));
   if (!steps.empty()) label_->runAction(engine::Sequence::createWithVector(steps));
 }
 

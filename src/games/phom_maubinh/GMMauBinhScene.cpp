@@ -190,23 +190,9 @@ bool GMMauBinhScene::init() {
 }
 
 GMButtonFrame* GMMauBinhScene::createButtonUI(int image, const std::string& text, std::function<void()> callback) {
-  const std::string frame = "phom_button_" + std::to_string(image) + ".png";
-  GMButtonFrame* button = GMButtonFrame::create(kKeyPhom, frame, kKeyPhom, frame);
+  GMButtonFrame* button =
+      makeTableButton(kKeyPhom, "phom_button_" + std::to_string(image) + ".png", text, std::move(callback));
   if (!button) return nullptr;
-  button->setEnableSound(false);
-  button->setCascadeOpacityEnabled(true);
-  button->setVisible(false);
-  button->setPosition({640, -400});
-  if (engine::Label* label = engine::Label::createWithTTF(text, kFontSystem2BigBold, 24)) {
-    label->enableOutline(kBlack, 2);
-    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    button->addChild(label, 0, 0);
-  }
-  button->addTouchEventListener([button, callback = std::move(callback)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (button->getOpacity() < 200) return;
-    button->setScale(type == engine::ui::Widget::TouchEventType::BEGAN ? 1.05f : 1.0f);
-    if (type == engine::ui::Widget::TouchEventType::ENDED && callback) callback();
-  });
   addChild(button, 150);
   return button;
 }
@@ -221,19 +207,7 @@ void GMMauBinhScene::onEnter() {
   GMImageManager* images = GMImageManager::getInstance();
   const engine::Vec2 centre{getVisibleSize().width / 2, getVisibleSize().height / 2};
 
-  if (engine::Sprite* background = engine::Sprite::create("bg_all.png")) {
-    background->setPosition(centre);
-    addChild(background, -10);
-    if (engine::Sprite* plate = images->sprite(kKeyPhom, "name_center_all.png")) {
-      plate->setPosition(background->getContentSize().width / 2, background->getContentSize().height / 2);
-      background->addChild(plate);
-      if (engine::Label* zone = engine::Label::createWithTTF(c->GetCurrentZone(), kFontSystem2BigBold, 44)) {
-        zone->setTextColor({0, 51, 49, 255});
-        zone->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        plate->addChild(zone);
-      }
-    }
-  }
+  addTableBackground();
   showDialogWaiting();
 
   for (int i = 0; i < 4; ++i) {

@@ -230,22 +230,9 @@ bool GMPhomScene::init() {
 void GMPhomScene::onEnter() {
   setEnableReadyButton(true);
   GMBaseGameScene::onEnter();
-  GMCommon* common = GMCommon::getInstance();
   const engine::Size size = getVisibleSize();
   const float w = size.width, h = size.height;
-  if (engine::Sprite* bg = GMImageManager::getInstance()->sprite("bg_all.png")) {
-    bg->setPosition(w / 2, h / 2);
-    addChild(bg, -10);
-    if (engine::Sprite* plate = GMImageManager::getInstance()->sprite(kKeyPhom, "name_center_all.png")) {
-      plate->setPosition(bg->getContentSize().width / 2, bg->getContentSize().height / 2);
-      bg->addChild(plate);
-      if (engine::Label* name = engine::Label::createWithTTF(common->GetCurrentZone(), kFontSystem2BigBold, 44)) {
-        name->setTextColor(engine::Color4B(0, 51, 49, 255));
-        name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        plate->addChild(name);
-      }
-    }
-  }
+  addTableBackground();
   mPosUsers = {{w / 2, 120}, {w - 90, 405}, {w / 2, h - 80}, {90, 405}};
   mPosCardsHand = {{750, 120}, {1080, 405}, {530, 720}, {200, 405}};
   mPosCardsEat = {{765, 120}, {1065, 405}, {515, 720}, {215, 405}};
@@ -1685,32 +1672,10 @@ void GMPhomScene::onReset() {
 // ---- the player's buttons and touches -------------------------------------------------------------------
 
 GMButtonFrame* GMPhomScene::createButtonUI(int kind, const std::string& text, void (GMPhomScene::*callback)()) {
-  char frame[32];
-  std::snprintf(frame, sizeof frame, "phom_button_%d.png", kind);
-  GMButtonFrame* button = GMButtonFrame::create(kKeyPhom, frame, kKeyPhom, frame);
+  GMButtonFrame* button = makeTableButton(kKeyPhom, "phom_button_" + std::to_string(kind) + ".png", text,
+                                          [this, callback] { (this->*callback)(); });
   if (!button) return nullptr;
-  button->setEnableSound(false);
-  button->setCascadeOpacityEnabled(true);
   addChild(button, 200);
-  button->setVisible(false);
-  button->setPosition({640, -400});
-  if (engine::Label* label = engine::Label::createWithTTF(text, kFontSystem2BigBold, 24)) {
-    label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
-    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    button->addChild(label, 0, 0);
-  }
-  button->addTouchEventListener([this, button, callback](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    // A dimmed button is shown but not active.
-    if (button->getOpacity() < 200) return;
-    switch (type) {
-      case engine::ui::Widget::TouchEventType::BEGAN: button->setScale(1.05f); break;
-      case engine::ui::Widget::TouchEventType::ENDED:
-        button->setScale(1.0f);
-        (this->*callback)();
-        break;
-      default: button->setScale(1.0f); break;
-    }
-  });
   if (!text.empty()) mListBtn.push_back(button);
   return button;
 }

@@ -110,20 +110,7 @@ void GMTienLenScene::buildScreen() {
   const float w = getVisibleSize().width, h = getVisibleSize().height;
   const float cy = kPhomPositionCardsCenter.y;
   GMCommon* common = GMCommon::getInstance();
-  if (engine::Sprite* background = GMImageManager::getInstance()->sprite("bg_all.png")) {
-    background->setPosition(w / 2, h / 2);
-    addChild(background, -10);
-    if (engine::Sprite* plate = sheetSprite(kKeyPhom, "name_center_all.png")) {
-      const engine::Size size = background->getContentSize();
-      plate->setPosition(size.width / 2, size.height / 2);
-      background->addChild(plate);
-      if (engine::Label* name = engine::Label::createWithTTF(common->GetCurrentZone(), kFontSystem2BigBold, 44)) {
-        name->setTextColor(engine::Color4B(0, 51, 49, 255));
-        name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        plate->addChild(name);
-      }
-    }
-  }
+  addTableBackground();
   const engine::Vec2 places[kSeatCount] = {{w / 2, 120}, {w - 90, cy + 50}, {w / 2, h - 80}, {90, cy + 50}};
   const engine::Vec2 counts[kSeatCount] = {{w / 2 + 110, 120}, {w - 200, cy}, {w / 2 - 110, h - 80}, {200, cy}};
   for (int i = 0; i < kSeatCount; ++i) {
@@ -167,26 +154,11 @@ void GMTienLenScene::buildScreen() {
 }
 
 GMButtonFrame* GMTienLenScene::createButton(int frame, const std::string& caption, std::function<void()> action) {
-  const std::string name = "phom_button_" + std::to_string(frame) + ".png";
-  GMButtonFrame* button = GMButtonFrame::create(kKeyPhom, name, kKeyPhom, name);
+  GMButtonFrame* button =
+      makeTableButton(kKeyPhom, "phom_button_" + std::to_string(frame) + ".png", caption, std::move(action));
   if (!button) return nullptr;
-  button->setCascadeOpacityEnabled(true);
+  button->setEnableSound(true);  // this table's buttons click
   addChild(button, 199);
-  button->setVisible(false);
-  button->setPosition(640, -400);
-  if (engine::Label* label = engine::Label::createWithTTF(caption, kFontSystem2BigBold, 24)) {
-    label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
-    label->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
-    label->setName("caption");
-    button->addChild(label);
-  }
-  // A button below opacity 200 is disabled: it neither grows nor acts.
-  button->addTouchEventListener([button, action = std::move(action)](engine::Ref*, engine::ui::Widget::TouchEventType type) {
-    if (button->getOpacity() < 200) return;
-    using Type = engine::ui::Widget::TouchEventType;
-    button->setScale(type == Type::BEGAN ? 1.05f : 1.0f);
-    if (type == Type::ENDED && action) action();
-  });
   buttons_.push_back(button);
   return button;
 }

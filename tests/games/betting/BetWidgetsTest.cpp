@@ -66,6 +66,13 @@ TEST_F(BetWidgetsTest, BetFrameCountsFromTheAmountItShowedLast) {
   harness().advance(0.5);
   EXPECT_EQ(frame->amountLabel()->getString(), GMCommon::convertMoney(15000));
   EXPECT_EQ(frame->shownAmount(), 15000);
+  // The same amount again in the middle of a count ends on it, not on the count's step.
+  frame->setValueBet(0);
+  harness().advance(0.15);
+  frame->setValueBet(20000);
+  frame->setValueBet(20000);
+  harness().advance(0.6);
+  EXPECT_EQ(frame->amountLabel()->getString(), GMCommon::convertMoney(20000));
 }
 
 TEST_F(BetWidgetsTest, BetFrameSidesFollowTheSeat) {

@@ -50,6 +50,7 @@ class RecordingContext : public TableContext {
   void afterThink(double, std::function<void(TableContext&)> call) override { later.push_back({clock + 1, call}); }
   double moveMoney(double, double delta) override { return delta; }
   void finishHand(const std::vector<std::pair<double, double>>& c) override { changes = c; }
+  void setOwner(double user) override { view.owner = user; }
   void log(const std::string&) override {}
 
   // Runs the delayed calls due by `until`, in time order, recording when each ran.
