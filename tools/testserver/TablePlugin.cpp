@@ -62,6 +62,8 @@ std::vector<std::vector<int>> scriptedDecks(const std::string& gameJson) {
     if (cards.size() == 52) decks.push_back(cards);
   }
   return decks;
+}
+
 std::vector<int> nextDeck(const std::vector<std::vector<int>>& scripted, int& dealt, std::mt19937& rng) {
   std::vector<int> deck(52);
   if (!scripted.empty()) {
