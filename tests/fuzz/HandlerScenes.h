@@ -18,6 +18,7 @@
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/Baucua.h"
+#include "mini/SlotsNew1.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -62,6 +63,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"tien len table", []() -> GMBaseScene* { return GMTienLenScene::create(); }},
       {"phom table", []() -> GMBaseScene* { return GMPhomScene::create(); }},
       {"mau binh table", []() -> GMBaseScene* { return GMMauBinhScene::create(); }},
+      {"five-reel slot", []() -> GMBaseScene* { return SlotsNew1::create(); }},
   };
   return scenes;
 }
