@@ -10,12 +10,14 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMKeepAlive.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Label.h"
+#include "engine/render/LayerColor.h"
 #include "engine/render/Scale9Sprite.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
@@ -41,7 +43,6 @@ const std::string kSheet2 = "slot2.plist";
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kMagenta{255, 0, 255};
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Color3B kBlack{0, 0, 0};
 constexpr int kTagRound = 302;  // the end-of-spin sequence
 constexpr int kTagKeepAlive = 303;
 constexpr float kPopupTime = 0.2f;
@@ -149,11 +150,11 @@ void SlotsNew1::callbackLoadingRes(const std::string&, const std::string&) {
   }
   const PlistLoad next = loadQueue_.front();
   loadQueue_.pop();
-  retain();  // the sheet may finish after the scene is gone
-  GMImageManager::getInstance()->load_plist(next.plist, next.key, [this](const std::string& plist, const std::string& key) {
-    if (getReferenceCount() > 1) callbackLoadingRes(plist, key);
-    release();
-  });
+  // The sheet may finish after the player left: the scene stays alive until then.
+  GMImageManager::getInstance()->load_plist(next.plist, next.key,
+                                            [this, hold = GMKeepAlive<SlotsNew1>(this)](const std::string& plist, const std::string& key) {
+                                              if (getReferenceCount() > 1) callbackLoadingRes(plist, key);
+                                            });
 }
 
 void SlotsNew1::loadFinish() {
@@ -163,10 +164,8 @@ void SlotsNew1::loadFinish() {
   machine_ = frameSprite(kSheet2, "slot_khungxanh.png");
   machine_->setPosition(554, 403);
   addChild(machine_);
-  auto* dimmer = slicedSprite(kKeyXocDia, "xd_brown_ratio.png", {1280, 800});
-  dimmer->setColor(kBlack);
-  dimmer->setOpacity(150);
-  dimmer->setPosition(640, 400);
+  // A plain layer: the 48-pixel plate stretched over the whole screen drew with seams.
+  auto* dimmer = engine::LayerColor::create({0, 0, 0, 150}, 1280, 800);
   dimmer->setVisible(false);
   addChild(dimmer, 10);
   dimmer_ = dimmer;
@@ -313,9 +312,7 @@ void SlotsNew1::initBottomBar() {
 
 void SlotsNew1::initBanners() {
   // The jackpot overlay.
-  auto* overlay = slicedSprite(kSheet1, "slot_blur.png", {1280, 800});
-  overlay->setColor(kBlack);
-  overlay->setPosition(640, 400);
+  auto* overlay = engine::LayerColor::create({0, 0, 0, 200}, 1280, 800);
   overlay->setVisible(false);
   addChild(overlay, 15);
   engine::Sprite* glow = frameSprite(kKeyPhom, "phom_light_effect.png");

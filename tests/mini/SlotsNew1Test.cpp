@@ -90,15 +90,15 @@ TEST_F(SlotsNew1Scene, ARealSpinSendsTheBetAndChargesTheSpinItWasSent) {
   scene_->tuQuay();  // nothing more starts while a spin runs
   scene_->dungTuQuay();
   while (scene_->getReel(0).counter() < 3) harness_->step();
-  result(kGrid, 0, "1,3", 49000);
+  result(kGrid, 0, "1,3", 50000);
   EXPECT_EQ(scene_->getStopTarget(), 8);
   EXPECT_EQ(GMCommon::getInstance()->meData.money, 1500000 - 20000);
   harness_->advance(6);
-  EXPECT_FALSE(scene_->getBigWinBanner()->isVisible());
-  EXPECT_TRUE(scene_->getWinBanner()->isVisible());
-  EXPECT_EQ(scene_->getBannerAmount(1)->getString(), "49.000");
-  EXPECT_EQ(title("lastWin"), GMCommon::convertMoney(49000));
-  EXPECT_EQ(GMCommon::getInstance()->meData.money, 1500000 - 20000 + 49000);
+  // 50 times the spin's bet is a big win, though the bet button shows 10.000 now.
+  EXPECT_TRUE(scene_->getBigWinBanner()->isVisible());
+  EXPECT_EQ(scene_->getBannerAmount(0)->getString(), "50.000");
+  EXPECT_EQ(title("lastWin"), GMCommon::convertMoney(50000));
+  EXPECT_EQ(GMCommon::getInstance()->meData.money, 1500000 - 20000 + 50000);
   // The first reel rests on the result: 6 top, 5 middle, 6 bottom.
   EXPECT_EQ(scene_->shownSymbol(0, 0), 6);
   EXPECT_EQ(scene_->shownSymbol(0, 1), 5);
@@ -135,25 +135,33 @@ TEST_F(SlotsNew1Scene, AnswerRuleAndForeignOrRefusedResults) {
   EXPECT_FALSE(scene_->getSpinning());
 }
 
-TEST_F(SlotsNew1Scene, BigWinsAndJackpotsHoldFiveSeconds) {
+TEST_F(SlotsNew1Scene, BannersByWinAndTheirHoldTimes) {
   struct Case {
-    int type, win;
-    bool big, jackpot;
-    const char* lastWin;
-  } cases[] = {{0, 5000, true, false, "5K"}, {-1, 700000, false, true, nullptr}};
+    int type, amount;
+    bool big, win, jackpot;
+    float hold;
+  } cases[] = {{0, 5000, true, false, false, 5}, {0, 4900, false, true, false, 3}, {-1, 700000, false, false, true, 5}};
+  auto anyBanner = [this] {
+    return scene_->getBigWinBanner()->isVisible() || scene_->getWinBanner()->isVisible() ||
+           scene_->getJackpotOverlay()->isVisible();
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
     const std::string before = title("lastWin");
     spinUntilCounter(2);
-    result(kGrid, c.type, "2", c.win);
+    result(kGrid, c.type, "2", c.amount);
     while (!scene_->getLine(2)->isVisible()) harness_->step();  // the reels stopped
     harness_->advance(1.1);
     EXPECT_EQ(scene_->getBigWinBanner()->isVisible(), c.big);
+    EXPECT_EQ(scene_->getWinBanner()->isVisible(), c.win);
     EXPECT_EQ(scene_->getJackpotOverlay()->isVisible(), c.jackpot);
-    EXPECT_TRUE(scene_->getDimmer()->isVisible());
-    EXPECT_EQ(title("lastWin"), c.lastWin ? GMCommon::convertMoney(c.win) : before);
-    harness_->advance(4.7);
-    EXPECT_TRUE(scene_->getDimmer()->isVisible()) << c.win;
-    harness_->advance(0.4);
+    EXPECT_EQ(scene_->getDimmer()->isVisible(), c.big || c.jackpot);
+    // A jackpot leaves the last-win button as it was.
+    EXPECT_EQ(title("lastWin"), c.jackpot ? before : GMCommon::convertMoney(c.amount));
+    harness_->advance(c.hold - 0.4);
+    EXPECT_TRUE(anyBanner());
+    harness_->advance(0.5);
+    EXPECT_FALSE(anyBanner());
     EXPECT_FALSE(scene_->getDimmer()->isVisible());
     EXPECT_FALSE(scene_->getSpinning());
   }
