@@ -942,7 +942,8 @@ void SlotsNew1::initBangThuong() {
   }
   for (float x : {300.f, 400.f, 500.f, 600.f, 700.f}) {
     engine::Sprite* crown = frameSprite(kSheet1, "slot_item3.png");
-    crown->setScale(0.75f);
+    // Our symbol pictures are drawn for the 165-wide reel cells: smaller here, side by side.
+    crown->setScale(0.6f);
     crown->setPosition(x, 517);
     background->addChild(crown);
   }
@@ -951,6 +952,7 @@ void SlotsNew1::initBangThuong() {
                                                    {7, 426, 135}, {2, 740, 335}, {1, 740, 145}};
   for (const auto& [symbol, x, y] : symbols) {
     engine::Sprite* picture = frameSprite(kSheet1, symbolFrame(symbol));
+    picture->setScale(0.8f);
     picture->setPosition(x, y);
     background->addChild(picture);
   }

@@ -351,6 +351,19 @@ TEST_F(SlotsNew1Scene, ScreensIdleAndWithABanner) {
   settle();
   ASSERT_TRUE(engine::Screenshot::drawNow());
   shoot("slots_new1_picker.png");
+  tap("pickerClose");
+  tap("payTable");
+  tap("setting");
+  settle();
+  ASSERT_TRUE(engine::Screenshot::drawNow());
+  shoot("slots_new1_pay_table.png");
+  tap("setting");
+  tap("payClose");
+  scene_->onLoadRankSuccess(R"({"data":[{"acc":"vuasongbac","money":152000000},{"acc":"thantai88","money":98500000}]})");
+  tap("ranking");
+  settle();
+  ASSERT_TRUE(engine::Screenshot::drawNow());
+  shoot("slots_new1_ranking.png");
 }
 
 }  // namespace
