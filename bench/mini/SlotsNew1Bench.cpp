@@ -45,13 +45,18 @@ void BM_SlotsNew1SpinningFrame(benchmark::State& state) {
   if (!machine) return;
   GMCommon::getInstance()->meData.money = 1e9;
   machine->quay();  // no server: the reels turn for the answer
-  harness.advance(2);  // every reel started and wrapped once
-  const long before = g_allocations.load();
-  for (auto _ : state) machine->updateReels(1.0f / 60);
-  const long allocations = g_allocations.load() - before;
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+  // Every reel started and wrapped, and the scene's own start-up timers (about 7 s in) are past.
+  harness.advance(10);
+  // A minute of the machine's frames on this thread, counted outside the timing loop (the loop's
+  // own start allocates).
+  const long before = g_threadAllocations;
+  for (int frame = 0; frame < 3600; ++frame) machine->updateReels(1.0f / 60);
+  const long allocations = g_threadAllocations - before;
+  if (!machine->getSpinning() || machine->getReel(4).counter() < 100) state.SkipWithError("the reels are not turning");
+  state.counters["allocs_per_minute"] = benchmark::Counter(static_cast<double>(allocations));
   if (allocations != 0) state.SkipWithError("the turning reels allocated");
+  machine->setStopTarget(1 << 30);  // the timed frames go on turning however many there are
+  for (auto _ : state) machine->updateReels(1.0f / 60);
 }
 BENCHMARK(BM_SlotsNew1SpinningFrame)->Unit(benchmark::kMicrosecond);
 
