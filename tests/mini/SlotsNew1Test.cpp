@@ -51,8 +51,10 @@ class SlotsNew1Scene : public TableClientFixture<SlotsNew1> {
   // Presses spin and lets the first reel turn until its counter reaches `counter`.
   void spinUntilCounter(int counter) {
     scene_->quay();
-    while (scene_->getReel(0).counter() < counter) harness_->step();
+    while (onMachine() && scene_->getReel(0).counter() < counter) harness_->step();
+    ASSERT_TRUE(onMachine()) << "another scene took over";
   }
+  bool onMachine() const { return harness_->runningScene() == scene_; }
   void tap(const std::string& button) { tapOn(scene_->getButton(button)); harness_->step(); }
   std::string title(const std::string& button) { return scene_->getButton(button)->getTitleText(); }
   // Reels stopped and the round over.
