@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/net/HttpClient.h"
 #include "engine/render/Label.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/testing/Screenshot.h"
@@ -31,6 +32,11 @@ class SlotsNew1Scene : public TableClientFixture<SlotsNew1> {
     TableClientFixture::SetUp();
     ASSERT_TRUE(scene_->isLoaded());
     ASSERT_EQ(sent("2510").at(0), (std::vector<std::string>{"1001", "1"}));
+  }
+  void TearDown() override {
+    // A page request still out (the page host may not answer) lets go of the scene it holds.
+    engine::HttpClient::destroyInstance();
+    TableClientFixture::TearDown();
   }
 
   void reply(const std::string& cmd, bool success, const std::vector<std::string>& fields) {
