@@ -2,27 +2,13 @@
 // table with cards and chips in flight does.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/action/ActionEase.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/Harness.h"
 
-// Counts heap allocations, to show that a steady frame makes none.
-std::atomic<long> g_allocations{0};
-
-// Out of line, so the compiler does not pair the inner malloc with the library's deletes.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "../AllocationCounter.h"
 
 namespace {
 

@@ -23,17 +23,9 @@
 #include "net/GMJsonMessage.h"
 #include "ui/GMBaseScene.h"
 
-namespace {
+#include "BenchSheets.h"
 
-bool loadSheet(engine::Harness& harness, const std::string& plist, const std::string& key) {
-  bool done = GMImageManager::getInstance()->plistLoaded(plist);
-  GMImageManager::getInstance()->load_plist(plist, key, [&done](const std::string&, const std::string&) { done = true; });
-  for (int i = 0; i < 5000 && !done; ++i) {
-    harness.step();
-    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return done;
-}
+namespace {
 
 void BM_TaiXiuWindowWithRoadCharts(benchmark::State& state) {
   engine::setLogEcho(false);

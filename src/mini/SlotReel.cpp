@@ -8,6 +8,12 @@ Reel::Reel(int sprites, int visible) : visible_(visible), rows_(static_cast<size
 
 std::vector<int> Reel::step(int target, const std::vector<int>& result, const std::function<int()>& random) {
   std::vector<int> wrapped;
+  stepInto(target, result, random, wrapped);
+  return wrapped;
+}
+
+void Reel::stepInto(int target, const std::vector<int>& result, const std::function<int()>& random, std::vector<int>& wrapped) {
+  wrapped.clear();
   const int top = sprites() - 1;
   const int firstShown = sprites() - visible_;
   for (int k = 0; k < sprites(); ++k) {
@@ -22,7 +28,6 @@ std::vector<int> Reel::step(int target, const std::vector<int>& result, const st
     }
     if (k == 0) ++counter_;
   }
-  return wrapped;
 }
 
 bool Reel::placesResultNext(int target) const {

@@ -30,6 +30,9 @@ class Reel {
   // One step of every sprite, in sprite order. `result` holds the visible rows' symbols from the
   // bottom up; `random` draws a symbol. Returns the sprites that wrapped in this step.
   std::vector<int> step(int target, const std::vector<int>& result, const std::function<int()>& random);
+  // The same step, the wrapped sprites written into `wrapped` (cleared first), so a caller that
+  // keeps the list steps without allocating.
+  void stepInto(int target, const std::vector<int>& result, const std::function<int()>& random, std::vector<int>& wrapped);
   bool done(int target) const { return counter_ >= target; }
   // True when the next step places result symbols (the last turn and the first visible
   // sprite about to wrap): the moment to settle a result that never came.

@@ -28,6 +28,7 @@
 #include "mini/PhucSinh.h"
 #include "mini/Caothap.h"
 #include "mini/Poker.h"
+#include "mini/SlotsNew1.h"
 #include "mini/TaiXiu.h"
 #include "tests/table/TestTableScene.h"
 #include "ui/GMBaseScene.h"
@@ -82,6 +83,7 @@ inline const std::vector<HandlerScene>& handlerScenes() {
       {"lieng table", []() -> GMBaseScene* { return GMLiengScene::create(); }},
       {"baccarat table", []() -> GMBaseScene* { return baccarat::GameScene::create(); }},
       {"ba cay table", []() -> GMBaseScene* { return GMBaCayScene::create(); }},
+      {"five-reel slot", []() -> GMBaseScene* { return SlotsNew1::create(); }},
   };
   return scenes;
 }

@@ -20,6 +20,7 @@
 
 #include "tools/testserver/AccountBook.h"
 #include "tools/testserver/AccountDesk.h"
+#include "tools/testserver/FiveReelHost.h"
 #include "tools/testserver/BauCuaRounds.h"
 #include "tools/testserver/CaoThapRounds.h"
 #include "tools/testserver/MiniPokerRounds.h"
@@ -162,6 +163,8 @@ int main(int argc, char** argv) {
     testserver::AccountDesk desk(accounts, signIn.tokens(), deskScenario);
     desk.setPrizeShop(signIn.prizeShop());
     desk.attach(gameServer);
+    // The five-reel slot machine plays on the game server against the same book.
+    testserver::FiveReelHost fiveReel(gameServer, desk);
     // The balances the mini-games move, as the game server reports them.
     gameServer.setLinkResponder("121002", [&desk](int link, const testserver::wire::Message&)
                                               -> std::optional<std::vector<testserver::Action>> {
