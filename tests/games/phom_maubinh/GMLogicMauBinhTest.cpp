@@ -105,13 +105,13 @@ TEST(GMLogicMauBinhTest, FoulsWhileArranging) {
 
 // Rankings are kept by card set: over every split of a hand, and again with repeated and
 // foreign ids in the chi, an arrangement's chi are what ranking each chi alone gives, and its
-// verdict is what comparing those chi gives. The second hand's pairs, trips and full houses
-// bring chi of one type face to face down to their kickers.
+// verdict is what comparing those chi gives. The second hand's two fours of a kind put pairs and
+// two pairs of the same ranks in two chi, so that kickers decide.
 TEST(GMLogicMauBinhTest, KeptRankingsMatchRankingEachChiAlone) {
   auto same = [](const GMChiData& a, const GMChiData& b) {
     return a.type == b.type && std::vector<int>(a.cards.begin(), a.cards.end()) == std::vector<int>(b.cards.begin(), b.cards.end());
   };
-  for (const char* text : {"6♠ 7♠ 9♠ 10♠ Q♠ 2♣ 4♣ 5♣ 9♣ Q♣ A♦ A♥ 3♦", "7♠ 7♥ 7♦ 9♣ 9♦ K♠ K♥ 4♣ 4♦ 2♠ 3♥ J♣ Q♦"}) {
+  for (const char* text : {"6♠ 7♠ 9♠ 10♠ Q♠ 2♣ 4♣ 5♣ 9♣ Q♣ A♦ A♥ 3♦", "9♠ 9♥ 9♦ 9♣ K♠ K♥ K♦ K♣ 4♣ 4♦ 2♠ 3♥ J♣"}) {
     const std::vector<int> hand = diagram::ids(text);
     int splits = 0, wrong = 0, fouls = 0, wrongVerdicts = 0;
     for (unsigned m1 = 0; m1 < (1u << 13); ++m1) {
