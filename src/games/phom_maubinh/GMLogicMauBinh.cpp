@@ -48,18 +48,15 @@ constexpr std::array<CardBits, 53> makeCardBits() {
 }
 constexpr std::array<CardBits, 53> kCardBits = makeCardBits();
 
-// A card id's grid bit, 0 for an id outside 1..52, without a branch.
-constexpr std::array<std::uint64_t, 64> makeCardBit64() {
-  std::array<std::uint64_t, 64> bits{};
+// A card id's grid bit, 0 for an id outside 1..52 (every such id reads the last, empty place).
+constexpr std::array<std::uint64_t, 54> makeCardBit64() {
+  std::array<std::uint64_t, 54> bits{};
   for (int id = 1; id <= 52; ++id) bits[id] = kCardBits[id].card;
   return bits;
 }
-constexpr std::array<std::uint64_t, 64> kCardBit64 = makeCardBit64();
+constexpr std::array<std::uint64_t, 54> kCardBit64 = makeCardBit64();
 
-inline std::uint64_t cardBit(int id) {
-  const auto u = static_cast<unsigned>(id);
-  return kCardBit64[u & 63] & (u < 64 ? ~std::uint64_t{0} : 0);
-}
+inline std::uint64_t cardBit(int id) { return kCardBit64[std::min(static_cast<unsigned>(id), 53u)]; }
 
 constexpr std::uint64_t kSuit1 = 0x1111111111111110ull;  // the keys of suit 1, ranks 1..13
 
