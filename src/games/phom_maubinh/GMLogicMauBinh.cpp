@@ -48,6 +48,16 @@ constexpr std::array<CardBits, 53> makeCardBits() {
 }
 constexpr std::array<CardBits, 53> kCardBits = makeCardBits();
 
+// A card id's grid bit, 0 for an id outside 1..52 (every such id reads the last, empty place).
+constexpr std::array<std::uint64_t, 54> makeCardBit64() {
+  std::array<std::uint64_t, 54> bits{};
+  for (int id = 1; id <= 52; ++id) bits[id] = kCardBits[id].card;
+  return bits;
+}
+constexpr std::array<std::uint64_t, 54> kCardBit64 = makeCardBit64();
+
+inline std::uint64_t cardBit(int id) { return kCardBit64[std::min(static_cast<unsigned>(id), 53u)]; }
+
 constexpr std::uint64_t kSuit1 = 0x1111111111111110ull;  // the keys of suit 1, ranks 1..13
 
 // The finders' grid, packed into a few machine words since ranking every split of a hand runs it
@@ -253,27 +263,73 @@ void rank(const Grid& g, GMChiData& chi) {
   chi.type = kChiHighCard;
 }
 
+// What decides between two chi of one type, as one number: checkBinhLung on two ranked chi of
+// five cards, or of five against three, is strength(lower) < strength(upper). Ranks sit four bits
+// apiece, the deciding card highest; a three-card chi leaves the places of its missing cards 0, so
+// equal top cards never make the five-card chi the weaker.
+std::uint32_t strength(const GMChiData& chi) {
+  const GMCardIds& c = chi.cards;
+  const int n = static_cast<int>(c.size());
+  if (n == 0) return 0;
+  auto r = [&](int i) { return static_cast<std::uint32_t>(kRanks[c[static_cast<std::size_t>(i)]]); };
+  // Ranks from the top card down, from index from, in places first..0.
+  auto fromTop = [&](int from, int first) {
+    std::uint32_t s = 0;
+    for (int k = 0; n - 1 - k >= from && first - k >= 0; ++k) s |= r(n - 1 - k) << (4 * (first - k));
+    return s;
+  };
+  switch (chi.type) {
+    case kChiHighCard:
+    case kChiFlush:
+      return fromTop(0, 4);
+    case kChiOnePair:
+      return r(0) << 12 | fromTop(2, 2);
+    case kChiTwoPairs:
+      return n < 5 ? 0 : r(0) << 8 | r(2) << 4 | r(n - 1);
+    case kChiThreeOfAKind:
+    case kChiFullHouse:
+    case kChiFourOfAKind:
+      return r(0);
+    default:  // straights
+      return r(n - 1);
+  }
+}
+
 // Ranking is a function of the set of cards alone, and a search of arrangements ranks the same
-// few thousand chi of one hand over and over (C(13,5) + C(13,3) of them): rankings are kept by
-// card set, per thread, in a direct-mapped table made on first use.
+// few thousand chi of one hand over and over (C(13,5) + C(13,3) of them): rankings of three- and
+// five-card chi are kept by card set, per thread, in a direct-mapped table made on first use.
+// An entry is 24 bytes (the card set, the type, the strength and the ids as bytes), so the part
+// of the table a search touches stays in the nearest caches.
 class ChiMemo {
  public:
-  void rank(std::span<const int> ids, GMChiData& chi) {
-    if (ids.size() > 13) {  // past the cap the grid decides which cards count
-      ::rank(Grid(ids), chi);
-      return;
-    }
-    // The set of cards as the grid would hold it: a repeat or a foreign id adds nothing.
+  // Ranks ids into chi and returns its strength.
+  std::uint32_t rank(std::span<const int> ids, GMChiData& chi) {
+    if (ids.size() > 13) return rankAlone(ids, chi);  // past the cap the grid decides which cards count
+    // The set of cards as the grid would hold it: a repeat or a foreign id adds nothing. The
+    // usual sizes get a loop of fixed count, which the compiler lays out without branches.
     std::uint64_t cards = 0;
-    for (int id : ids) cards |= id >= 1 && id <= 52 ? kCardBits[id].card : 0;
+    if (ids.size() == 5) {
+      for (std::size_t i = 0; i < 5; ++i) cards |= cardBit(ids[i]);
+    } else if (ids.size() == 3) {
+      for (std::size_t i = 0; i < 3; ++i) cards |= cardBit(ids[i]);
+    } else {
+      for (int id : ids) cards |= cardBit(id);
+    }
     const std::uint64_t key = cards | kFilled;
     const std::size_t slot = static_cast<std::size_t>((cards * 0x9E3779B97F4A7C15ull) >> (64 - kBits));
     Entry& e = entries_[slot];
     if (e.key != key) {
-      ::rank(Grid(ids), e.chi);
-      e.key = key;
+      const std::uint32_t s = rankAlone(ids, chi);
+      store(e, key, chi, s);
+      return s;
     }
-    chi = e.chi;
+    // Always five ids, the fixed count the compiler copies at once: the list holds thirteen and
+    // ids past its size are never read.
+    chi.cards.overwrite(e.n, [&](int* out, std::size_t) {
+      for (std::size_t k = 0; k < 5; ++k) out[k] = e.ids[k];
+    });
+    chi.type = e.type;
+    return e.strength;
   }
 
   static ChiMemo& forThisThread() {
@@ -282,14 +338,39 @@ class ChiMemo {
   }
 
  private:
-  static constexpr int kBits = 12;
+  static constexpr int kBits = 13;
   static constexpr std::uint64_t kFilled = std::uint64_t{1} << 63;  // above every card bit
   struct Entry {
     std::uint64_t key = 0;
-    GMChiData chi;
+    std::uint32_t strength = 0;
+    std::uint8_t type = 0;
+    std::uint8_t n = 0;
+    std::array<std::uint8_t, 5> ids{};
   };
+  static_assert(sizeof(Entry) == 24);
+
+  static std::uint32_t rankAlone(std::span<const int> ids, GMChiData& chi) {
+    ::rank(Grid(ids), chi);
+    return strength(chi);
+  }
+
+  // Keeps a ranked chi in e, or leaves e empty for a chi the entry cannot hold.
+  static void store(Entry& e, std::uint64_t key, const GMChiData& chi, std::uint32_t s) {
+    e.key = 0;
+    const std::size_t n = chi.cards.size();
+    if (n != 3 && n != 5) return;
+    e = {key, s, static_cast<std::uint8_t>(chi.type), static_cast<std::uint8_t>(n), {}};
+    for (std::size_t k = 0; k < n; ++k) e.ids[k] = static_cast<std::uint8_t>(chi.cards[k]);
+  }
+
   std::array<Entry, std::size_t{1} << kBits> entries_{};
 };
+
+// Whether the chi fall in strength, from their types and strengths (five, five and three cards).
+bool foulByStrength(int t1, int t2, int t3, std::uint32_t s1, std::uint32_t s2, std::uint32_t s3) {
+  if (t1 < t2 || t2 < t3 || t1 < t3) return true;
+  return (t1 == t2 && s1 < s2) || (t2 == t3 && s2 < s3);
+}
 
 // Three cards in a row by number, the Ace low (A-2-3) or high (Q-K-A), as the chi lists them
 // (rank ascending). An A-2-3 is put in its own order, Ace first.
@@ -577,18 +658,20 @@ GMBinhArrangement GMLogicMauBinh::computeStrongCardList(std::span<const int> chi
                                                         std::span<const int> chi3, bool promote) const {
   GMBinhArrangement a;
   ChiMemo& memo = ChiMemo::forThisThread();
-  memo.rank(chi1, a.chi1);
-  memo.rank(chi2, a.chi2);
-  memo.rank(chi3, a.chi3);
-  if (promote && promoteChi3(a.chi1, a.chi2, a.chi3)) {
+  const std::uint32_t s1 = memo.rank(chi1, a.chi1), s2 = memo.rank(chi2, a.chi2), s3 = memo.rank(chi3, a.chi3);
+  const bool mayPromote = a.chi1.type == a.chi2.type && a.chi1.type >= kChiStraight && a.chi1.type != kChiFullHouse &&
+                          a.chi1.type != kChiFourOfAKind;
+  if (promote && mayPromote && promoteChi3(a.chi1, a.chi2, a.chi3)) {
     // Three flushes or three straights: a special hand, whatever the order of its chi.
     GMCardIds all = a.chi1.cards;
     all.append(a.chi2.cards);
     all.append(a.chi3.cards);
     a.special = findSpecialCase(all, false).type;
-    if (a.special != kSpecialNone) return a;
+    if (a.special == kSpecialNone) a.foul = checkFoul(a.chi1, a.chi2, a.chi3);  // chi 3 has changed
+    return a;
   }
-  a.foul = checkFoul(a.chi1, a.chi2, a.chi3);
+  const bool usual = a.chi1.cards.size() == 5 && a.chi2.cards.size() == 5 && a.chi3.cards.size() == 3;
+  a.foul = usual ? foulByStrength(a.chi1.type, a.chi2.type, a.chi3.type, s1, s2, s3) : checkFoul(a.chi1, a.chi2, a.chi3);
   return a;
 }
 

@@ -104,30 +104,39 @@ TEST(GMLogicMauBinhTest, FoulsWhileArranging) {
 }
 
 // Rankings are kept by card set: over every split of a hand, and again with repeated and
-// foreign ids in the chi, an arrangement's chi are what ranking each chi alone gives.
+// foreign ids in the chi, an arrangement's chi are what ranking each chi alone gives, and its
+// verdict is what comparing those chi gives. The second hand's two fours of a kind put pairs and
+// two pairs of the same ranks in two chi, so that kickers decide.
 TEST(GMLogicMauBinhTest, KeptRankingsMatchRankingEachChiAlone) {
-  const std::vector<int> hand = diagram::ids("6♠ 7♠ 9♠ 10♠ Q♠ 2♣ 4♣ 5♣ 9♣ Q♣ A♦ A♥ 3♦");
   auto same = [](const GMChiData& a, const GMChiData& b) {
     return a.type == b.type && std::vector<int>(a.cards.begin(), a.cards.end()) == std::vector<int>(b.cards.begin(), b.cards.end());
   };
-  int splits = 0, wrong = 0;
-  for (unsigned m1 = 0; m1 < (1u << 13); ++m1) {
-    if (std::popcount(m1) != 5) continue;
-    std::vector<int> c1, rest;
-    for (int i = 0; i < 13; ++i) (m1 >> i & 1 ? c1 : rest).push_back(hand[i]);
-    for (unsigned m2 = 0; m2 < (1u << 8); m2 += 7) {  // a spread of the second chi
-      if (std::popcount(m2) != 5) continue;
-      std::vector<int> c2, c3;
-      for (int i = 0; i < 8; ++i) (m2 >> i & 1 ? c2 : c3).push_back(rest[i]);
-      if (splits % 3 == 0) c2.insert(c2.begin() + 1, {c2[0], 0, 99});  // ignored ids
-      const GMBinhArrangement a = logic().computeStrongCardList(c1, c2, c3, false);
-      wrong += !same(a.chi1, logic().getChiType(c1)) + !same(a.chi2, logic().getChiType(c2)) +
-               !same(a.chi3, logic().getChiType(c3));
-      ++splits;
+  for (const char* text : {"6♠ 7♠ 9♠ 10♠ Q♠ 2♣ 4♣ 5♣ 9♣ Q♣ A♦ A♥ 3♦", "9♠ 9♥ 9♦ 9♣ K♠ K♥ K♦ K♣ 4♣ 4♦ 2♠ 3♥ J♣"}) {
+    const std::vector<int> hand = diagram::ids(text);
+    int splits = 0, wrong = 0, fouls = 0, wrongVerdicts = 0;
+    for (unsigned m1 = 0; m1 < (1u << 13); ++m1) {
+      if (std::popcount(m1) != 5) continue;
+      std::vector<int> c1, rest;
+      for (int i = 0; i < 13; ++i) (m1 >> i & 1 ? c1 : rest).push_back(hand[i]);
+      for (unsigned m2 = 0; m2 < (1u << 8); m2 += 7) {  // a spread of the second chi
+        if (std::popcount(m2) != 5) continue;
+        std::vector<int> c2, c3;
+        for (int i = 0; i < 8; ++i) (m2 >> i & 1 ? c2 : c3).push_back(rest[i]);
+        if (splits % 3 == 0) c2.insert(c2.begin() + 1, {c2[0], 0, 99});  // ignored ids
+        const GMBinhArrangement a = logic().computeStrongCardList(c1, c2, c3, false);
+        const GMChiData r1 = logic().getChiType(c1), r2 = logic().getChiType(c2), r3 = logic().getChiType(c3);
+        wrong += !same(a.chi1, r1) + !same(a.chi2, r2) + !same(a.chi3, r3);
+        wrongVerdicts += a.foul != logic().checkFoul(r1, r2, r3);
+        fouls += a.foul;
+        ++splits;
+      }
     }
+    EXPECT_GT(splits, 5000) << text;
+    EXPECT_EQ(wrong, 0) << text;
+    EXPECT_EQ(wrongVerdicts, 0) << text;
+    EXPECT_GT(fouls, 0) << text;
+    EXPECT_LT(fouls, splits) << text;
   }
-  EXPECT_GT(splits, 5000);
-  EXPECT_EQ(wrong, 0);
 }
 
 TEST(GMLogicMauBinhTest, PromotedFrontChiMakesTheSpecialHand) {
