@@ -178,11 +178,7 @@ void GMChangeFreeMoneyUI::forceCloseWithCallBack() { hideKeepingState(); }
 
 void GMChangeFreeMoneyUI::onEnter() {
   GMDialogExtend::onEnter();
-  if (registered_) return;
-  if (GMBaseScene* scene = getGMSceneTarget()) {
-    scene->addGMEvent(cmdChangeZevaToXu, [this](GMJsonMessage m) { onGMEventChangeZevaToXu(m); });
-    registered_ = true;
-  }
+  if (!listening()) addSceneEvent(cmdChangeZevaToXu, [this](GMJsonMessage m) { onGMEventChangeZevaToXu(m); });
 }
 
 void GMChangeFreeMoneyUI::onGMEventChangeZevaToXu(GMJsonMessage message) {

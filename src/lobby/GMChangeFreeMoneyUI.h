@@ -64,5 +64,4 @@ class GMChangeFreeMoneyUI : public GMDialogExtend, public engine::ui::EditBoxDel
   engine::ui::EditBox* box_ = nullptr;
   int scale_ = 10;
   double typed_ = 0;
-  bool registered_ = false;
 };

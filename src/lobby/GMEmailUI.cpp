@@ -90,9 +90,11 @@ void GMEmailUI::onEnter() {
   GMDialogExtend::onEnter();
   GMBaseScene* scene = getGMSceneTarget();
   if (!scene) return;
-  // The scene drops its handlers when it is left; the list itself is fetched once.
-  scene->addGMEvent(cmdEmailList, [this](GMJsonMessage m) { onGMEventEmailList(m); });
-  scene->addGMEvent(cmdEmailDetail, [this](GMJsonMessage m) { onGMEventEmailDetail(m); });
+  // The handlers go with the screen when it leaves the scene; the list itself is fetched once.
+  if (!listening()) {
+    addSceneEvent(cmdEmailList, [this](GMJsonMessage m) { onGMEventEmailList(m); });
+    addSceneEvent(cmdEmailDetail, [this](GMJsonMessage m) { onGMEventEmailDetail(m); });
+  }
   if (fetched_) return;
   fetched_ = true;
   request(listUrl_, {cmdEmailList});

@@ -119,10 +119,7 @@ void GMHistoriesUI::createTitle() {
 void GMHistoriesUI::onEnter() {
   GMDialogExtend::onEnter();
   GMBaseScene* scene = getGMSceneTarget();
-  if (scene && !registered_) {
-    scene->addGMEvent(cmdHistories, [this](GMJsonMessage m) { onGMEventHistories(m); });
-    registered_ = true;
-  }
+  if (scene && !listening()) addSceneEvent(cmdHistories, [this](GMJsonMessage m) { onGMEventHistories(m); });
   if (!tabs_.empty()) cbTab(tabs_.at(0));
 }
 

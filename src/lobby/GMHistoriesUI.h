@@ -51,5 +51,4 @@ class GMHistoriesUI : public GMDialogExtend {
   engine::RefVector<engine::Node> layers_;
   std::string mainUrl_;
   std::string freeUrl_;
-  bool registered_ = false;
 };

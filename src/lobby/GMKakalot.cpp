@@ -241,12 +241,15 @@ void GMKakalot::initTAb4(engine::Node* page) {
 void GMKakalot::onEnter() {
   GMDialogExtend::onEnter();
   GMBaseScene* scene = getGMSceneTarget();
-  if (!scene || registered_) return;
+  if (!scene) return;
+  if (!listening()) {
+    addSceneEvent(cmdKakalotListItem, [this](GMJsonMessage m) { onGMEventListItem(m); });
+    addSceneEvent(cmdKakalotRedeem, [this](GMJsonMessage m) { onGMEventResponseItemKakalot(m); });
+    addSceneEvent(cmdKakalotInbox, [this](GMJsonMessage m) { onGMEventListInbox(m); });
+    addSceneEvent(cmdKakalotCancel, [this](GMJsonMessage m) { onGMEventCancelItem(m); });
+  }
+  if (registered_) return;
   registered_ = true;
-  scene->addGMEvent(cmdKakalotListItem, [this](GMJsonMessage m) { onGMEventListItem(m); });
-  scene->addGMEvent(cmdKakalotRedeem, [this](GMJsonMessage m) { onGMEventResponseItemKakalot(m); });
-  scene->addGMEvent(cmdKakalotInbox, [this](GMJsonMessage m) { onGMEventListInbox(m); });
-  scene->addGMEvent(cmdKakalotCancel, [this](GMJsonMessage m) { onGMEventCancelItem(m); });
   runAction(engine::Sequence::create(engine::DelayTime::create(0.15f), engine::CallFunc::create([this] {
                                        if (tabs_.size() > 1) onClickTab(tabs_.at(1));
                                      })));

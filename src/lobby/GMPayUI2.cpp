@@ -311,12 +311,15 @@ size_t GMPayUI2::offerCount(int network) const {
 void GMPayUI2::onEnter() {
   GMDialogExtend::onEnter();
   GMBaseScene* scene = getGMSceneTarget();
-  if (!scene || registered_) return;
+  if (!scene) return;
+  if (!listening()) {
+    addSceneEvent(cmdPaymentByCards, [this](GMJsonMessage m) { onGMEventPaymentByCards(m); });
+    addSceneEvent(cmdSmsDesc, [this](GMJsonMessage m) { onGMEventResponseSMSDesc(m); });
+    addSceneEvent(cmdPaymentByIAP, [this](GMJsonMessage m) { onGMEventPaymentByIAP(m); });
+    addSceneEvent(cmdIapPurchase, [this](GMJsonMessage m) { onGMEventResponseIAPInit(m); });
+  }
+  if (registered_) return;
   registered_ = true;
-  scene->addGMEvent(cmdPaymentByCards, [this](GMJsonMessage m) { onGMEventPaymentByCards(m); });
-  scene->addGMEvent(cmdSmsDesc, [this](GMJsonMessage m) { onGMEventResponseSMSDesc(m); });
-  scene->addGMEvent(cmdPaymentByIAP, [this](GMJsonMessage m) { onGMEventPaymentByIAP(m); });
-  scene->addGMEvent(cmdIapPurchase, [this](GMJsonMessage m) { onGMEventResponseIAPInit(m); });
   if (common()->getEnablePayment()) GMSendData::getInstance()->requestListSMSDesc();
 }
 

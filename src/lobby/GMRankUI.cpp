@@ -64,10 +64,13 @@ void GMRankUI::initContent() {
 void GMRankUI::onEnter() {
   GMDialogExtend::onEnter();
   GMBaseScene* scene = getGMSceneTarget();
-  if (!scene || requested_) return;
+  if (!scene) return;
+  if (!listening()) {
+    addSceneEvent(cmdTopRichests, [this](GMJsonMessage m) { onGMEventTopRichests(m); });
+    addSceneEvent(cmdTopExpests, [this](GMJsonMessage m) { onGMEventTopEXPests(m); });
+  }
+  if (requested_) return;
   requested_ = true;
-  scene->addGMEvent(cmdTopRichests, [this](GMJsonMessage m) { onGMEventTopRichests(m); });
-  scene->addGMEvent(cmdTopExpests, [this](GMJsonMessage m) { onGMEventTopEXPests(m); });
   common()->API_Minigame(
       url_, [this](const std::string& body) { callbackHttp(body); }, this, common()->accountHeaders(),
       [this] { requestFailed(); });

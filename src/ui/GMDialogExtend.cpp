@@ -85,3 +85,17 @@ GMButtonFrame* GMDialogExtend::addTab(const std::string& caption, const engine::
   }
   return tab;
 }
+
+void GMDialogExtend::addSceneEvent(const std::string& id, std::function<void(GMJsonMessage)> handler) {
+  GMBaseScene* scene = getGMSceneTarget();
+  if (!scene) return;
+  scene->addGMEvent(id, std::move(handler));
+  sceneEvents_.push_back(id);
+}
+
+void GMDialogExtend::onExit() {
+  if (GMBaseScene* scene = getGMSceneTarget())
+    for (const std::string& id : sceneEvents_) scene->removeGMEvent(id);
+  sceneEvents_.clear();
+  GMDialog::onExit();
+}

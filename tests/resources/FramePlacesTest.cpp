@@ -19,6 +19,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/base/MainThread.h"
+#include "engine/net/HttpClient.h"
 #include "tools/sheetgen/Manifest.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
@@ -284,6 +286,9 @@ class FramePlacesTest : public ClientFixture {
 
   void TearDown() override {
     GMImageManager::getInstance()->reset();
+    // The windows ask for their pages as they are built; requests still out hold them.
+    engine::HttpClient::destroyInstance();
+    engine::MainThread::clear();
     ClientFixture::TearDown();
   }
 
