@@ -45,6 +45,7 @@
 #include "lobby/GMUserMeInfoUI.h"
 #include "mini/GMDialogWaitMiniGame.h"
 #include "mini/GMDialogWaitReconnectMiniGame.h"
+#include "mini/MiniGameManager.h"
 #include "mini/Baucua.h"
 #include "mini/PhucSinh.h"
 #include "mini/Caothap.h"
@@ -96,7 +97,8 @@ const std::vector<std::pair<std::string, std::string>> kSheets = {
     {"phom", "phom"},           {"chat", "chat"},         {"binh", "binh"},
     {"poker", "poker"},         {"mini_game", "mini_game"}, {"sam", "sam"},
     {"lieng", "lieng"},         {"xocdia", "xocdia"},     {"baccarat", "baccarat"},
-    {"taixiu.plist", "taixiu"}, {"tx_animations.plist", "tx_animations"}};
+    {"taixiu.plist", "taixiu"}, {"tx_animations.plist", "tx_animations"},
+    {"caothap.plist", "caothap"}, {"minipoker.plist", "minipoker"}};
 
 engine::Node* centred(engine::Node* node) {
   if (node) node->setPosition(640, 400);
@@ -286,9 +288,11 @@ class FramePlacesTest : public ClientFixture {
 
   void TearDown() override {
     GMImageManager::getInstance()->reset();
-    // The windows ask for their pages as they are built; requests still out hold them.
+    // The windows ask for their pages as they are built; requests still out hold them, and so
+    // does the window registry, which each window joins at the end of its building.
     engine::HttpClient::destroyInstance();
     engine::MainThread::clear();
+    MiniGameManager::getInstance()->getListMiniGame().clear();
     ClientFixture::TearDown();
   }
 
@@ -338,7 +342,9 @@ TEST_F(FramePlacesTest, EveryChildStandsOnTheFrameItIsPlacedOn) {
     for (const std::string& line : misplaced(node)) report += "\n  " + line;
     EXPECT_TRUE(report.empty()) << screen.name << " places children outside their frame:" << report;
     if (shots) engine::Screenshot::save(std::string(shots) + "/" + screen.name + ".png");
-    node->removeFromParent();
+    // A game window goes as the player's close takes it: out of the registry and its scene.
+    if (auto* window = dynamic_cast<BaseMiniGame*>(node)) window->Close();
+    else node->removeFromParent();
   }
 }
 
