@@ -98,8 +98,10 @@ void PokerScene::registerGMEvent() {
       {cmdReconnect, &PokerScene::onGMEventReconnect},
       {cmdForceOut, &PokerScene::onGMEventForceOut},
   };
-  for (const auto& [cmd, handler] : handlers)
-    addGMEvent(cmd, [this, handler](GMJsonMessage m) { (this->*handler)(std::move(m)); });
+  for (const auto& entry : handlers) {
+    const auto handler = entry.second;
+    addGMEvent(entry.first, [this, handler](GMJsonMessage m) { (this->*handler)(std::move(m)); });
+  }
 }
 
 std::vector<engine::Vec2> PokerScene::seatPlaces() const {
