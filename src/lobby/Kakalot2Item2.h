@@ -17,6 +17,7 @@ class Kakalot2Item2 : public GMImageViewFrame {
  public:
   static Kakalot2Item2* create(const std::string& name, double value, const std::string& icon,
                                std::function<void()> callback);
+  using GMImageViewFrame::init;  // the base's own set-up stays callable beside this one
   bool init(const std::string& name, double value, const std::string& icon, std::function<void()> callback);
 
   // Only web links are fetched.

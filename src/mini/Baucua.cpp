@@ -833,8 +833,9 @@ Popup* Baucua::addListPopup() {
   if (!popup) return nullptr;
   popup->setLayout(listPopupLayout());
   // A tab's answer builds a new popup over this one; each close removes only its own.
-  const int type = std::is_same_v<Popup, PopupInfoBaucua> ? MiniListPages::kTypeSession : MiniListPages::kTypeJackpot;
-  popup->setTabAction([this, type] { askListPage(type); });
+  popup->setTabAction([this] {
+    askListPage(std::is_same_v<Popup, PopupInfoBaucua> ? MiniListPages::kTypeSession : MiniListPages::kTypeJackpot);
+  });
   // On top of everything the window shows, earlier popups included.
   int top = 0;
   for (engine::Node* child : getChildren()) top = std::max(top, child->getLocalZOrder());

@@ -674,7 +674,7 @@ void PhucSinh::initBangThuong() {
   engine::Node* panel = makePanel("paytable", popupPicture());
   engine::Node* picture = panel->getChildren().front();
   addButton(picture, "paytable_close", kKeyPoker, "poker_ico_close.png", {980, 590}, 1.2f,
-            [this, panel] { common()->createActionHiddenPopup(panel, kPopupSeconds); });
+            [panel] { common()->createActionHiddenPopup(panel, kPopupSeconds); });
   const struct {
     int symbol, n;
     const char* label;
@@ -777,7 +777,7 @@ void PhucSinh::initPopupRank() {
     buttons_[tab->getName()] = tab;
   }
   addButton(picture, "rank_close", kKeyPoker, "poker_ico_close.png", centre + engine::Vec2(480, 285), 1,
-            [this, panel] { common()->createActionHiddenPopup(panel, kPopupSeconds); });
+            [panel] { common()->createActionHiddenPopup(panel, kPopupSeconds); });
 }
 
 void PhucSinh::initPopupHistory() {
@@ -790,7 +790,7 @@ void PhucSinh::initPopupHistory() {
   historyTable_->setPosition(centre + engine::Vec2(0, 15));
   back->addChild(historyTable_);
   addButton(back, "history_close", kKeyPoker, "poker_ico_close.png", centre + engine::Vec2(530, 285), 1,
-            [this, panel] { common()->createActionHiddenPopup(panel, kPopupSeconds); });
+            [panel] { common()->createActionHiddenPopup(panel, kPopupSeconds); });
 }
 
 // ---- pages ----------------------------------------------------------------------------------------

@@ -133,8 +133,9 @@ Banner bannerFor(int type, double win, int spinBet) {
 std::optional<RankPage> parseRankPage(const std::string& body) {
   rapidjson::Document document;
   if (!GMExtensionResponse::parseJson(body, document) || !document.IsObject()) return std::nullopt;
-  const auto data = document.FindMember("data");
-  if (data == document.MemberEnd() || !data->value.IsArray() || data->value.Empty()) return std::nullopt;
+  const rapidjson::Value& root = document;  // const iterators: C++20 finds the others ambiguous
+  const auto data = root.FindMember("data");
+  if (data == root.MemberEnd() || !data->value.IsArray() || data->value.Empty()) return std::nullopt;
   const auto& rows = data->value;
   if (!rows[0].IsObject()) return std::nullopt;
   RankPage page;
