@@ -38,7 +38,7 @@ class TableHostEndToEnd : public TableHostFixture {
   }
 
   // The stub dealer for Tien Len.
-  void startTableServices() {
+  void startTableServices() override {
     TableHostFixture::startTableServices(
         kScenario, 5, [](const testserver::GameConfig& c) { return std::make_unique<testserver::StubDealer>(c); });
   }

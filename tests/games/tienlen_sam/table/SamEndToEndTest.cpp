@@ -31,7 +31,8 @@ std::string idList(const char* cards) {
 
 class SamEndToEnd : public ShedEndToEnd {
  protected:
-  void startTableServices(const std::string& gameExtra = "") {
+  void startTableServices() override { startTableServices(""); }
+  void startTableServices(const std::string& gameExtra) {
     move_ = &testserver::SamDealer::botMove;
     TableHostFixture::startTableServices(
         scenario(gameExtra), 37, [](const testserver::GameConfig& c) { return std::make_unique<testserver::SamDealer>(c); });

@@ -26,7 +26,8 @@ std::string scenario(const std::string& gameExtra = "") {
 
 class TienLenEndToEnd : public ShedEndToEnd {
  protected:
-  void startTableServices(const std::string& gameExtra = "") {
+  void startTableServices() override { startTableServices(""); }
+  void startTableServices(const std::string& gameExtra) {
     move_ = &testserver::TienLenDealer::botMove;
     TableHostFixture::startTableServices(scenario(gameExtra), 5, [](const testserver::GameConfig& c) {
       return std::make_unique<testserver::TienLenDealer>(c);
