@@ -68,7 +68,7 @@ void BM_FrameOf200SpritesAnd50Labels(benchmark::State& state) {
       Rect rect((i % 4) * 64.0f, ((i / 4) % 4) * 64.0f, 60, 60);
       Sprite* s = Sprite::createWithSpriteFrame(SpriteFrame::create(sheet, rect, false));
       s->setPosition(40.0f + (i * 97) % 1200, 40.0f + (i * 53) % 720);
-      // Arg 1 turns every sprite a little, which leaves SDL's fast upright copies.
+      // Arg 1 turns every sprite a little, off the plain upright copies.
       if (state.range(0)) s->setRotation(5.0f + static_cast<float>(i % 7) * 5);
       s->setOpacity(static_cast<uint8_t>(155 + i % 100));
       scene->addChild(s, i % 5);

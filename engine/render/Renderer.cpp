@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/CanvasBlend.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -244,6 +245,9 @@ bool Renderer::copyUpright(Texture* texture, const Vertex c[4]) {
   SDL_Rect src{static_cast<int>(u0), static_cast<int>(v0), static_cast<int>(u1 - u0),
                static_cast<int>(v1 - v0)};
   SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+  if (flip == SDL_FLIP_NONE && copyInPlace(texture, {src.x, src.y, src.w, src.h}, dst.x, dst.y,
+                                           dst.w, dst.h, c[0]))
+    return true;
   SDL_SetTextureColorMod(sdlTexture, c[0].r, c[0].g, c[0].b);
   SDL_SetTextureAlphaMod(sdlTexture, c[0].a);
   SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
@@ -254,131 +258,70 @@ bool Renderer::copyUpright(Texture* texture, const Vertex c[4]) {
   return true;
 }
 
-namespace {
-
-// Texels of a picture mapped onto a parallelogram of the ARGB8888 canvas: each pixel whose centre
-// lies inside takes its nearest texel, times the colour, blended over the canvas as SDL blends
-// (the same integer rounding), so that this path and SDL's textured triangles agree to a shade.
-struct AffineQuad {
-  const uint8_t* texels;  // RGBA bytes
-  int texPitch;
-  float x[4], y[4], u[4], v[4];  // canvas pixels (y down) and texel coordinates
-  uint8_t r, g, b, a;
-};
-
-struct Span {
-  uint32_t* out;
-  int count;
-  int32_t u, v, du, dv;  // 16.16 texel coordinates at the first pixel and their steps
-};
-
-static_assert(std::endian::native == std::endian::little, "texels are read as words");
-
-// One row of the quad. Tint multiplies the texels by the colour (left out for white, the usual).
-template <bool Tint>
-void blendSpan(const AffineQuad& q, const Span& span, int uMin, int uMax, int vMin, int vMax) {
-  const uint32_t qa = q.a, qr = q.r, qg = q.g, qb = q.b;
-  int32_t u = span.u, v = span.v;
-  for (int i = 0; i < span.count; ++i, u += span.du, v += span.dv) {
-    const int tu = std::clamp(u >> 16, uMin, uMax);
-    const int tv = std::clamp(v >> 16, vMin, vMax);
-    uint32_t p;  // R, G, B, A bytes in memory
-    std::memcpy(&p, q.texels + static_cast<size_t>(tv) * q.texPitch + static_cast<size_t>(tu) * 4, 4);
-    uint32_t alpha = p >> 24;
-    if (qa != 255) alpha = alpha * qa / 255;
-    if (alpha == 0) continue;
-    // To the canvas's A, R, G, B order.
-    uint32_t rb = ((p & 0xff) << 16) | ((p >> 16) & 0xff);
-    uint32_t g = p & 0xff00;
-    if constexpr (Tint) {
-      rb = (((rb >> 16) * qr / 255) << 16) | ((rb & 0xff) * qb / 255);
-      g = (((g >> 8) * qg / 255) << 8);
-    }
-    uint32_t& d = span.out[i];
-    if (alpha == 255) {
-      d = 0xff000000u | rb | g;
-      continue;
-    }
-    const uint32_t dalpha = d >> 24;
-    uint32_t d1 = d & 0xff00ff;
-    d1 = (d1 + ((rb - d1) * alpha >> 8)) & 0xff00ff;
-    uint32_t d2 = d & 0xff00;
-    d2 = (d2 + ((g - d2) * alpha >> 8)) & 0xff00;
-    d = d1 | d2 | ((alpha + (dalpha * (alpha ^ 0xFF) >> 8)) << 24);
-  }
+bool Renderer::fillInPlace(const Vertex c[4]) {
+  if (!surface_ || target_ != canvas_ || silhouette_) return false;
+  for (int i = 1; i < 4; ++i)
+    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
+  // An upright rectangle, corners in their usual order (bottom-left first, counter-clockwise).
+  const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+  if (!upright || !(c[0].x < c[1].x) || !(c[0].y < c[3].y)) return false;
+  for (int i = 0; i < 4; i += 2)
+    if (!(std::fabs(c[i].x) < 1e6f && std::fabs(c[i].y) < 1e6f)) return false;
+  const Vertex& colour = c[0];
+  if (colour.a == 0) return true;
+  // SDL fills the pixels between its corners cut to whole pixels toward zero.
+  const float height = static_cast<float>(height_);
+  const SdlRect clip = currentScissor();
+  const int x0 = std::max(static_cast<int>(c[0].x), clip.x);
+  const int x1 = std::min(static_cast<int>(c[1].x), clip.x + clip.w);
+  const int y0 = std::max(static_cast<int>(height - c[3].y), clip.y);
+  const int y1 = std::min(static_cast<int>(height - c[0].y), clip.y + clip.h);
+  if (x0 >= x1 || y0 >= y1) return true;
+  ++inPlace_;
+  SDL_RenderFlush(renderer_);  // what SDL queued lands first
+  auto* surface = static_cast<SDL_Surface*>(surface_);
+  const canvas::Tint tint{colour.r, colour.g, colour.b, colour.a};
+  for (int y = y0; y < y1; ++y)
+    canvas::fillRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch) + x0,
+                    x1 - x0, tint);
+  return true;
 }
 
-void blendQuad(const AffineQuad& q, uint8_t* canvas, int canvasPitch, const Renderer::SdlRect& clip) {
-  const float e1x = q.x[1] - q.x[0], e1y = q.y[1] - q.y[0];
-  const float e2x = q.x[3] - q.x[0], e2y = q.y[3] - q.y[0];
-  const float det = e1x * e2y - e1y * e2x;
-  if (std::fabs(det) < 1e-4f) return;
-  // s and t (0..1 across the two edges) as linear functions of the canvas position.
-  const float sx = e2y / det, sy = -e2x / det;
-  const float tx = -e1y / det, ty = e1x / det;
-  const float du1 = q.u[1] - q.u[0], dv1 = q.v[1] - q.v[0];
-  const float du2 = q.u[3] - q.u[0], dv2 = q.v[3] - q.v[0];
-  // Texels are kept inside the frame's own rectangle, so a neighbour in the sheet never shows.
-  const int uMin = static_cast<int>(std::floor(std::min({q.u[0], q.u[1], q.u[2], q.u[3]})));
-  const int vMin = static_cast<int>(std::floor(std::min({q.v[0], q.v[1], q.v[2], q.v[3]})));
-  const int uMax = static_cast<int>(std::ceil(std::max({q.u[0], q.u[1], q.u[2], q.u[3]}))) - 1;
-  const int vMax = static_cast<int>(std::ceil(std::max({q.v[0], q.v[1], q.v[2], q.v[3]}))) - 1;
-  if (uMax < uMin || vMax < vMin) return;
-  const float minY = std::min({q.y[0], q.y[1], q.y[2], q.y[3]});
-  const float maxY = std::max({q.y[0], q.y[1], q.y[2], q.y[3]});
-  const float minX = std::min({q.x[0], q.x[1], q.x[2], q.x[3]});
-  const float maxX = std::max({q.x[0], q.x[1], q.x[2], q.x[3]});
-  const int row0 = std::max(clip.y, static_cast<int>(std::floor(minY)));
-  const int row1 = std::min(clip.y + clip.h, static_cast<int>(std::ceil(maxY)));
-  const int col0 = std::max(clip.x, static_cast<int>(std::floor(minX)));
-  const int col1 = std::min(clip.x + clip.w, static_cast<int>(std::ceil(maxX)));
-  const bool white = q.r == 255 && q.g == 255 && q.b == 255;
-  for (int py = row0; py < row1; ++py) {
-    const float cy = static_cast<float>(py) + 0.5f - q.y[0];
-    // At the row's left end: s = s0 + sx * (X - x0), the same for t.
-    const float s0 = sy * cy, t0 = ty * cy;
-    // The span of X where 0 <= s < 1 and 0 <= t < 1.
-    float lo = static_cast<float>(col0) + 0.5f - q.x[0], hi = static_cast<float>(col1) - 0.5f - q.x[0];
-    auto limit = [&](float c0, float k) {
-      if (k == 0) {
-        if (c0 < 0 || c0 >= 1) hi = lo - 1;
-        return;
-      }
-      float a = (0 - c0) / k, b = (1 - c0) / k;
-      if (a > b) std::swap(a, b);
-      lo = std::max(lo, a);
-      hi = std::min(hi, b);
-    };
-    limit(s0, sx);
-    limit(t0, tx);
-    if (hi < lo) continue;
-    int first = std::max(col0, static_cast<int>(std::ceil(lo + q.x[0] - 0.5f)));
-    int last = std::min(col1 - 1, static_cast<int>(std::floor(hi + q.x[0] - 0.5f)));
-    // The span's ends, rounded, are checked against the edges themselves.
-    auto inside = [&](int px) {
-      const float cx = static_cast<float>(px) + 0.5f - q.x[0];
-      const float s = s0 + sx * cx, t = t0 + tx * cx;
-      return s >= 0 && s < 1 && t >= 0 && t < 1;
-    };
-    while (first <= last && !inside(first)) ++first;
-    while (last >= first && !inside(last)) --last;
-    if (first > last) continue;
-    // Texel coordinates step linearly along the row: 16.16 fixed point from the first pixel.
-    const float cx = static_cast<float>(first) + 0.5f - q.x[0];
-    const float s = s0 + sx * cx, t = t0 + tx * cx;
-    constexpr float kOne = 65536.0f;
-    int32_t u = static_cast<int32_t>((q.u[0] + s * du1 + t * du2) * kOne);
-    int32_t v = static_cast<int32_t>((q.v[0] + s * dv1 + t * dv2) * kOne);
-    const int32_t du = static_cast<int32_t>((sx * du1 + tx * du2) * kOne);
-    const int32_t dv = static_cast<int32_t>((sx * dv1 + tx * dv2) * kOne);
-    auto* out = reinterpret_cast<uint32_t*>(canvas + static_cast<size_t>(py) * canvasPitch);
-    Span span{out + first, last - first + 1, u, v, du, dv};
-    if (white) blendSpan<false>(q, span, uMin, uMax, vMin, vMax);
-    else blendSpan<true>(q, span, uMin, uMax, vMin, vMax);
+bool Renderer::copyInPlace(Texture* texture, const SdlRect& src, float dx, float dy, float dw,
+                           float dh, const Vertex& colour) {
+  // Only the offscreen canvas is memory of ours; a stencil's scratch canvas goes through SDL.
+  if (!surface_ || target_ != canvas_ || silhouette_) return false;
+  const uint8_t* texels = texture->rgbaPixels();
+  if (!texels || src.x < 0 || src.y < 0 || src.x + src.w > texture->pixelsWide() ||
+      src.y + src.h > texture->pixelsHigh())
+    return false;
+  if (!(std::fabs(dx) < 1e6f && std::fabs(dy) < 1e6f)) return false;
+  // SDL cuts the destination to whole pixels toward zero; a scaled copy stays SDL's.
+  SdlRect dst{static_cast<int>(dx), static_cast<int>(dy), static_cast<int>(dw), static_cast<int>(dh)};
+  if (dst.w != src.w || dst.h != src.h) return false;
+  if (colour.a == 0) return true;  // faded away: every texel's alpha is 0
+  const SdlRect clip = currentScissor();
+  const int x0 = std::max(dst.x, clip.x), x1 = std::min(dst.x + dst.w, clip.x + clip.w);
+  const int y0 = std::max(dst.y, clip.y), y1 = std::min(dst.y + dst.h, clip.y + clip.h);
+  if (x0 >= x1 || y0 >= y1) return true;
+  ++inPlace_;
+  SDL_RenderFlush(renderer_);  // what SDL queued lands first
+  auto* surface = static_cast<SDL_Surface*>(surface_);
+  const int pitch = texture->rowBytes();
+  const uint8_t* first = texels + static_cast<size_t>(src.y + y0 - dst.y) * pitch +
+                         static_cast<size_t>(src.x + x0 - dst.x) * 4;
+  auto row = [&](int y) {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                       static_cast<size_t>(y) * surface->pitch) + x0;
+  };
+  if (colour.a == 255 && (colour.r & colour.g & colour.b) == 255) {
+    for (int y = y0; y < y1; ++y) canvas::copyRowPlain(first + static_cast<size_t>(y - y0) * pitch, row(y), x1 - x0);
+    return true;
   }
+  const canvas::Tint tint{colour.r, colour.g, colour.b, colour.a};
+  for (int y = y0; y < y1; ++y) canvas::copyRowTinted(tint, first + static_cast<size_t>(y - y0) * pitch, row(y), x1 - x0);
+  return true;
 }
-
-}  // namespace
 
 bool Renderer::drawTurnedInPlace(Texture* texture, const Vertex c[4]) {
   // Only the offscreen canvas is memory of ours; a stencil's scratch canvas goes through SDL.
@@ -391,7 +334,7 @@ bool Renderer::drawTurnedInPlace(Texture* texture, const Vertex c[4]) {
       !near(c[0].u + c[2].u, c[1].u + c[3].u) || !near(c[0].v + c[2].v, c[1].v + c[3].v))
     return false;
   const int tw = texture->pixelsWide(), th = texture->pixelsHigh();
-  AffineQuad q{};
+  canvas::AffineQuad q{};
   q.texels = texture->rgbaPixels();
   q.texPitch = texture->rowBytes();
   if (tw > 16384 || th > 16384) return false;  // texel steps are 16.16 fixed point
@@ -406,14 +349,17 @@ bool Renderer::drawTurnedInPlace(Texture* texture, const Vertex c[4]) {
   q.r = c[0].r, q.g = c[0].g, q.b = c[0].b, q.a = c[0].a;
   if (q.a == 0) return true;
   auto* surface = static_cast<SDL_Surface*>(surface_);
+  ++inPlace_;
   SDL_RenderFlush(renderer_);  // what SDL queued lands first
-  blendQuad(q, static_cast<uint8_t*>(surface->pixels), surface->pitch, currentScissor());
+  const SdlRect clip = currentScissor();
+  canvas::blendQuad(q, static_cast<uint8_t*>(surface->pixels), surface->pitch, {clip.x, clip.y, clip.w, clip.h});
   return true;
 }
 
 void Renderer::drawQuad(Texture* texture, const Vertex corners[4]) {
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   if (clippedAway()) return;
+  if (!texture && fillInPlace(corners)) return;
   if (copyUpright(texture, corners)) return;
   if (drawTurnedInPlace(texture, corners)) return;
   // SDL's software renderer copies two triangles that make an upright rectangle as one

@@ -77,6 +77,8 @@ class Renderer {
   void beginFrame(uint8_t r = 0, uint8_t g = 0, uint8_t b = 0);
   void endFrame();  // shows the canvas in the window, if any
   uint64_t framesDrawn() const { return frames_; }
+  // Pictures drawn straight into the offscreen canvas rather than through SDL, so far.
+  uint64_t quadsDrawnInPlace() const { return inPlace_; }
 
   // Triangles (three vertices each, or through indices). A null or unusable texture draws the
   // vertex colours alone.
@@ -118,6 +120,11 @@ class Renderer {
   Renderer() = default;
   struct Clip;
   bool copyUpright(Texture* texture, const Vertex corners[4]);
+  // An upright rectangle of one colour straight into the offscreen canvas; false leaves it to SDL.
+  bool fillInPlace(const Vertex corners[4]);
+  // An unscaled upright copy straight into the offscreen canvas; false leaves it to SDL.
+  bool copyInPlace(Texture* texture, const SdlRect& src, float dx, float dy, float dw, float dh,
+                   const Vertex& colour);
   bool drawTurnedInPlace(Texture* texture, const Vertex corners[4]);
   SdlRect currentScissor() const;
   void applyScissor();
@@ -137,6 +144,7 @@ class Renderer {
   int height_ = 0;
   uint64_t generation_ = 0;
   uint64_t frames_ = 0;
+  uint64_t inPlace_ = 0;
   std::vector<float> xy_;  // scratch for SDL_RenderGeometryRaw
   bool lendsPixels_ = false;
   std::unordered_set<Texture*> lenders_;  // textures whose pixels only this renderer holds

@@ -1,11 +1,13 @@
 #include "engine/render/Renderer.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -245,6 +247,161 @@ TEST_F(RendererTest, TurnedCardsMatchSdlTrianglesToAShade) {
   EXPECT_GT(cardPixels, 20000);
   EXPECT_LT(astray, 60) << "of " << cardPixels << " card pixels";
   card->release();
+}
+
+// Upright pictures and fills are drawn straight into the offscreen canvas; SDL's own drawing of
+// the same rectangles is the reference, and must agree to the bit. Each frame is drawn both ways
+// over a backdrop of every alpha, with shapes at fractional places, half off the canvas and cut
+// by a clip.
+class InPlaceTest : public RendererTest {
+ protected:
+  uint32_t next() { return seed_ = seed_ * 1664525u + 1013904223u, seed_ >> 8; }
+  float place(uint32_t range) {
+    return static_cast<float>(next() % (range + 220)) - 110 + static_cast<float>(next() % 100) / 100;
+  }
+  // A colour plain, faded, tinted or both.
+  void look(Renderer::Vertex* v) {
+    const uint32_t kind = next() % 4;
+    v->r = v->g = v->b = v->a = 255;
+    if (kind & 1) v->a = static_cast<uint8_t>(next());
+    if (kind & 2) v->r = static_cast<uint8_t>(next()), v->g = static_cast<uint8_t>(next()), v->b = static_cast<uint8_t>(next());
+  }
+
+  // The frame drawn by `draw(sdl)` for sdl true, then false; they must be the same, and most of
+  // the second drawn in place.
+  template <typename Draw>
+  void expectSameFrames(int shapes, Draw draw) {
+    const Image reference = frame([&] { draw(true); });
+    const uint64_t before = renderer->quadsDrawnInPlace();
+    const Image drawn = frame([&] { draw(false); });
+    EXPECT_GT(renderer->quadsDrawnInPlace() - before, static_cast<uint64_t>(shapes) / 2);
+    ASSERT_EQ(reference.pixels().size(), drawn.pixels().size());
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < drawn.pixels().size(); ++i)
+      if (drawn.pixels()[i] != reference.pixels()[i] && differ++ == 0) first = i;
+    EXPECT_EQ(differ, 0u) << "first at pixel " << first / 4 % 1280 << ", " << first / 4 / 1280;
+  }
+
+  void clipped(bool on, const std::function<void()>& draw) {
+    static const float kClip[8] = {200.5f, 150, 900, 150, 900, 610.5f, 200.5f, 610.5f};
+    if (on) renderer->pushClipQuad(kClip);
+    draw();
+    if (on) renderer->popClip();
+  }
+
+ private:
+  template <typename Draw>
+  Image frame(Draw draw) {
+    renderer->beginFrame(0, 0, 0);
+    SDL_Renderer* r = renderer->sdl();
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    for (int band = 0; band < 32; ++band) {
+      SDL_SetRenderDrawColor(r, static_cast<Uint8>(band * 8), static_cast<Uint8>(255 - band * 5), 90,
+                             static_cast<Uint8>(band * 8 + 7));
+      const SDL_Rect rect{band * 40, 0, 40, 800};
+      SDL_RenderFillRect(r, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    draw();
+    Image out;
+    EXPECT_TRUE(renderer->readCanvas(&out));
+    return out;
+  }
+  uint32_t seed_ = 12345;
+};
+
+TEST_F(InPlaceTest, UprightCopiesMatchSdlsOwnCopy) {
+  const int tw = 96, th = 80;
+  std::vector<uint8_t> px(static_cast<size_t>(tw) * th * 4);
+  for (size_t i = 0; i < px.size(); i += 4) {
+    for (int k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>(next());
+    const uint32_t a = next() % 4;  // transparent, opaque and every shade between
+    px[i + 3] = static_cast<uint8_t>(a == 0 ? 0 : a == 1 ? 255 : next());
+  }
+  Image image;
+  ASSERT_TRUE(image.initWithRawData(px.data(), tw, th));
+  Texture* picture = Texture::createWithImage(image);
+  picture->retain();
+  struct Copy {
+    float x, y;      // bottom-left corner, design coordinates
+    int u, v, w, h;  // source texels
+    Renderer::Vertex colour;
+    bool clipped;
+  };
+  std::vector<Copy> copies(120);
+  for (Copy& c : copies) {
+    c.w = 1 + static_cast<int>(next() % tw);
+    c.h = 1 + static_cast<int>(next() % th);
+    c.u = static_cast<int>(next() % static_cast<uint32_t>(tw - c.w + 1));
+    c.v = static_cast<int>(next() % static_cast<uint32_t>(th - c.h + 1));
+    c.x = place(1280);
+    c.y = place(800);
+    look(&c.colour);
+    c.clipped = next() % 3 == 0;
+  }
+  expectSameFrames(static_cast<int>(copies.size()), [&](bool sdl) {
+    for (const Copy& c : copies)
+      clipped(c.clipped, [&] {
+        // The rectangle as the quad's corners give it, float rounding and all.
+        const float x1 = c.x + static_cast<float>(c.w), y1 = c.y + static_cast<float>(c.h);
+        const Renderer::Vertex& k = c.colour;
+        if (sdl) {
+          SDL_Texture* t = renderer->textureFor(picture);
+          SDL_SetTextureColorMod(t, k.r, k.g, k.b);
+          SDL_SetTextureAlphaMod(t, k.a);
+          const SDL_Rect src{c.u, c.v, c.w, c.h};
+          const SDL_FRect dst{c.x, 800 - y1, x1 - c.x, y1 - c.y};
+          SDL_RenderCopyExF(renderer->sdl(), t, &src, &dst, 0, nullptr, SDL_FLIP_NONE);
+          SDL_SetTextureColorMod(t, 255, 255, 255);
+          SDL_SetTextureAlphaMod(t, 255);
+          return;
+        }
+        const float xy[8] = {c.x, c.y, x1, c.y, x1, y1, c.x, y1};
+        const float u0 = static_cast<float>(c.u), u1 = static_cast<float>(c.u + c.w);
+        const float v0 = static_cast<float>(c.v), v1 = static_cast<float>(c.v + c.h);
+        const float uv[8] = {u0, v1, u1, v1, u1, v0, u0, v0};
+        Renderer::Vertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {xy[2 * i], xy[2 * i + 1], uv[2 * i], uv[2 * i + 1], k.r, k.g, k.b, k.a};
+        renderer->drawQuad(picture, v);
+      });
+  });
+  picture->release();
+}
+
+// Fills (colour layers, dimmers, untextured sprites) against SDL's triangles; mirrored
+// rectangles are left to SDL and must come out the same too.
+TEST_F(InPlaceTest, UprightFillsMatchSdlsOwnTriangles) {
+  struct Fill {
+    float x0, y0, x1, y1;
+    Renderer::Vertex colour;
+    bool clipped;
+  };
+  std::vector<Fill> fills(150);
+  for (Fill& f : fills) {
+    f.x0 = place(1280);
+    f.y0 = place(800);
+    f.x1 = f.x0 + place(400) + 110;
+    f.y1 = f.y0 + place(300) + 110;
+    if (next() % 10 == 0) std::swap(f.x0, f.x1);  // mirrored
+    if (next() % 4 == 0) f.x0 = std::round(f.x0) + 0.5f, f.y1 = std::round(f.y1) + 0.5f;  // on pixel centres
+    look(&f.colour);
+    f.clipped = next() % 3 == 0;
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  expectSameFrames(static_cast<int>(fills.size()), [&](bool sdl) {
+    for (const Fill& f : fills)
+      clipped(f.clipped, [&] {
+        const float xy[8] = {f.x0, f.y0, f.x1, f.y0, f.x1, f.y1, f.x0, f.y1};
+        Renderer::Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+          v[i] = f.colour;
+          v[i].x = xy[2 * i];
+          v[i].y = xy[2 * i + 1];
+        }
+        if (sdl) renderer->drawTriangles(nullptr, v, 4, kIndices, 6);
+        else renderer->drawQuad(nullptr, v);
+      });
+  });
 }
 
 // Offscreen, a drawn picture's pixels live in the renderer's texture alone; they are read from
