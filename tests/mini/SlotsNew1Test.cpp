@@ -178,6 +178,7 @@ TEST_F(SlotsNew1Scene, BannersByWinAndTheirHoldTimes) {
 TEST_F(SlotsNew1Scene, TrialSpinsPlayAllLinesLocallyAndTurnEightCycles) {
   // A real spin left waiting leaves the target 1000; the trial sets its own.
   scene_->quay();
+  ASSERT_EQ(sent("2530").size(), 1u);  // arrived, so that it cannot land after the clear below
   harness_->advance(1);
   scene_->choiThu();
   EXPECT_TRUE(scene_->getRealMoney());  // modes wait for the reels
