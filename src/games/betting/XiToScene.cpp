@@ -33,11 +33,6 @@ constexpr int kSpacing = 40;
 GMCommon* common() { return GMCommon::getInstance(); }
 double myId() { return common()->meData.userId; }
 
-void setBalanceInUse(double money) {
-  GM_ME_Data& me = common()->meData;
-  (me.isRealMoney ? me.money : me.moneyFree) = money;
-}
-
 // Places 1 and 3 fan their cards out to the left.
 bool fansLeft(int place) { return place == 1 || place == 3; }
 
@@ -306,57 +301,17 @@ void XiToScene::onGMEventEndGame(GMJsonMessage message) {
     PokerScene::onGMEventEndGame(std::move(message));
     return;
   }
-  handEnded_ = true;
   if (popup_ && popup_->isVisible()) popup_->hideView();
-  runLater(1, [this] {
-    resetState(true);
-    runEffectChipIn(true);
-  });
-  onTurn(-1, -1);
-  disableButtonUI();
-  hideWaitingButton();
-  showTextTimeEnd(false, 0, 0);
-  showTextWait(false, "");
-  runLater(clearingDelay(), [this] { clearTable(); });
+  closeHand();
   const parse::End e = parse::end(body);
   if (!e.valid) return;
   displayListPotCenter(e.pots);
-  for (const GMUserXiToDataEnd& r : e.records) {
-    AvaPokerComp* seat = r.userId > 0 ? findUserbyID(seats_, r.userId) : nullptr;
-    if (!seat) continue;
-    const int place = seat->getIndex();
-    const bool mine = seat == me_;
-    runLater(2, [this, seat, place, r, mine] {
-      runEffectMoneyWin(place, r.potsWon);
-      runEffectMoneyOfPlayer(place, r.moneyChange);
-      seat->getGMUserData().money = r.money;
-      seat->runEffectMoney(r.moneyChange);
-      seat->refreshMoney();
-      if (mine && r.moneyChange > 0) GMAudio::getInstance()->poker_win();
-      if (mine && r.moneyChange < 0) GMAudio::getInstance()->poker_lose();
-    });
-    if (mine) setBalanceInUse(r.accountMoney > 0 ? r.accountMoney : 0);
-    auto toLeaving = [this, seat] {
-      if (std::find(leaving_.begin(), leaving_.end(), seat) == leaving_.end()) leaving_.push_back(seat);
-    };
-    if (r.mustLeave) {
-      if (mine) {
-        leaveAfterHand_ = true;
-      } else {
-        toLeaving();
-      }
-    }
-    if (r.leaves) toLeaving();
-    if (me_ && !me_->isFolded() && !seat->isFolded()) {
-      const double id = r.userId;
-      const std::string cards = r.cards;
-      const int type = r.handType;
-      runLater(1, [this, place, type, id, cards] {
-        showXiToHandType(place, type);
-        openCards(id, cards);
-      });
-    }
-  }
+  for (const GMUserXiToDataEnd& r : e.records) settleResult(r);
+}
+
+void XiToScene::revealAtEnd(int place, int handType, double userId, const std::string& cards) {
+  showXiToHandType(place, handType);
+  openCards(userId, cards);
 }
 
 void XiToScene::clearTable() {
@@ -379,24 +334,12 @@ void XiToScene::onGMEventDataTableGuest(GMJsonMessage message) {
     return;
   }
   resetAllUser();
-  tableId_ = t.tableId;
-  bet_ = t.bet;
-  isPlaying_ = t.playing;
-  tableWord1_ = t.number;
-  tableText_ = t.text;
-  tableNumber_ = t.tableNumber;
-  disPlayTable(t.tableNumber, t.bet, t.mainCurrency);
-  common()->meData.tableId = tableId_;
   if (t.playing) {
     potList_ = t.pots;
     turnSeconds_ = 20;
   }
-  std::vector<GMUserPokerData> records(t.players.begin(), t.players.begin() + std::min<size_t>(t.players.size(), seats_.size()));
-  addUser(records);
-  if (getNumberUser() >= 2 && !isPlaying_) {
-    showTextTimeEnd(true, 5, 0);
-    showTextWait(true, common()->getStringforKey("txt_notice_wait"));
-  }
+  const std::vector<GMUserPokerData> records = takeTable(t, t.players);
+  showWaitNotice();
   if (isPlaying_) rebuildHand(records);
   forceCloseAllDialog();
 }
@@ -412,19 +355,11 @@ void XiToScene::onGMEventReconnect(GMJsonMessage message) {
     forceCloseAllDialog();
     return;
   }
-  bet_ = r.bet;
-  tableId_ = r.tableId;
-  tableNumber_ = r.tableNumber;
-  tableWord1_ = r.number;
-  isPlaying_ = r.playing;
   turnUserId_ = r.turnId;
   totalPot_ = r.totalPot;
   potList_ = r.pots;
   turnSeconds_ = 20;
-  disPlayTable(r.tableNumber, r.bet, r.mainCurrency);
-  common()->meData.tableId = tableId_;
-  std::vector<GMUserPokerData> records(r.players.begin(), r.players.begin() + std::min<size_t>(r.players.size(), seats_.size()));
-  addUser(records);
+  const std::vector<GMUserPokerData> records = takeTable(r, r.players);
   if (isPlaying_) {
     rebuildHand(records);
     openCards(myId(), r.myCards);
