@@ -37,6 +37,14 @@ RejoinHead rejoinHead(GMJsonMessageData& head) {
   return r;
 }
 
+MoneyBrought moneyBrought(const std::string& body) {
+  GMJsonMessageData m(body);
+  MoneyBrought s;
+  s.userId = m.readDouble();
+  s.money = m.readDouble();
+  return s;
+}
+
 GMUserPokerData tableUser(GMJsonMessageData& m) {
   GMUserPokerData u;
   u.userId = m.readDouble();

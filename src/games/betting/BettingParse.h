@@ -57,6 +57,13 @@ RejoinHead rejoinHeadInto(GMJsonMessageData& head, Record& r) {
   return h;
 }
 
+// "121010": the money a user brought to the table (the Poker, Xi To and Lieng tables).
+struct MoneyBrought {
+  double userId = 0;
+  double money = 0;
+};
+MoneyBrought moneyBrought(const std::string& body);
+
 // A Poker or Xi To seat of a table state: the bet fields only for a player not waiting.
 GMUserPokerData tableUser(GMJsonMessageData& m);
 // A Poker or Xi To seat of a rejoin.

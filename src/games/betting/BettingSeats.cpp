@@ -85,6 +85,15 @@ void showSitDownSlots(const std::vector<GMBaCayUser*>& seats, const GMBaCayUser*
     if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
 }
 
+bool standUp(GMBaseUser* seat, const GMBaCayUser* me) {
+  if (!me) {
+    seat->setDisplaySisdown();
+    return false;
+  }
+  seat->displayInvite();
+  return seat == me;
+}
+
 void markOwner(GMBaCayUser* seat, bool owner) {
   if (!seat) return;
   GMUserData& user = seat->getGMUserData();

@@ -15,6 +15,7 @@ namespace engine {
 class Node;
 }  // namespace engine
 class GMBaCayUser;
+class GMBaseUser;
 
 namespace BettingSeats {
 
@@ -34,6 +35,9 @@ void arrangeSeats(const std::vector<GMBaCayUser*>& order, const std::vector<GMBa
                   bool playing, const engine::Vec2& home);
 // Without the local player seated, the empty seats offer to sit down.
 void showSitDownSlots(const std::vector<GMBaCayUser*>& seats, const GMBaCayUser* me);
+// A seat stood up: with the local player seated it offers invitations, without him it offers
+// to sit down. True when it was the local player's own seat (the table then leaves).
+bool standUp(GMBaseUser* seat, const GMBaCayUser* me);
 // A seat's owner mark set or taken away; either way he is out of the game until the next one.
 void markOwner(GMBaCayUser* seat, bool owner);
 // A leaver who sat down again stays, last in the seating order.

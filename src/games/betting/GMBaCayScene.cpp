@@ -325,15 +325,10 @@ void GMBaCayScene::cbMySitDownSuccess() {
 }
 
 void GMBaCayScene::cbUserStandup(GMBaseUser* seat) {
-  if (me_) {
-    seat->displayInvite();
-    if (seat == me_) {
-      me_ = nullptr;
-      leaveToLobby();
-      return;
-    }
-  } else {
-    seat->setDisplaySisdown();
+  if (BettingSeats::standUp(seat, me_)) {
+    me_ = nullptr;
+    leaveToLobby();
+    return;
   }
   if (me_ && getNumberUser() == 1) {
     hideAllButtons();

@@ -118,13 +118,7 @@ Turned turned(const std::string& body) {
   return t;
 }
 
-Saved saved(const std::string& body) {
-  GMJsonMessageData m(body);
-  Saved s;
-  s.userId = m.readDouble();
-  s.money = m.readDouble();
-  return s;
-}
+Saved saved(const std::string& body) { return BettingParse::moneyBrought(body); }
 
 End end(const std::string& body) {
   End e;

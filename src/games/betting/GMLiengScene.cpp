@@ -458,15 +458,10 @@ void GMLiengScene::callbackBtnSaveMoney() {
 }
 
 void GMLiengScene::cbUserStandup(GMBaseUser* seat) {
-  if (me_) {
-    seat->displayInvite();
-    if (seat == me_) {
-      me_ = nullptr;
-      leaveToLobby();
-      return;
-    }
-  } else {
-    seat->setDisplaySisdown();
+  if (BettingSeats::standUp(seat, me_)) {
+    me_ = nullptr;
+    leaveToLobby();
+    return;
   }
   if (me_ && getNumberUser() == 1) {
     for (GMButtonFrame* b : buttons_) b->setVisible(false);

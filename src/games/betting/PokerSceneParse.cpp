@@ -102,13 +102,7 @@ GMUserPokerData sitDown(const std::string& body) {
   return u;
 }
 
-SaveMoney saveMoney(const std::string& body) {
-  GMJsonMessageData m(body);
-  SaveMoney s;
-  s.userId = m.readDouble();
-  s.money = m.readDouble();
-  return s;
-}
+SaveMoney saveMoney(const std::string& body) { return BettingParse::moneyBrought(body); }
 
 Start start(const std::string& body) {
   GMJsonMessageData m(parts(body)[0]);

@@ -66,10 +66,7 @@ GMUserPokerData sitDown(const std::string& body);
 // "1103" and "1116" read as on the other betting tables (GMBaCayParse::leave, ::forceOut).
 
 // "121010": money brought to the table.
-struct SaveMoney {
-  double userId = 0;
-  double money = 0;
-};
+using SaveMoney = BettingParse::MoneyBrought;
 SaveMoney saveMoney(const std::string& body);
 
 // "1108": a hand starts.
