@@ -731,10 +731,7 @@ void PokerScene::onGMEventSaveMoney(GMJsonMessage message) {
 
 void PokerScene::onGMEventReconnect(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(parse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Rejoin r = parse::rejoin(body);
   if (!r.valid) {
     forceCloseAllDialog();
@@ -852,10 +849,7 @@ void PokerScene::applicationWillEnterForeground() {
 void PokerScene::onGMEventStartGame(GMJsonMessage message) {
   if (btnSaveMoney_) btnSaveMoney_->setVisible(false);
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(parse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   if (handEnded_) clearTable();
   audio()->poker_start();
   const parse::Start s = parse::start(body);
@@ -1092,10 +1086,7 @@ void PokerScene::onGMEventBet(GMJsonMessage message) {
 
 void PokerScene::onGMEventGetPoker(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(parse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Round r = parse::round(body);
   for (CustomImageView* frame : betFrames_) frame->setAmount(0);
   displayListPotCenter(r.pots);
@@ -1277,6 +1268,12 @@ void PokerScene::onGMEventEndGame(GMJsonMessage message) {
     const std::string best = r.bestCards;
     runLater(2, [this, place, best] { showStrongestCard(place, best); });
   }
+}
+
+bool PokerScene::refusedWithDialog(const GMJsonMessage& message, const std::string& body) {
+  if (message.getSuccess()) return false;
+  showDialogServer(parse::failText(body), nullptr);
+  return true;
 }
 
 void PokerScene::closeHand() {

@@ -183,6 +183,8 @@ class PokerScene : public GMBaseGameScene {
   std::vector<GMUserPokerData> takeTable(const BettingParse::RejoinHead& r, const std::vector<GMUserPokerData>& players);
   // Two players or more and no hand running: the next hand is announced.
   void showWaitNotice();
+  // A refused message: the server's text shows in a dialog. False for an accepted one.
+  bool refusedWithDialog(const GMJsonMessage& message, const std::string& body);
   // A hand ended: the turn and buttons stop, the chips fly in, the table clears later.
   void closeHand();
   // One player's result: his money counts, the local player's balance follows, a leaver is noted

@@ -165,10 +165,7 @@ void XiToScene::showXiToHandType(int place, int code) {
 void XiToScene::onGMEventStartGame(GMJsonMessage message) {
   if (btnSaveMoney_) btnSaveMoney_->setVisible(false);
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   if (handEnded_) clearTable();
   const parse::Start s = parse::start(body);
   const int choose = parse::chooseSeconds(s.chooseMs);
@@ -202,10 +199,7 @@ void XiToScene::onGMEventStartGame(GMJsonMessage message) {
 
 void XiToScene::onGMEventLatBai(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Shown s = parse::shown(body);
   AvaPokerComp* seat = s.userId > 0 ? findUserbyID(players_, s.userId) : nullptr;
   if (!seat) return;
@@ -222,10 +216,7 @@ void XiToScene::onGMEventLatBai(GMJsonMessage message) {
 
 void XiToScene::onGMEventGetPoker(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Round r = parse::round(body);
   if (!r.valid) return;
   for (CustomImageView* frame : betFrames_) frame->setAmount(0);
@@ -346,10 +337,7 @@ void XiToScene::onGMEventDataTableGuest(GMJsonMessage message) {
 
 void XiToScene::onGMEventReconnect(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Rejoin r = parse::rejoin(body);
   if (!r.valid) {
     forceCloseAllDialog();
