@@ -264,11 +264,7 @@ bool GMBaCayScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 
 void GMBaCayScene::onGameSetting() {
   if (slider_ && slider_->isVisible()) return;
-  GMDialogSettingLieng* dialog = GMDialogSettingLieng::create(this, ownerId_ == myId());
-  if (!dialog) return;
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->show();
+  GMDialogSettingLieng::showOver(this, ownerId_ == myId());
 }
 
 void GMBaCayScene::drawTitle(int tableNumber, double bet, bool realMoney) {

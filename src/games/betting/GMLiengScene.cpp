@@ -474,11 +474,7 @@ void GMLiengScene::leaveToLobby() { backToLobby(""); }
 
 void GMLiengScene::onGameSetting() {
   if (slider_ && slider_->isVisible()) return;
-  GMDialogSettingLieng* dialog = GMDialogSettingLieng::create(this, ownerId_ == myId());
-  if (!dialog) return;
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->show();
+  GMDialogSettingLieng::showOver(this, ownerId_ == myId());
 }
 
 void GMLiengScene::standUpOther(double userId) {

@@ -532,11 +532,7 @@ void PokerScene::showTextTimeEnd(bool show, int seconds, float delay) {
 }
 
 void PokerScene::onGameSetting() {
-  GMDialogSettingLieng* dialog = GMDialogSettingLieng::create(this, ownerId_ == myId());
-  if (!dialog) return;
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->show();
+  GMDialogSettingLieng::showOver(this, ownerId_ == myId());
 }
 
 // ---- joining, leaving, rejoining -------------------------------------------------------------
