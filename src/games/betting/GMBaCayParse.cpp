@@ -1,37 +1,43 @@
 #include "games/betting/GMBaCayParse.h"
 
 #include "core/GMConstants.h"
+#include "games/betting/BettingParse.h"
 #include "net/GMJsonMessageData.h"
 
 namespace GMBaCayParse {
 
+using BettingParse::entries;
+using BettingParse::parts;
+using BettingParse::Parts;
+
 namespace {
 
-using Parts = std::vector<std::string>;
-
-Parts parts(const std::string& body) { return GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY[0]); }
-
-// The entries of a list part; an empty part has none (split would give one empty entry).
-Parts entries(const std::string& part) {
-  if (part.empty()) return {};
-  return GMJsonMessageData::split(part, SEPERATOR_ARRAY[0]);
+Stake stake(GMJsonMessageData& m) {
+  Stake s;
+  s.userId = m.readDouble();
+  s.amount = m.readDouble();
+  return s;
 }
 
 std::vector<Stake> stakes(const std::string& part) {
   std::vector<Stake> out;
   for (const auto& entry : entries(part)) {
     GMJsonMessageData m(entry);
-    Stake s;
-    s.userId = m.readDouble();
-    s.amount = m.readDouble();
-    out.push_back(s);
+    out.push_back(stake(m));
   }
   return out;
 }
 
+// The side-bet and bank messages open with an id the table does not read.
+GMJsonMessageData pastLeadingId(const std::string& body) {
+  GMJsonMessageData m(body);
+  m.readDouble();
+  return m;
+}
+
 }  // namespace
 
-std::string failText(const std::string& body) { return parts(body)[0]; }
+std::string failText(const std::string& body) { return BettingParse::failText(body); }
 
 NewTable newTable(const std::string& body) {
   GMJsonMessageData m(body);
@@ -179,12 +185,7 @@ Rejoin rejoin(const std::string& body) {
   if (p.size() < 2) return r;
   r.valid = true;
   GMJsonMessageData head(p[0]);
-  r.realMoney = kEnable2Money ? head.readBool() : true;
-  r.tableBet = head.readDouble();
-  r.tableId = head.readDouble();
-  r.tableNumber = head.readInt();
-  head.readInt();
-  r.inPlay = head.readBool();
+  BettingParse::rejoinHeadInto(head, r);
   r.dealt = head.readBool();
   r.remainingMs = head.readInt();
   r.ownerId = head.readDouble();
@@ -212,17 +213,12 @@ Rejoin rejoin(const std::string& body) {
 }
 
 KeCua keCua(const std::string& body) {
-  GMJsonMessageData m(body);
-  m.readDouble();
-  KeCua k;
-  k.userId = m.readDouble();
-  k.amount = m.readDouble();
-  return k;
+  GMJsonMessageData m = pastLeadingId(body);
+  return stake(m);
 }
 
 DanhBien danhBien(const std::string& body) {
-  GMJsonMessageData m(body);
-  m.readDouble();
+  GMJsonMessageData m = pastLeadingId(body);
   DanhBien d;
   d.fromId = m.readDouble();
   d.toId = m.readDouble();
@@ -231,15 +227,10 @@ DanhBien danhBien(const std::string& body) {
   return d;
 }
 
-double userOf(const std::string& body) {
-  GMJsonMessageData m(body);
-  m.readDouble();
-  return m.readDouble();
-}
+double userOf(const std::string& body) { return pastLeadingId(body).readDouble(); }
 
 BankSale bankSale(const std::string& body) {
-  GMJsonMessageData m(body);
-  m.readDouble();
+  GMJsonMessageData m = pastLeadingId(body);
   BankSale b;
   b.fromId = m.readDouble();
   b.toId = m.readDouble();

@@ -157,11 +157,8 @@ struct Rejoin {
 };
 Rejoin rejoin(const std::string& body);
 
-// "50000": a back on another player's hand was accepted.
-struct KeCua {
-  double userId = 0;
-  double amount = 0;
-};
+// "50000": a back on another player's hand was accepted: the user and his amount.
+using KeCua = Stake;
 KeCua keCua(const std::string& body);
 
 // "50001": a side bet between two players: 0 an offer, 1 agreed, else refused.

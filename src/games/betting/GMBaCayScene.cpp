@@ -18,6 +18,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "games/betting/BettingSeats.h"
 #include "games/betting/GMBaCayLayout.h"
 #include "games/betting/GMBetAmounts.h"
 #include "games/betting/GMCardInGameBaCay.h"
@@ -263,11 +264,7 @@ bool GMBaCayScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 
 void GMBaCayScene::onGameSetting() {
   if (slider_ && slider_->isVisible()) return;
-  GMDialogSettingLieng* dialog = GMDialogSettingLieng::create(this, ownerId_ == myId());
-  if (!dialog) return;
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->show();
+  GMDialogSettingLieng::showOver(this, ownerId_ == myId());
 }
 
 void GMBaCayScene::drawTitle(int tableNumber, double bet, bool realMoney) {
@@ -293,55 +290,16 @@ std::vector<GMBaCayUser*> GMBaCayScene::smartSortUser() const {
   return order;
 }
 
-void GMBaCayScene::swap2UserPhom(GMBaCayUser* a, GMBaCayUser* b) {
-  if (!a || !b || a == b) return;
-  a->setChangeIndex(true);
-  b->setChangeIndex(true);
-  const engine::Vec2 seatA = a->getPosition();
-  const engine::Vec2 handA = a->getDefaulPosCardHand();
-  const int indexA = a->getIndex();
-  const bool visibleA = a->isVisible();
-  a->setPosition(b->getPosition());
-  a->setDefaulPosCardHand(b->getDefaulPosCardHand());
-  a->setIndex(b->getIndex());
-  a->setVisible(b->isVisible());
-  b->setPosition(seatA);
-  b->setDefaulPosCardHand(handA);
-  b->setIndex(indexA);
-  b->setVisible(visibleA);
-}
+void GMBaCayScene::swap2UserPhom(GMBaCayUser* a, GMBaCayUser* b) { BettingSeats::swapPlaces(a, b); }
 
 void GMBaCayScene::refreshDisplayUser() {
-  const std::vector<GMBaCayUser*> order = smartSortUser();
-  for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(static_cast<int>(i)));
-  for (GMBaCayUser* seat : seats_) seat->setChangeIndex(false);
-  if (me_ && !isPlaying_) {
-    me_->stopAllActions();
-    me_->setPosition(placeOf(0).seat);
-  }
+  BettingSeats::arrangeSeats(smartSortUser(), seats_, me_, isPlaying_, placeOf(0).seat);
 }
 
-void GMBaCayScene::resetAllUser() {
-  for (GMBaCayUser* seat : seats_) {
-    seat->reset();
-    seat->resetCardEndGame();
-  }
-  seated_.clear();
-}
+void GMBaCayScene::resetAllUser() { BettingSeats::clearSeats(seats_, seated_); }
 
 void GMBaCayScene::addUser(const std::vector<GMUserData>& users) {
-  resetAllUser();
-  me_ = nullptr;
-  for (size_t n = 0; n < users.size() && n < seats_.size(); ++n) {
-    GMBaCayUser* seat = seats_[n];
-    seat->onUserSitdownSuccess(users[n]);
-    seated_.push_back(seat);
-    seat->refreshStatus();
-    if (users[n].userId == myId()) {
-      me_ = seat;
-      onMySitDownSuccess();
-    }
-  }
+  me_ = BettingSeats::seatUsers(users, seats_, seated_, myId());
   refreshDisplayUser();
 }
 
@@ -350,23 +308,12 @@ void GMBaCayScene::switchOwnerTable(double id) {
   const double former = ownerId_;
   ownerId_ = id;
   if (isPlaying_ && !endShown_) return;  // the marks follow at the reset
-  auto mark = [](GMBaCayUser* seat, bool owner) {
-    if (!seat) return;
-    GMUserData& user = seat->getGMUserData();
-    user.isReady = false;
-    user.isOwner = owner;
-    user.inGame = false;
-    user.isWaiting = true;
-    seat->refreshStatus();
-  };
-  if (former > 0 && former != id) mark(findUserbyID(former), false);
-  mark(findUserbyID(id), true);
+  if (former > 0 && former != id) BettingSeats::markOwner(findUserbyID(former), false);
+  BettingSeats::markOwner(findUserbyID(id), true);
   if (id == myId()) hideAllButtons();
 }
 
-void GMBaCayScene::onMySitDownSuccess() {
-  for (GMBaCayUser* seat : seats_) seat->displayInvite();
-}
+void GMBaCayScene::onMySitDownSuccess() { BettingSeats::showInvites(seats_); }
 
 void GMBaCayScene::cbMySitDownSuccess() {
   forceCloseAllDialog();
@@ -374,15 +321,10 @@ void GMBaCayScene::cbMySitDownSuccess() {
 }
 
 void GMBaCayScene::cbUserStandup(GMBaseUser* seat) {
-  if (me_) {
-    seat->displayInvite();
-    if (seat == me_) {
-      me_ = nullptr;
-      leaveToLobby();
-      return;
-    }
-  } else {
-    seat->setDisplaySisdown();
+  if (BettingSeats::standUp(seat, me_)) {
+    me_ = nullptr;
+    leaveToLobby();
+    return;
   }
   if (me_ && getNumberUser() == 1) {
     hideAllButtons();
@@ -499,9 +441,7 @@ void GMBaCayScene::onGMEventDataTableGuest(GMJsonMessage message) {
     for (GMBaCayUser* seat : seated_)
       if (seat->getGMUserData().inGame && dealer_) dealer_->onGuestConnect(seat);
   }
-  if (!me_)
-    for (GMBaCayUser* seat : seats_)
-      if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
+  BettingSeats::showSitDownSlots(seats_, me_);
   if (!isPlaying_ && getNumberUser() > 1) showTextWait(true, text("binh_will_start"));
   forceCloseAllDialog();
 }
@@ -511,24 +451,12 @@ void GMBaCayScene::onGMEventUserSitDown(GMJsonMessage message) {
   const GMBaCayParse::SitDown sat = GMBaCayParse::sitDown(message.readDataReceiver());
   if (!(sat.id > 0)) return;
   if (GMBaCayUser* seat = findUserbyID(sat.id)) {
-    // A leaver who sat down again stays.
-    std::erase(leavers_, seat);
-    std::erase(seated_, seat);
-    seated_.push_back(seat);
+    BettingSeats::keepSeat(seat, leavers_, seated_);
     return;
   }
   audio()->userJoinTable();
-  GMUserData user;
-  user.userId = sat.id;
-  user.userName = sat.name;
-  user.avatar = sat.avatar;
-  user.money = sat.money;
-  user.isReady = false;
-  user.isWaiting = false;
-  if (isPlaying_) {
-    user.inGame = false;
-    user.isWaiting = true;
-  }
+  GMUserData user = BettingSeats::newcomer(sat, isPlaying_);
+  if (isPlaying_) user.inGame = false;
   if (GMBaCayUser* seat = findUserbyID(0)) {
     seat->onUserSitdownSuccess(user);
     seat->refreshStatus();
@@ -1388,17 +1316,7 @@ void GMBaCayScene::runUpdateMoneyCenterPot(double amount) {
   }
 }
 
-void GMBaCayScene::runEffectMoney(double amount, const engine::Vec2& at) {
-  engine::Label* label = engine::Label::createWithTTF(GMCommon::convertSmartMoney(amount), kFontSystem2ItalicBold, 44);
-  if (!label) return;
-  label->setName("runEffectMoney");
-  label->setTextColor(amount >= 0 ? kColorMoneyWin : kColorMoneyLoss);
-  label->enableOutline(kBlack, 2);
-  label->setPosition(at.x, at.y - 30);
-  addChild(label, 7);
-  label->runAction(engine::Sequence::create(engine::EaseExponentialOut::create(engine::MoveBy::create(2.0f, {0, 90})),
-                                            engine::DelayTime::create(1.0f), engine::RemoveSelf::create()));
-}
+void GMBaCayScene::runEffectMoney(double amount, const engine::Vec2& at) { BettingSeats::floatMoney(this, amount, at); }
 
 void GMBaCayScene::blockTouchByTime(float seconds) {
   stopActionByTag(kTagTouchBlock);

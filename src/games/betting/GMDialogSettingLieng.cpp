@@ -5,10 +5,20 @@
 #include "core/GMAudio.h"
 #include "core/GMConstants.h"
 #include "engine/storage/UserDefault.h"
+#include "ui/GMBaseScene.h"
 
 GMDialogSettingLieng* GMDialogSettingLieng::create(GMBaseScene* scene, bool owner) {
   auto* dialog = new (std::nothrow) GMDialogSettingLieng();
   return engine::autoreleaseOrDelete(dialog, dialog && dialog->init(scene, owner));
+}
+
+GMDialogSettingLieng* GMDialogSettingLieng::showOver(GMBaseScene* scene, bool owner) {
+  GMDialogSettingLieng* dialog = create(scene, owner);
+  if (!dialog) return nullptr;
+  scene->addChild(dialog, kZoderShadowExtend + 1);
+  dialog->setPosition(scene->getVisibleSize().width / 2, scene->getVisibleSize().height / 2);
+  dialog->show();
+  return dialog;
 }
 
 bool GMDialogSettingLieng::init(GMBaseScene* scene, bool) {

@@ -9,6 +9,8 @@ class GMDialogSettingLieng : public GMDialogSetting {
  public:
   // `owner`: whether the player owns the table. The rows are the same either way.
   static GMDialogSettingLieng* create(GMBaseScene* scene, bool owner);
+  // The dialog opened over a table, centred, above its shadow.
+  static GMDialogSettingLieng* showOver(GMBaseScene* scene, bool owner);
   using GMDialogSetting::init;  // the engine's own init stays callable beside this one
   bool init(GMBaseScene* scene, bool owner);
 

@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
-#include "core/GMConstants.h"
+#include "games/betting/BettingParse.h"
 #include "net/GMJsonMessageData.h"
 
 namespace GMLiengParse {
 
-namespace {
-
-using Parts = std::vector<std::string>;
-
-Parts parts(const std::string& body) { return GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY[0]); }
-
-Parts entries(const std::string& part) {
-  if (part.empty()) return {};
-  return GMJsonMessageData::split(part, SEPERATOR_ARRAY[0]);
-}
-
-}  // namespace
+using BettingParse::entries;
+using BettingParse::parts;
+using BettingParse::Parts;
 
 std::vector<std::string> cardIds(const std::string& cards) {
   if (cards.empty()) return {};
@@ -31,13 +22,14 @@ TableState tableState(const std::string& body, double meId) {
   if (p.size() < 4) return t;
   t.valid = true;
   GMJsonMessageData head(p[0]);
-  t.tableId = head.readDouble();
-  t.tableBet = head.readDouble();
-  t.inPlay = head.readBool();
-  t.seats = head.readInt();
-  t.text = head.readUTF();
-  t.tableNumber = head.readInt();
-  t.realMoney = kEnable2Money ? head.readBool() : true;
+  const BettingParse::TableHead h = BettingParse::tableHead(head);
+  t.tableId = h.tableId;
+  t.tableBet = h.bet;
+  t.inPlay = h.playing;
+  t.seats = h.number;
+  t.text = h.text;
+  t.tableNumber = h.tableNumber;
+  t.realMoney = h.mainCurrency;
   t.ownerId = GMJsonMessageData::toDouble(p[3]);
   for (const auto& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
@@ -65,12 +57,7 @@ Rejoin rejoin(const std::string& body) {
   if (p.size() < 2) return r;
   r.valid = true;
   GMJsonMessageData head(p[0]);
-  r.realMoney = kEnable2Money ? head.readBool() : true;
-  r.tableBet = head.readDouble();
-  r.tableId = head.readDouble();
-  r.tableNumber = head.readInt();
-  r.seats = head.readInt();
-  r.inPlay = head.readBool();
+  r.seats = BettingParse::rejoinHeadInto(head, r).number;
   r.currentTurn = head.readDouble();
   r.pot = head.readDouble();
   r.myCards = head.readUTF();
@@ -131,13 +118,7 @@ Turned turned(const std::string& body) {
   return t;
 }
 
-Saved saved(const std::string& body) {
-  GMJsonMessageData m(body);
-  Saved s;
-  s.userId = m.readDouble();
-  s.money = m.readDouble();
-  return s;
-}
+Saved saved(const std::string& body) { return BettingParse::moneyBrought(body); }
 
 End end(const std::string& body) {
   End e;

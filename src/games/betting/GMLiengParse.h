@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "games/betting/BettingParse.h"
+
 namespace GMLiengParse {
 
 // One user of a table state ("1105") or of a rejoin ("3").
@@ -94,10 +96,7 @@ struct Turned {
 Turned turned(const std::string& body);
 
 // "121010": the money a user brought to the table.
-struct Saved {
-  double userId = 0;
-  double money = 0;
-};
+using Saved = BettingParse::MoneyBrought;
 Saved saved(const std::string& body);
 
 // "1114". `valid` is false with fewer than two parts.

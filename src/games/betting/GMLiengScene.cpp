@@ -17,6 +17,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "games/betting/BettingSeats.h"
 #include "games/betting/GMBaCayCard.h"
 #include "games/betting/GMBaCayParse.h"
 #include "games/betting/GMCardInGameBaCay.h"
@@ -296,13 +297,11 @@ void GMLiengScene::onEnter() {
   showSitDownSlots();
 }
 
-void GMLiengScene::showSitDownSlots() {
-  if (me_) return;
-  for (GMBaCayUser* seat : seats_)
-    if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
-}
+void GMLiengScene::showSitDownSlots() { BettingSeats::showSitDownSlots(seats_, me_); }
 
-void GMLiengScene::seatUsers(const std::vector<GMLiengParse::User>& users) {
+void GMLiengScene::takeTable(bool realMoney, const std::vector<GMLiengParse::User>& users) {
+  disPlayTable(tableNumber_, bet_, realMoney);
+  GMLiengBuyIn::lminMoney = 2 * bet_;
   std::vector<GMUserData> records;
   for (const auto& u : users) records.push_back(userOf(u));
   if (!users.empty()) ownerId_ = users.front().id;
@@ -353,9 +352,7 @@ void GMLiengScene::setValueBetUser(GMBaCayUser* seat, double amount) {
   betFrames_[static_cast<size_t>(index)]->setValueBet(amount);
 }
 
-void GMLiengScene::onMySitDownSuccess() {
-  for (GMBaCayUser* seat : seats_) seat->displayInvite();
-}
+void GMLiengScene::onMySitDownSuccess() { BettingSeats::showInvites(seats_); }
 
 void GMLiengScene::cbMySitDownSuccess() {
   forceCloseAllDialog();
@@ -367,18 +364,9 @@ void GMLiengScene::switchOwnerTable(double id) {
   const double former = ownerId_;
   ownerId_ = id;
   if (isPlaying_ && !endShown_) return;
-  auto mark = [](GMBaCayUser* seat, bool owner) {
-    if (!seat) return;
-    GMUserData& user = seat->getGMUserData();
-    user.isReady = false;
-    user.isOwner = owner;
-    user.inGame = false;
-    user.isWaiting = true;
-    seat->refreshStatus();
-  };
-  if (former != id) mark(findUserbyID(former), false);
+  if (former != id) BettingSeats::markOwner(findUserbyID(former), false);
   GMBaCayUser* owner = findUserbyID(id);
-  mark(owner, true);
+  BettingSeats::markOwner(owner, true);
   if (owner && owner == me_) {
     showBtnReady(false, false);
     if (getNumberUserReady() > 0) showBtnReady(true, true);
@@ -386,56 +374,16 @@ void GMLiengScene::switchOwnerTable(double id) {
   }
 }
 
-void GMLiengScene::swap2UserPhom(GMBaCayUser* a, GMBaCayUser* b) {
-  if (!a || !b || a == b) return;
-  const engine::Vec2 place = a->getPosition(), hand = a->getDefaulPosCardHand();
-  const int index = a->getIndex();
-  const bool visible = a->isVisible();
-  a->setPosition(b->getPosition());
-  a->setDefaulPosCardHand(b->getDefaulPosCardHand());
-  a->setIndex(b->getIndex());
-  a->setVisible(b->isVisible());
-  b->setPosition(place);
-  b->setDefaulPosCardHand(hand);
-  b->setIndex(index);
-  b->setVisible(visible);
-  a->setChangeIndex(true);
-  b->setChangeIndex(true);
-}
+void GMLiengScene::swap2UserPhom(GMBaCayUser* a, GMBaCayUser* b) { BettingSeats::swapPlaces(a, b); }
 
 std::vector<GMBaCayUser*> GMLiengScene::smartSortUser() const { return ::smartSortUser(seated_, me_); }
 
-void GMLiengScene::refreshDisplayUser() {
-  const std::vector<GMBaCayUser*> order = smartSortUser();
-  for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(static_cast<int>(i)));
-  for (GMBaCayUser* seat : seats_) seat->setChangeIndex(false);
-  if (me_ && !isPlaying_) {
-    me_->stopAllActions();
-    me_->setPosition(kSeatPlaces[0]);
-  }
-}
+void GMLiengScene::refreshDisplayUser() { BettingSeats::arrangeSeats(smartSortUser(), seats_, me_, isPlaying_, kSeatPlaces[0]); }
 
-void GMLiengScene::resetAllUser() {
-  for (GMBaCayUser* seat : seats_) {
-    seat->reset();
-    seat->resetCardEndGame();
-  }
-  seated_.clear();
-}
+void GMLiengScene::resetAllUser() { BettingSeats::clearSeats(seats_, seated_); }
 
 void GMLiengScene::addUser(const std::vector<GMUserData>& users) {
-  resetAllUser();
-  me_ = nullptr;
-  for (size_t n = 0; n < users.size() && n < seats_.size(); ++n) {
-    GMBaCayUser* seat = seats_[n];
-    seated_.push_back(seat);
-    seat->onUserSitdownSuccess(users[n]);
-    seat->refreshStatus();
-    if (users[n].userId == myId()) {
-      me_ = seat;
-      onMySitDownSuccess();
-    }
-  }
+  me_ = BettingSeats::seatUsers(users, seats_, seated_, myId());
   refreshDisplayUser();
 }
 
@@ -510,15 +458,10 @@ void GMLiengScene::callbackBtnSaveMoney() {
 }
 
 void GMLiengScene::cbUserStandup(GMBaseUser* seat) {
-  if (me_) {
-    seat->displayInvite();
-    if (seat == me_) {
-      me_ = nullptr;
-      leaveToLobby();
-      return;
-    }
-  } else {
-    seat->setDisplaySisdown();
+  if (BettingSeats::standUp(seat, me_)) {
+    me_ = nullptr;
+    leaveToLobby();
+    return;
   }
   if (me_ && getNumberUser() == 1) {
     for (GMButtonFrame* b : buttons_) b->setVisible(false);
@@ -531,11 +474,7 @@ void GMLiengScene::leaveToLobby() { backToLobby(""); }
 
 void GMLiengScene::onGameSetting() {
   if (slider_ && slider_->isVisible()) return;
-  GMDialogSettingLieng* dialog = GMDialogSettingLieng::create(this, ownerId_ == myId());
-  if (!dialog) return;
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->show();
+  GMDialogSettingLieng::showOver(this, ownerId_ == myId());
 }
 
 void GMLiengScene::standUpOther(double userId) {
@@ -613,9 +552,7 @@ void GMLiengScene::onGMEventDataTableGuest(GMJsonMessage message) {
   maxUsers_ = t.seats;
   tableText_ = t.text;
   tableNumber_ = t.tableNumber;
-  disPlayTable(tableNumber_, bet_, t.realMoney);
-  GMLiengBuyIn::lminMoney = 2 * bet_;
-  seatUsers(t.users);
+  takeTable(t.realMoney, t.users);
   double pot = 0;
   for (const auto& u : t.users) pot += u.bet;
   for (GMBaCayUser* seat : seated_) seat->setMoneyStart(seat->getGMUserData().money + seat->getGMUserData().number2);
@@ -658,19 +595,11 @@ void GMLiengScene::onGMEventUserSitDown(GMJsonMessage message) {
   const GMBaCayParse::SitDown s = GMBaCayParse::sitDown(message.readDataReceiver());
   if (!(s.id > 0)) return;
   if (GMBaCayUser* seated = findUserbyID(s.id)) {
-    std::erase(leavers_, seated);
-    std::erase(seated_, seated);
-    seated_.push_back(seated);
+    BettingSeats::keepSeat(seated, leavers_, seated_);
     return;
   }
   audio()->userJoinTable();
-  GMUserData user;
-  user.userId = s.id;
-  user.userName = s.name;
-  user.avatar = s.avatar;
-  user.money = s.money;
-  user.isReady = false;
-  user.isWaiting = isPlaying_;
+  GMUserData user = BettingSeats::newcomer(s, isPlaying_);
   if (GMBaCayUser* seat = findUserbyID(0)) {
     seated_.push_back(seat);
     seat->onUserSitdownSuccess(user);
@@ -769,9 +698,7 @@ void GMLiengScene::onGMEventReconnect(GMJsonMessage message) {
   maxUsers_ = r.seats;
   isPlaying_ = r.inPlay;
   currentTurn_ = r.currentTurn;
-  disPlayTable(tableNumber_, bet_, r.realMoney);
-  GMLiengBuyIn::lminMoney = 2 * bet_;
-  seatUsers(r.users);
+  takeTable(r.realMoney, r.users);
   std::vector<GMLiengRules::Better> bets;
   for (const auto& u : r.users) bets.push_back({u.id, u.bet, u.playing, u.lastAction == GMLiengRules::kFold});
   for (GMBaCayUser* seat : seated_) seat->setMoneyStart(seat->getGMUserData().number1);
@@ -1272,15 +1199,7 @@ void GMLiengScene::runUpdateMoneyCenterPot(double amount) {
 }
 
 void GMLiengScene::runEffectMoney(double amount, const engine::Vec2& position) {
-  engine::Label* label = engine::Label::createWithTTF(GMCommon::convertSmartMoney(amount), kFontSystem2ItalicBold, 44);
-  if (!label) return;
-  label->setName("runEffectMoney");
-  label->setPosition(position.x, position.y - 30);
-  label->setTextColor(amount >= 0 ? kColorMoneyWin : kColorMoneyLoss);
-  label->enableOutline(kBlack, 2);
-  addChild(label, 7);
-  label->runAction(engine::Sequence::create(engine::EaseExponentialOut::create(engine::MoveBy::create(2, {0, 90})),
-                                            engine::DelayTime::create(1), engine::RemoveSelf::create()));
+  BettingSeats::floatMoney(this, amount, position);
 }
 
 void GMLiengScene::runEffectTypeWin(int type, const engine::Vec2& position) {

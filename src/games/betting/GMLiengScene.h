@@ -181,8 +181,9 @@ class GMLiengScene : public GMBaseGameScene {
   bool isMePlaying() const;
   void showKnownCards(GMBaCayUser* seat, const std::string& cards);
   void showSitDownSlots();
-  // The users of a table state or rejoin on the seats, the first as the owner.
-  void seatUsers(const std::vector<GMLiengParse::User>& users);
+  // The table of a table state or rejoin: its title and buy-in minimum shown, its users on the
+  // seats, the first as the owner.
+  void takeTable(bool realMoney, const std::vector<GMLiengParse::User>& users);
 
   bool built_ = false;
   bool isTouch_ = false;

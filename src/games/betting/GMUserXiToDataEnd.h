@@ -1,17 +1,7 @@
 #pragma once
 
-// One player's result of a Xi To hand, in the wire's order.
+// One player's result of a Xi To hand, in the wire's order. `handType` is type x 100 + rank.
 
-#include <string>
+#include "games/betting/GMUserBetDataEnd.h"
 
-struct GMUserXiToDataEnd {
-  double userId = 0;
-  double moneyChange = 0;
-  double money = 0;        // at the table after the hand
-  bool mustLeave = false;  // leaves when the table is cleared (the local player: to the lobby)
-  bool leaves = false;     // stood up when the table is cleared
-  double accountMoney = 0;
-  int handType = -1;       // type x 100 + rank, -1 for none
-  std::string potsWon;     // centre pot indexes joined by "#"
-  std::string cards;       // the player's card ids joined by "#"
-};
+struct GMUserXiToDataEnd : GMUserBetDataEnd {};

@@ -532,11 +532,7 @@ void PokerScene::showTextTimeEnd(bool show, int seconds, float delay) {
 }
 
 void PokerScene::onGameSetting() {
-  GMDialogSettingLieng* dialog = GMDialogSettingLieng::create(this, ownerId_ == myId());
-  if (!dialog) return;
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->show();
+  GMDialogSettingLieng::showOver(this, ownerId_ == myId());
 }
 
 // ---- joining, leaving, rejoining -------------------------------------------------------------
@@ -591,12 +587,6 @@ void PokerScene::onGMEventDataTableGuest(GMJsonMessage message) {
     forceCloseAllDialog();
     return;
   }
-  tableId_ = t.tableId;
-  bet_ = t.bet;
-  isPlaying_ = t.playing;
-  tableWord1_ = t.number;
-  tableText_ = t.text;
-  tableNumber_ = t.tableNumber;
   if (t.playing) {
     dealerId_ = t.dealerId;
     smallBlindId_ = t.smallBlindId;
@@ -608,16 +598,35 @@ void PokerScene::onGMEventDataTableGuest(GMJsonMessage message) {
     potList_ = t.pots;
     turnSeconds_ = 20;
   }
-  disPlayTable(t.tableNumber, t.bet, t.mainCurrency);
+  const std::vector<GMUserPokerData> records = takeTable(t, t.players);
+  showWaitNotice();
+  if (isPlaying_) processChauRia(records);
+  forceCloseAllDialog();
+}
+
+std::vector<GMUserPokerData> PokerScene::takeTable(const BettingParse::TableHead& t, const std::vector<GMUserPokerData>& players) {
+  tableText_ = t.text;
+  return takeTable(BettingParse::RejoinHead{t.mainCurrency, t.bet, t.tableId, t.tableNumber, t.number, t.playing}, players);
+}
+
+std::vector<GMUserPokerData> PokerScene::takeTable(const BettingParse::RejoinHead& r, const std::vector<GMUserPokerData>& players) {
+  bet_ = r.bet;
+  tableId_ = r.tableId;
+  tableNumber_ = r.tableNumber;
+  tableWord1_ = r.number;
+  isPlaying_ = r.playing;
+  disPlayTable(tableNumber_, bet_, r.mainCurrency);
   common()->meData.tableId = tableId_;
-  std::vector<GMUserPokerData> records(t.players.begin(), t.players.begin() + std::min<size_t>(t.players.size(), seats_.size()));
+  std::vector<GMUserPokerData> records(players.begin(), players.begin() + std::min<size_t>(players.size(), seats_.size()));
   addUser(records);
+  return records;
+}
+
+void PokerScene::showWaitNotice() {
   if (getNumberUser() >= 2 && !isPlaying_) {
     showTextTimeEnd(true, 5, 0);
     showTextWait(true, common()->getStringforKey("txt_notice_wait"));
   }
-  if (isPlaying_) processChauRia(records);
-  forceCloseAllDialog();
 }
 
 void PokerScene::onGMEventUserSitDown(GMJsonMessage message) {
@@ -648,10 +657,7 @@ void PokerScene::onGMEventUserSitDown(GMJsonMessage message) {
       }
     }
   }
-  if (getNumberUser() >= 2 && !isPlaying_) {
-    showTextTimeEnd(true, 5, 0);
-    showTextWait(true, common()->getStringforKey("txt_notice_wait"));
-  }
+  showWaitNotice();
 }
 
 void PokerScene::onGMEventUserLeaveTable(GMJsonMessage message) {
@@ -721,20 +727,12 @@ void PokerScene::onGMEventSaveMoney(GMJsonMessage message) {
 
 void PokerScene::onGMEventReconnect(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(parse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Rejoin r = parse::rejoin(body);
   if (!r.valid) {
     forceCloseAllDialog();
     return;
   }
-  bet_ = r.bet;
-  tableId_ = r.tableId;
-  tableNumber_ = r.tableNumber;
-  tableWord1_ = r.number;
-  isPlaying_ = r.playing;
   dealerId_ = r.dealerId;
   turnUserId_ = r.turnId;
   totalPot_ = r.totalPot;
@@ -742,10 +740,7 @@ void PokerScene::onGMEventReconnect(GMJsonMessage message) {
   boardText_ = r.board;
   extra_ = r.extra;
   turnSeconds_ = 20;
-  disPlayTable(r.tableNumber, r.bet, r.mainCurrency);
-  common()->meData.tableId = tableId_;
-  std::vector<GMUserPokerData> records(r.players.begin(), r.players.begin() + std::min<size_t>(r.players.size(), seats_.size()));
-  addUser(records);
+  const std::vector<GMUserPokerData> records = takeTable(r, r.players);
   if (isPlaying_) {
     openCardsOfPlayer(myId(), r.myCards, false);
     processChauRia(records);
@@ -850,10 +845,7 @@ void PokerScene::applicationWillEnterForeground() {
 void PokerScene::onGMEventStartGame(GMJsonMessage message) {
   if (btnSaveMoney_) btnSaveMoney_->setVisible(false);
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(parse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   if (handEnded_) clearTable();
   audio()->poker_start();
   const parse::Start s = parse::start(body);
@@ -1090,10 +1082,7 @@ void PokerScene::onGMEventBet(GMJsonMessage message) {
 
 void PokerScene::onGMEventGetPoker(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(parse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Round r = parse::round(body);
   for (CustomImageView* frame : betFrames_) frame->setAmount(0);
   displayListPotCenter(r.pots);
@@ -1262,6 +1251,28 @@ void PokerScene::onGMEventEndGame(GMJsonMessage message) {
     GMSendData::getInstance()->enterZone(common()->meData.gameId, 0);
     return;
   }
+  closeHand();
+
+  const parse::End e = parse::end(body);
+  if (!e.valid) return;
+  displayListPotCenter(e.pots);
+  dealComonCards(e.board, false, boardCount_);
+  for (const GMUserPokerDataEnd& r : e.records) {
+    AvaPokerComp* seat = settleResult(r);
+    if (!seat || seat != me_) continue;
+    const int place = seat->getIndex();
+    const std::string best = r.bestCards;
+    runLater(2, [this, place, best] { showStrongestCard(place, best); });
+  }
+}
+
+bool PokerScene::refusedWithDialog(const GMJsonMessage& message, const std::string& body) {
+  if (message.getSuccess()) return false;
+  showDialogServer(parse::failText(body), nullptr);
+  return true;
+}
+
+void PokerScene::closeHand() {
   handEnded_ = true;
   runLater(1, [this] {
     resetState(true);
@@ -1273,51 +1284,46 @@ void PokerScene::onGMEventEndGame(GMJsonMessage message) {
   showTextTimeEnd(false, 0, 0);
   showTextWait(false, "");
   runLater(clearingDelay(), [this] { clearTable(); });
+}
 
-  const parse::End e = parse::end(body);
-  if (!e.valid) return;
-  displayListPotCenter(e.pots);
-  dealComonCards(e.board, false, boardCount_);
-  for (const GMUserPokerDataEnd& r : e.records) {
-    AvaPokerComp* seat = r.userId > 0 ? findUserbyID(seats_, r.userId) : nullptr;
-    if (!seat) continue;
-    const int place = seat->getIndex();
-    const bool mine = seat == me_;
-    runLater(2, [this, seat, place, r, mine] {
-      runEffectMoneyWin(place, r.potsWon);
-      runEffectMoneyOfPlayer(place, r.moneyChange);
-      seat->getGMUserData().money = r.money;
-      seat->runEffectMoney(r.moneyChange);
-      seat->refreshMoney();
-      if (mine && r.moneyChange > 0) audio()->poker_win();
-      if (mine && r.moneyChange < 0) audio()->poker_lose();
-    });
+AvaPokerComp* PokerScene::settleResult(const GMUserBetDataEnd& r) {
+  AvaPokerComp* seat = r.userId > 0 ? findUserbyID(seats_, r.userId) : nullptr;
+  if (!seat) return nullptr;
+  const int place = seat->getIndex();
+  const bool mine = seat == me_;
+  runLater(2, [this, seat, place, r, mine] {
+    runEffectMoneyWin(place, r.potsWon);
+    runEffectMoneyOfPlayer(place, r.moneyChange);
+    seat->getGMUserData().money = r.money;
+    seat->runEffectMoney(r.moneyChange);
+    seat->refreshMoney();
+    if (mine && r.moneyChange > 0) audio()->poker_win();
+    if (mine && r.moneyChange < 0) audio()->poker_lose();
+  });
+  if (mine) setBalanceInUse(r.accountMoney > 0 ? r.accountMoney : 0);
+  auto toLeaving = [this, seat] {
+    if (std::find(leaving_.begin(), leaving_.end(), seat) == leaving_.end()) leaving_.push_back(seat);
+  };
+  if (r.mustLeave) {
     if (mine) {
-      setBalanceInUse(r.accountMoney > 0 ? r.accountMoney : 0);
-      const std::string best = r.bestCards;
-      runLater(2, [this, place, best] { showStrongestCard(place, best); });
-    }
-    auto toLeaving = [this, seat] {
-      if (std::find(leaving_.begin(), leaving_.end(), seat) == leaving_.end()) leaving_.push_back(seat);
-    };
-    if (r.mustLeave) {
-      if (mine) {
-        leaveAfterHand_ = true;
-      } else {
-        toLeaving();
-      }
-    }
-    if (r.leaves) toLeaving();
-    if (me_ && !me_->isFolded() && !seat->isFolded()) {
-      const double id = r.userId;
-      const std::string cards = r.cards;
-      const int type = r.handType;
-      runLater(1, [this, place, type, id, cards] {
-        showTypeHandOfPlayer(place, type);
-        openCardsOfPlayer(id, cards, true);
-      });
+      leaveAfterHand_ = true;
+    } else {
+      toLeaving();
     }
   }
+  if (r.leaves) toLeaving();
+  if (me_ && !me_->isFolded() && !seat->isFolded()) {
+    const double id = r.userId;
+    const std::string cards = r.cards;
+    const int type = r.handType;
+    runLater(1, [this, place, type, id, cards] { revealAtEnd(place, type, id, cards); });
+  }
+  return seat;
+}
+
+void PokerScene::revealAtEnd(int place, int handType, double userId, const std::string& cards) {
+  showTypeHandOfPlayer(place, handType);
+  openCardsOfPlayer(userId, cards, true);
 }
 
 void PokerScene::openCardsOfPlayer(double userId, const std::string& cards, bool atOnce) {

@@ -177,6 +177,21 @@ class PokerScene : public GMBaseGameScene {
   void takePlayersIntoHand(const std::vector<double>& ids);
   // A running hand restored: each player's bet of the hand, the fold and all-in marks, the turn.
   void restoreBetsAndTurn(const std::vector<GMUserPokerData>& records);
+  // The table a player enters or comes back to: its head kept and its title shown, its players
+  // seated (as many as there are seats). Returns the records seated.
+  std::vector<GMUserPokerData> takeTable(const BettingParse::TableHead& t, const std::vector<GMUserPokerData>& players);
+  std::vector<GMUserPokerData> takeTable(const BettingParse::RejoinHead& r, const std::vector<GMUserPokerData>& players);
+  // Two players or more and no hand running: the next hand is announced.
+  void showWaitNotice();
+  // A refused message: the server's text shows in a dialog. False for an accepted one.
+  bool refusedWithDialog(const GMJsonMessage& message, const std::string& body);
+  // A hand ended: the turn and buttons stop, the chips fly in, the table clears later.
+  void closeHand();
+  // One player's result: his money counts, the local player's balance follows, a leaver is noted
+  // and, while both hands are in, his hand is shown. Returns his seat (nullptr: none).
+  AvaPokerComp* settleResult(const GMUserBetDataEnd& r);
+  // How a hand still in shows at the end, a second after its result came.
+  virtual void revealAtEnd(int place, int handType, double userId, const std::string& cards);
   void runEffectMoney(engine::Label* text, double* shown, double target);
   bool isMyTurnSeat(const AvaPokerComp* seat) const { return seat && seat == me_; }
   std::vector<PokerTableRules::Seat> turnSeats() const;

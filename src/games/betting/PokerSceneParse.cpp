@@ -8,20 +8,11 @@
 
 namespace PokerSceneParse {
 
-namespace {
+using BettingParse::entries;
+using BettingParse::parts;
+using BettingParse::Parts;
 
-using Parts = std::vector<std::string>;
-
-Parts parts(const std::string& body) { return GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY[0]); }
-
-Parts entries(const std::string& part) {
-  if (part.empty()) return {};
-  return GMJsonMessageData::split(part, SEPERATOR_ARRAY[0]);
-}
-
-}  // namespace
-
-std::string failText(const std::string& body) { return parts(body)[0]; }
+std::string failText(const std::string& body) { return BettingParse::failText(body); }
 
 std::vector<double> numbers(const std::string& text) {
   std::vector<double> out;
@@ -58,13 +49,7 @@ TableState tableState(const std::string& body) {
   if (p.size() < 3) return t;
   t.valid = true;
   GMJsonMessageData head(p[0]);
-  t.tableId = head.readDouble();
-  t.bet = head.readDouble();
-  t.playing = head.readBool();
-  t.number = head.readInt();
-  t.text = head.readUTF();
-  t.tableNumber = head.readInt();
-  t.mainCurrency = kEnable2Money ? head.readBool() : true;
+  static_cast<BettingParse::TableHead&>(t) = BettingParse::tableHead(head);
   if (t.playing) {
     t.dealerId = head.readDouble();
     t.smallBlindId = head.readDouble();
@@ -77,19 +62,8 @@ TableState tableState(const std::string& body) {
   }
   for (const std::string& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
-    GMUserPokerData u;
-    u.userId = m.readDouble();
-    u.name = m.readUTF();
-    u.avatar = m.readUTF();
-    u.money = m.readDouble();
-    u.ready = m.readBool();
-    u.waiting = m.readBool();
-    u.number = m.readInt();
-    if (!u.waiting) {
-      u.action = m.readInt();
-      u.handBet = m.readDouble();
-      u.inHand = !(u.action < 0 && u.handBet <= 0 && !t.playing);
-    }
+    GMUserPokerData u = BettingParse::tableUser(m);
+    if (!u.waiting) u.inHand = !(u.action < 0 && u.handBet <= 0 && !t.playing);
     t.players.push_back(u);
   }
   return t;
@@ -101,12 +75,7 @@ Rejoin rejoin(const std::string& body) {
   if (p.size() < 2) return r;
   r.valid = true;
   GMJsonMessageData head(p[0]);
-  r.mainCurrency = kEnable2Money ? head.readBool() : true;
-  r.bet = head.readDouble();
-  r.tableId = head.readDouble();
-  r.tableNumber = head.readInt();
-  r.number = head.readInt();
-  r.playing = head.readBool();
+  static_cast<BettingParse::RejoinHead&>(r) = BettingParse::rejoinHead(head);
   r.dealerId = head.readDouble();
   r.turnId = head.readDouble();
   r.totalPot = head.readDouble();
@@ -116,14 +85,7 @@ Rejoin rejoin(const std::string& body) {
   r.extra = head.readDouble();
   for (const std::string& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
-    GMUserPokerData u;
-    u.userId = m.readDouble();
-    u.name = m.readUTF();
-    u.money = m.readDouble();
-    u.ready = m.readBool();
-    u.waiting = m.readBool();
-    u.action = m.readInt();
-    u.handBet = m.readDouble();
+    GMUserPokerData u = BettingParse::rejoinUser(m);
     u.inHand = !u.waiting && (u.action > 0 || u.handBet > 0 || r.playing);
     r.players.push_back(u);
   }
@@ -140,13 +102,7 @@ GMUserPokerData sitDown(const std::string& body) {
   return u;
 }
 
-SaveMoney saveMoney(const std::string& body) {
-  GMJsonMessageData m(body);
-  SaveMoney s;
-  s.userId = m.readDouble();
-  s.money = m.readDouble();
-  return s;
-}
+SaveMoney saveMoney(const std::string& body) { return BettingParse::moneyBrought(body); }
 
 Start start(const std::string& body) {
   GMJsonMessageData m(parts(body)[0]);
@@ -209,13 +165,7 @@ End end(const std::string& body) {
   for (const std::string& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
     GMUserPokerDataEnd r;
-    r.userId = m.readDouble();
-    r.moneyChange = m.readDouble();
-    r.money = m.readDouble();
-    r.mustLeave = m.readBool();
-    r.leaves = m.readBool();
-    r.accountMoney = m.readDouble();
-    r.potsWon = m.readUTF();
+    BettingParse::readResult(m, r);
     r.handType = m.readInt();
     r.cards = m.readUTF();
     r.bestCards = m.readUTF();

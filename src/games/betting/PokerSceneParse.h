@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/betting/BettingParse.h"
 #include "games/betting/GMUserPokerData.h"
 #include "games/betting/GMUserPokerDataEnd.h"
 
@@ -29,15 +30,8 @@ struct NewTable {
 NewTable newTable(const std::string& body);
 
 // "1105": the table for a player who enters it. `valid` is false with fewer than three parts.
-struct TableState {
+struct TableState : BettingParse::TableHead {
   bool valid = false;
-  double tableId = 0;
-  double bet = 0;
-  bool playing = false;
-  int number = 0;
-  std::string text;
-  int tableNumber = 0;
-  bool mainCurrency = true;
   double dealerId = 0;
   double smallBlindId = 0;
   double bigBlindId = 0;
@@ -53,14 +47,8 @@ TableState tableState(const std::string& body);
 // "3": the table for the player coming back. `valid` is false with fewer than two parts. The
 // flag the server sends in the waiting flag's place is read as waiting: a waiting player is
 // not in the hand.
-struct Rejoin {
+struct Rejoin : BettingParse::RejoinHead {
   bool valid = false;
-  bool mainCurrency = true;
-  double bet = 0;
-  double tableId = 0;
-  int tableNumber = 0;
-  int number = 0;
-  bool playing = false;
   double dealerId = 0;
   double turnId = 0;
   double totalPot = 0;
@@ -78,10 +66,7 @@ GMUserPokerData sitDown(const std::string& body);
 // "1103" and "1116" read as on the other betting tables (GMBaCayParse::leave, ::forceOut).
 
 // "121010": money brought to the table.
-struct SaveMoney {
-  double userId = 0;
-  double money = 0;
-};
+using SaveMoney = BettingParse::MoneyBrought;
 SaveMoney saveMoney(const std::string& body);
 
 // "1108": a hand starts.

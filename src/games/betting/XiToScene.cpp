@@ -33,11 +33,6 @@ constexpr int kSpacing = 40;
 GMCommon* common() { return GMCommon::getInstance(); }
 double myId() { return common()->meData.userId; }
 
-void setBalanceInUse(double money) {
-  GM_ME_Data& me = common()->meData;
-  (me.isRealMoney ? me.money : me.moneyFree) = money;
-}
-
 // Places 1 and 3 fan their cards out to the left.
 bool fansLeft(int place) { return place == 1 || place == 3; }
 
@@ -170,10 +165,7 @@ void XiToScene::showXiToHandType(int place, int code) {
 void XiToScene::onGMEventStartGame(GMJsonMessage message) {
   if (btnSaveMoney_) btnSaveMoney_->setVisible(false);
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   if (handEnded_) clearTable();
   const parse::Start s = parse::start(body);
   const int choose = parse::chooseSeconds(s.chooseMs);
@@ -207,10 +199,7 @@ void XiToScene::onGMEventStartGame(GMJsonMessage message) {
 
 void XiToScene::onGMEventLatBai(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Shown s = parse::shown(body);
   AvaPokerComp* seat = s.userId > 0 ? findUserbyID(players_, s.userId) : nullptr;
   if (!seat) return;
@@ -227,10 +216,7 @@ void XiToScene::onGMEventLatBai(GMJsonMessage message) {
 
 void XiToScene::onGMEventGetPoker(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Round r = parse::round(body);
   if (!r.valid) return;
   for (CustomImageView* frame : betFrames_) frame->setAmount(0);
@@ -306,57 +292,17 @@ void XiToScene::onGMEventEndGame(GMJsonMessage message) {
     PokerScene::onGMEventEndGame(std::move(message));
     return;
   }
-  handEnded_ = true;
   if (popup_ && popup_->isVisible()) popup_->hideView();
-  runLater(1, [this] {
-    resetState(true);
-    runEffectChipIn(true);
-  });
-  onTurn(-1, -1);
-  disableButtonUI();
-  hideWaitingButton();
-  showTextTimeEnd(false, 0, 0);
-  showTextWait(false, "");
-  runLater(clearingDelay(), [this] { clearTable(); });
+  closeHand();
   const parse::End e = parse::end(body);
   if (!e.valid) return;
   displayListPotCenter(e.pots);
-  for (const GMUserXiToDataEnd& r : e.records) {
-    AvaPokerComp* seat = r.userId > 0 ? findUserbyID(seats_, r.userId) : nullptr;
-    if (!seat) continue;
-    const int place = seat->getIndex();
-    const bool mine = seat == me_;
-    runLater(2, [this, seat, place, r, mine] {
-      runEffectMoneyWin(place, r.potsWon);
-      runEffectMoneyOfPlayer(place, r.moneyChange);
-      seat->getGMUserData().money = r.money;
-      seat->runEffectMoney(r.moneyChange);
-      seat->refreshMoney();
-      if (mine && r.moneyChange > 0) GMAudio::getInstance()->poker_win();
-      if (mine && r.moneyChange < 0) GMAudio::getInstance()->poker_lose();
-    });
-    if (mine) setBalanceInUse(r.accountMoney > 0 ? r.accountMoney : 0);
-    auto toLeaving = [this, seat] {
-      if (std::find(leaving_.begin(), leaving_.end(), seat) == leaving_.end()) leaving_.push_back(seat);
-    };
-    if (r.mustLeave) {
-      if (mine) {
-        leaveAfterHand_ = true;
-      } else {
-        toLeaving();
-      }
-    }
-    if (r.leaves) toLeaving();
-    if (me_ && !me_->isFolded() && !seat->isFolded()) {
-      const double id = r.userId;
-      const std::string cards = r.cards;
-      const int type = r.handType;
-      runLater(1, [this, place, type, id, cards] {
-        showXiToHandType(place, type);
-        openCards(id, cards);
-      });
-    }
-  }
+  for (const GMUserXiToDataEnd& r : e.records) settleResult(r);
+}
+
+void XiToScene::revealAtEnd(int place, int handType, double userId, const std::string& cards) {
+  showXiToHandType(place, handType);
+  openCards(userId, cards);
 }
 
 void XiToScene::clearTable() {
@@ -379,52 +325,29 @@ void XiToScene::onGMEventDataTableGuest(GMJsonMessage message) {
     return;
   }
   resetAllUser();
-  tableId_ = t.tableId;
-  bet_ = t.bet;
-  isPlaying_ = t.playing;
-  tableWord1_ = t.number;
-  tableText_ = t.text;
-  tableNumber_ = t.tableNumber;
-  disPlayTable(t.tableNumber, t.bet, t.mainCurrency);
-  common()->meData.tableId = tableId_;
   if (t.playing) {
     potList_ = t.pots;
     turnSeconds_ = 20;
   }
-  std::vector<GMUserPokerData> records(t.players.begin(), t.players.begin() + std::min<size_t>(t.players.size(), seats_.size()));
-  addUser(records);
-  if (getNumberUser() >= 2 && !isPlaying_) {
-    showTextTimeEnd(true, 5, 0);
-    showTextWait(true, common()->getStringforKey("txt_notice_wait"));
-  }
+  const std::vector<GMUserPokerData> records = takeTable(t, t.players);
+  showWaitNotice();
   if (isPlaying_) rebuildHand(records);
   forceCloseAllDialog();
 }
 
 void XiToScene::onGMEventReconnect(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  if (!message.getSuccess()) {
-    showDialogServer(PokerSceneParse::failText(body), nullptr);
-    return;
-  }
+  if (refusedWithDialog(message, body)) return;
   const parse::Rejoin r = parse::rejoin(body);
   if (!r.valid) {
     forceCloseAllDialog();
     return;
   }
-  bet_ = r.bet;
-  tableId_ = r.tableId;
-  tableNumber_ = r.tableNumber;
-  tableWord1_ = r.number;
-  isPlaying_ = r.playing;
   turnUserId_ = r.turnId;
   totalPot_ = r.totalPot;
   potList_ = r.pots;
   turnSeconds_ = 20;
-  disPlayTable(r.tableNumber, r.bet, r.mainCurrency);
-  common()->meData.tableId = tableId_;
-  std::vector<GMUserPokerData> records(r.players.begin(), r.players.begin() + std::min<size_t>(r.players.size(), seats_.size()));
-  addUser(records);
+  const std::vector<GMUserPokerData> records = takeTable(r, r.players);
   if (isPlaying_) {
     rebuildHand(records);
     openCards(myId(), r.myCards);

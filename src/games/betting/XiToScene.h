@@ -58,6 +58,7 @@ class XiToScene : public PokerScene {
   std::vector<engine::Vec2> potSlots() const override;
   void buildTable() override;
   void initCardCenterDesk() override;
+  void revealAtEnd(int place, int handType, double userId, const std::string& cards) override;
 
  private:
   void dealTo(GMCard* card, int place, int slot, float delay, bool mine, int id);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GMConstants.h"
 #include "games/betting/PokerSceneParse.h"
 #include "net/GMJsonMessageData.h"
 
@@ -11,14 +10,9 @@ namespace XiToSceneParse {
 
 namespace {
 
-using Parts = std::vector<std::string>;
-
-Parts parts(const std::string& body) { return GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY[0]); }
-
-Parts entries(const std::string& part) {
-  if (part.empty()) return {};
-  return GMJsonMessageData::split(part, SEPERATOR_ARRAY[0]);
-}
+using BettingParse::entries;
+using BettingParse::parts;
+using BettingParse::Parts;
 
 int wholeSeconds(double ms, int less) {
   const double s = std::trunc(ms / 1000) - less;
@@ -100,13 +94,7 @@ End end(const std::string& body) {
   for (const std::string& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
     GMUserXiToDataEnd r;
-    r.userId = m.readDouble();
-    r.moneyChange = m.readDouble();
-    r.money = m.readDouble();
-    r.mustLeave = m.readBool();
-    r.leaves = m.readBool();
-    r.accountMoney = m.readDouble();
-    r.potsWon = m.readUTF();
+    BettingParse::readResult(m, r);
     r.cards = m.readUTF();
     r.handType = m.readInt();
     e.records.push_back(r);
@@ -120,30 +108,13 @@ TableState tableState(const std::string& body) {
   if (p.size() < 3) return t;
   t.valid = true;
   GMJsonMessageData head(p[0]);
-  t.tableId = head.readDouble();
-  t.bet = head.readDouble();
-  t.playing = head.readBool();
-  t.number = head.readInt();
-  t.text = head.readUTF();
-  t.tableNumber = head.readInt();
-  t.mainCurrency = kEnable2Money ? head.readBool() : true;
+  static_cast<BettingParse::TableHead&>(t) = BettingParse::tableHead(head);
   t.ownerId = head.readDouble();
   if (t.playing) t.pots = head.readUTF();
   for (const std::string& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
-    GMUserPokerData u;
-    u.userId = m.readDouble();
-    u.name = m.readUTF();
-    u.avatar = m.readUTF();
-    u.money = m.readDouble();
-    u.ready = m.readBool();
-    u.waiting = m.readBool();
-    u.number = m.readInt();
-    if (!u.waiting) {
-      u.action = m.readInt();
-      u.handBet = m.readDouble();
-      u.shownText = m.readUTF();
-    }
+    GMUserPokerData u = BettingParse::tableUser(m);
+    if (!u.waiting) u.shownText = m.readUTF();
     u.inHand = u.action > 0 || u.handBet > 0 || !u.shownText.empty() || (t.playing && !u.waiting);
     t.players.push_back(u);
   }
@@ -156,26 +127,14 @@ Rejoin rejoin(const std::string& body) {
   if (p.size() < 2) return r;
   r.valid = true;
   GMJsonMessageData head(p[0]);
-  r.mainCurrency = kEnable2Money ? head.readBool() : true;
-  r.bet = head.readDouble();
-  r.tableId = head.readDouble();
-  r.tableNumber = head.readInt();
-  r.number = head.readInt();
-  r.playing = head.readBool();
+  static_cast<BettingParse::RejoinHead&>(r) = BettingParse::rejoinHead(head);
   r.turnId = head.readDouble();
   r.totalPot = head.readDouble();
   r.myCards = head.readUTF();
   r.pots = head.readUTF();
   for (const std::string& entry : entries(p[1])) {
     GMJsonMessageData m(entry);
-    GMUserPokerData u;
-    u.userId = m.readDouble();
-    u.name = m.readUTF();
-    u.money = m.readDouble();
-    u.ready = m.readBool();
-    u.waiting = m.readBool();
-    u.action = m.readInt();
-    u.handBet = m.readDouble();
+    GMUserPokerData u = BettingParse::rejoinUser(m);
     u.shownText = m.readUTF();
     u.inHand = r.playing && !u.waiting;
     r.players.push_back(u);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/betting/BettingParse.h"
 #include "games/betting/GMUserPokerData.h"
 #include "games/betting/GMUserXiToDataEnd.h"
 
@@ -76,15 +77,8 @@ struct End {
 End end(const std::string& body);
 
 // "1105": the table for a player who enters it. `valid` is false with fewer than three parts.
-struct TableState {
+struct TableState : BettingParse::TableHead {
   bool valid = false;
-  double tableId = 0;
-  double bet = 0;
-  bool playing = false;
-  int number = 0;
-  std::string text;
-  int tableNumber = 0;
-  bool mainCurrency = true;
   double ownerId = 0;
   std::string pots;
   std::vector<GMUserPokerData> players;
@@ -93,14 +87,8 @@ TableState tableState(const std::string& body);
 
 // "3": the table for the player coming back. `valid` is false with fewer than two parts. The
 // flag in the waiting flag's place is read as waiting: a waiting player is not in the hand.
-struct Rejoin {
+struct Rejoin : BettingParse::RejoinHead {
   bool valid = false;
-  bool mainCurrency = true;
-  double bet = 0;
-  double tableId = 0;
-  int tableNumber = 0;
-  int number = 0;
-  bool playing = false;
   double turnId = 0;
   double totalPot = 0;
   std::string myCards;
