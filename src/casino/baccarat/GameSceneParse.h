@@ -8,6 +8,7 @@
 
 #include "casino/baccarat/GameLogic.h"
 #include "casino/baccarat/User.h"
+#include "casino/common/TableParse.h"
 
 namespace baccarat::parse {
 
@@ -37,24 +38,14 @@ Join join(const std::string& body, bool rejoin);
 // "1106": a user sat down (name before avatar).
 User sitDown(const std::string& body);
 
-struct Bet {
-  double userId = 0;
-  double amount = 0;
-  int door = -1;
-};
+using Bet = casino::parse::Bet;
 Bet bet(const std::string& body);  // "4200"
 
-struct Cancel {
-  double userId = 0;
-  int kind = 0;  // 0 cancel, 1 double
-};
-Cancel cancel(const std::string& body);  // "3900"
+using Cancel = casino::parse::Cancel;
+using casino::parse::cancel;  // "3900"
 
-struct Leave {
-  double userId = 0;
-  double nextHostId = -1;
-};
-Leave leave(const std::string& body);  // "1103"
+using Leave = casino::parse::Leave;
+using casino::parse::leave;  // "1103"
 
 struct Settle {
   double userId = 0;
