@@ -1,7 +1,5 @@
 #include "tools/testserver/BaccaratDealer.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 
 #include "tools/testserver/DoorTableBodies.h"
@@ -9,15 +7,6 @@
 namespace testserver {
 
 namespace {
-std::vector<int> fixedCards(const std::string& json) {
-  rapidjson::Document d;
-  d.Parse(json.c_str());
-  std::vector<int> cards;
-  if (d.IsObject() && d.HasMember("cards") && d["cards"].IsArray())
-    for (const auto& c : d["cards"].GetArray())
-      if (c.IsInt()) cards.push_back(c.GetInt());
-  return cards;
-}
 int historyCode(const BaccaratRound& r) {
   return r.winner + (r.bankerPair ? 300 : 0) + (r.playerPair ? 40 : 0);
 }
@@ -26,7 +15,7 @@ int historyCode(const BaccaratRound& r) {
 BaccaratDealer::BaccaratDealer(const GameConfig& config)
     : betTime_(configInt(config.json, "betTime", 20)),
       resultTime_(configInt(config.json, "resultTime", 15)),
-      shoe_(config.seed, fixedCards(config.json)) {}
+      shoe_(config.seed, configInts(config.json, "cards")) {}
 
 std::string BaccaratDealer::users(const TableView& t) const {
   return doorTableUsers(t, [this](double user) {

@@ -12,6 +12,16 @@ int configInt(const std::string& json, const char* name, int fallback) {
   return d.IsObject() && d.HasMember(name) && d[name].IsInt() ? d[name].GetInt() : fallback;
 }
 
+std::vector<int> configInts(const std::string& json, const char* name) {
+  rapidjson::Document d;
+  d.Parse(json.c_str());
+  std::vector<int> values;
+  if (d.IsObject() && d.HasMember(name) && d[name].IsArray())
+    for (const auto& v : d[name].GetArray())
+      if (v.IsInt()) values.push_back(v.GetInt());
+  return values;
+}
+
 double requestNumber(const wire::Message& m, std::size_t i) {
   return i < m.fields.size() ? std::strtod(m.fields[i].c_str(), nullptr) : 0;
 }

@@ -13,6 +13,8 @@ namespace testserver {
 
 // A whole-number member of a game entry (JSON text), or `fallback`.
 int configInt(const std::string& json, const char* name, int fallback);
+// The whole numbers of an array member of a game entry, in order; other items are skipped.
+std::vector<int> configInts(const std::string& json, const char* name);
 // Field `i` of a request as a number; 0 when it is missing.
 double requestNumber(const wire::Message& m, std::size_t i);
 

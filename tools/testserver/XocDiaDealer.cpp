@@ -10,12 +10,8 @@ namespace testserver {
 
 namespace {
 std::vector<int> fixedWhites(const std::string& json) {
-  rapidjson::Document d;
-  d.Parse(json.c_str());
-  std::vector<int> whites;
-  if (d.IsObject() && d.HasMember("whites") && d["whites"].IsArray())
-    for (const auto& w : d["whites"].GetArray())
-      if (w.IsInt() && w.GetInt() >= 0 && w.GetInt() <= 4) whites.push_back(w.GetInt());
+  std::vector<int> whites = configInts(json, "whites");
+  std::erase_if(whites, [](int w) { return w < 0 || w > 4; });
   return whites;
 }
 std::vector<std::string> stringList(const std::string& json, const char* name) {
