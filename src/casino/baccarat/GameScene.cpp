@@ -98,17 +98,10 @@ bool GameScene::refused(const GMJsonMessage& m) {
 // ---- the player's touches --------------------------------------------------------------------
 
 bool GameScene::canBet(int door, double amount) {
-  switch (checkBet(logic()->getUser(Params::lMyId), door, amount, doorLimit_)) {
-    case BetCheck::NotEnoughMoney:
-      notice("xocdia_not_enough_money_to_bet");
-      return false;
-    case BetCheck::DoorLimit:
-      if (view_) view_->showSmallNotice(casino::noMoreBetText(text("xocdia_no_more_bet"), GMCommon::addDot(doorLimit_)));
-      return false;
-    case BetCheck::Ok:
-      return true;
-  }
-  return false;
+  return casino::betGoes(checkBet(logic()->getUser(Params::lMyId), door, amount, doorLimit_), doorLimit_,
+                         [this](const std::string& notice) {
+                           if (view_) view_->showSmallNotice(notice);
+                         });
 }
 
 void GameScene::sendBet(int door, double amount) {

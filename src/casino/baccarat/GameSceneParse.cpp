@@ -79,9 +79,7 @@ std::vector<int> history(const std::string& body) {
 namespace baccarat {
 
 BetCheck checkBet(const User& me, int door, double amount, double doorLimit) {
-  if (me.money < amount) return BetCheck::NotEnoughMoney;
-  if (door >= 0 && door < kDoorCount && me.doorBets[door] > doorLimit - amount) return BetCheck::DoorLimit;
-  return BetCheck::Ok;
+  return casino::checkDoorBet(me, door, amount, doorLimit);
 }
 
 std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, 5>& lastBets,

@@ -9,6 +9,7 @@
 #include "casino/baccarat/GameLogic.h"
 #include "casino/baccarat/User.h"
 #include "casino/common/TableParse.h"
+#include "casino/common/TableRules.h"
 
 namespace baccarat::parse {
 
@@ -71,7 +72,7 @@ std::vector<int> history(const std::string& body);
 namespace baccarat {
 
 // Why a bet is refused, or Ok.
-enum class BetCheck { Ok, NotEnoughMoney, DoorLimit };
+using BetCheck = casino::BetCheck;
 BetCheck checkBet(const User& me, int door, double amount, double doorLimit);
 
 // Bet again: the doors (in order) and amounts to send, `factor` times last round's bets, while

@@ -62,6 +62,21 @@ void backToLobby(GMBaseScene& scene, const std::string& toast) {
   GMSendData::getInstance()->enterZone(common->meData.gameId, 0);
 }
 
+bool betGoes(BetCheck check, double doorLimit, const std::function<void(const std::string& notice)>& show) {
+  const GMCommon* common = GMCommon::getInstance();
+  switch (check) {
+    case BetCheck::NotEnoughMoney:
+      show(common->getStringforKey("xocdia_not_enough_money_to_bet"));
+      return false;
+    case BetCheck::DoorLimit:
+      show(noMoreBetText(common->getStringforKey("xocdia_no_more_bet"), GMCommon::addDot(doorLimit)));
+      return false;
+    case BetCheck::Ok:
+      return true;
+  }
+  return false;
+}
+
 void sendHistory(double tableId, const std::vector<int>& codes) {
   GMJsonMessage reply(cmdTransHistory);
   reply.writeDouble(tableId);

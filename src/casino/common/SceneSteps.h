@@ -1,11 +1,13 @@
 #pragma once
 
 // Steps the door-betting table scenes (Baccarat, Xoc Dia) take alike: the table chat, the invite
-// and profile popups, the way back to the lobby, the history answer to another player.
+// and profile popups, the way back to the lobby, a refused bet's notice, the history answer to
+// another player.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "casino/common/TableRules.h"
 #include "net/GMUserInfoData.h"
 #include "table/GMUserFreeData.h"
 
@@ -33,6 +35,10 @@ void showPlayerInfo(GMBaseScene& scene, const GMUserInfoData& info, bool withKic
 // Replaces `scene` with the lobby, which shows `toast` (if any) once entered, and enters the
 // game's zone again.
 void backToLobby(GMBaseScene& scene, const std::string& toast);
+
+// Whether `check` lets a bet go; a refusal's notice (with `doorLimit` for a full door) goes to
+// `show`.
+bool betGoes(BetCheck check, double doorLimit, const std::function<void(const std::string& notice)>& show);
 
 // Answers another player's history request for the table `tableId`.
 void sendHistory(double tableId, const std::vector<int>& codes);

@@ -425,19 +425,10 @@ void GameScene::setMyBalance(double money) {
 
 bool GameScene::canBet(int door, double amount) {
   const User me = logic()->getUserData(Params::myUserId);
-  switch (checkBet(me, door, amount, tableBet_)) {
-    case BetCheck::NotEnoughMoney:
-      notice("xocdia_not_enough_money_to_bet");
-      return false;
-    case BetCheck::DoorLimit:
-      if (view_)
-        view_->showSmallNotice(
-            casino::noMoreBetText(text("xocdia_no_more_bet"), GMCommon::addDot(doorLimit(door, tableBet_))));
-      return false;
-    case BetCheck::Ok:
-      return true;
-  }
-  return false;
+  return casino::betGoes(checkBet(me, door, amount, tableBet_), doorLimit(door, tableBet_),
+                         [this](const std::string& notice) {
+                           if (view_) view_->showSmallNotice(notice);
+                         });
 }
 
 void GameScene::sendBet(int door, double amount) {

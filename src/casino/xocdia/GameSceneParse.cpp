@@ -118,10 +118,7 @@ namespace xocdia {
 double doorLimit(int door, double tableBet) { return door == 0 || door == 1 ? tableBet * 100 : tableBet * 20; }
 
 BetCheck checkBet(const User& me, int door, double amount, double tableBet) {
-  if (me.money < amount) return BetCheck::NotEnoughMoney;
-  if (door >= 0 && door < kDoorCount && me.doorBets[door] > doorLimit(door, tableBet) - amount)
-    return BetCheck::DoorLimit;
-  return BetCheck::Ok;
+  return casino::checkDoorBet(me, door, amount, doorLimit(door, tableBet));
 }
 
 std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, kDoorCount>& lastBets,

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "casino/common/TableParse.h"
+#include "casino/common/TableRules.h"
 #include "casino/xocdia/GameLogic.h"
 #include "casino/xocdia/User.h"
 #include "ui/GM_RANK_DATA.h"
@@ -100,7 +101,7 @@ namespace xocdia {
 double doorLimit(int door, double tableBet);
 
 // Why a bet of mine is refused, or Ok.
-enum class BetCheck { Ok, NotEnoughMoney, DoorLimit };
+using BetCheck = casino::BetCheck;
 BetCheck checkBet(const User& me, int door, double amount, double tableBet);
 
 // Bet again: the doors (in order) and amounts to send, `factor` times last round's bets, while
