@@ -1,75 +1,43 @@
 #include "tools/testserver/BaccaratDealer.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
-#include <cstdlib>
+
+#include "tools/testserver/DoorTableBodies.h"
 
 namespace testserver {
 
 namespace {
-std::vector<int> fixedCards(const std::string& json) {
-  rapidjson::Document d;
-  d.Parse(json.c_str());
-  std::vector<int> cards;
-  if (d.IsObject() && d.HasMember("cards") && d["cards"].IsArray())
-    for (const auto& c : d["cards"].GetArray())
-      if (c.IsInt()) cards.push_back(c.GetInt());
-  return cards;
-}
-int intMember(const std::string& json, const char* name, int fallback) {
-  rapidjson::Document d;
-  d.Parse(json.c_str());
-  return d.IsObject() && d.HasMember(name) && d[name].IsInt() ? d[name].GetInt() : fallback;
-}
-double field(const wire::Message& m, std::size_t i) {
-  return i < m.fields.size() ? std::strtod(m.fields[i].c_str(), nullptr) : 0;
-}
 int historyCode(const BaccaratRound& r) {
   return r.winner + (r.bankerPair ? 300 : 0) + (r.playerPair ? 40 : 0);
 }
 }  // namespace
 
 BaccaratDealer::BaccaratDealer(const GameConfig& config)
-    : betTime_(intMember(config.json, "betTime", 20)),
-      resultTime_(intMember(config.json, "resultTime", 15)),
-      shoe_(config.seed, fixedCards(config.json)) {}
+    : betTime_(configInt(config.json, "betTime", 20)),
+      resultTime_(configInt(config.json, "resultTime", 15)),
+      shoe_(config.seed, configInts(config.json, "cards")) {}
 
 std::string BaccaratDealer::users(const TableView& t) const {
-  std::vector<std::string> items;
-  const auto add = [&](const TableSeat& s) {
-    const auto it = stakes_.find(s.id);
+  return doorTableUsers(t, [this](double user) {
+    const auto it = stakes_.find(user);
     const Stakes bets = it == stakes_.end() ? Stakes{} : it->second;
-    // The money still holds this round's stakes: the client takes them out itself.
-    items.push_back(item({num(s.id), s.avatar, s.name, num(s.money), num(bets[0]), num(bets[1]), num(bets[2]),
-                          num(bets[3]), num(bets[4])}));
-  };
-  for (const auto& s : t.seats) add(s);
-  for (const auto& s : t.spectators) add(s);
-  return joinWith(items, '\x02');
+    return std::vector<double>(bets.begin(), bets.end());
+  });
 }
 
-Fields BaccaratDealer::newTable(const TableView& t) {
-  return {num(t.id), num(t.bet), "0", "0", num(t.number), t.realMoney ? "1" : "0", num(betTime_), num(resultTime_), "0"};
-}
+Fields BaccaratDealer::newTable(const TableView& t) { return doorTableNew(t, betTime_, resultTime_); }
 
 Fields BaccaratDealer::tableState(const TableView& t, double) {
-  const int elapsed = betting_ || !t.playing ? 0 : betTime_;
-  const Fields head{num(t.id), num(t.bet), t.playing ? "1" : "0", "0", t.text, num(t.number), t.realMoney ? "1" : "0",
-                    num(host_), num(nextHost_), num(betTime_), num(resultTime_), num(elapsed)};
+  const Fields head = doorTableHead(t, false, host_, nextHost_, betTime_, resultTime_, betting_);
   return {joinWith({item(head), users(t), "0"}, '\x03')};
 }
 
 Fields BaccaratDealer::rejoinState(const TableView& t, double) {
-  const int elapsed = betting_ || !t.playing ? 0 : betTime_;
-  const Fields head{t.realMoney ? "1" : "0", num(t.bet), num(t.id), t.playing ? "1" : "0", "0", "", num(t.number),
-                    num(host_), num(nextHost_), num(betTime_), num(resultTime_), num(elapsed)};
+  const Fields head = doorTableHead(t, true, host_, nextHost_, betTime_, resultTime_, betting_);
   return {joinWith({item(head), users(t)}, '\x03')};
 }
 
-Fields BaccaratDealer::sitDown(const TableView&, const TableSeat& seat) {
-  return {num(seat.id), seat.name, seat.avatar, num(seat.money)};
-}
+Fields BaccaratDealer::sitDown(const TableView&, const TableSeat& seat) { return doorTableSitDown(seat); }
 
 Fields BaccaratDealer::endOfHand(const TableView&, const HandResult& result) {
   const BaccaratRound& r = round_;
@@ -160,22 +128,12 @@ void BaccaratDealer::placeBet(TableContext& ctx, double user, int door, double a
 
 void BaccaratDealer::onCommand(TableContext& ctx, double user, const wire::Message& m) {
   const TableView& t = ctx.table();
-  if (m.cmd == "4200") return placeBet(ctx, user, static_cast<int>(field(m, 2)), field(m, 1));
-  if (m.cmd == "4300") {
-    const bool registering = field(m, 1) == 1;
-    const TableSeat* seat = t.seat(user);
-    if (registering) {
-      if (!seat || seat->money < 1000 * t.bet) return ctx.refuse(user, "4300", "Bạn không đủ tiền để làm nhà cái");
-      nextHost_ = user;
-    } else if (nextHost_ == user || host_ == user) {
-      nextHost_ = -1;
-    }
-    return ctx.sendToAll("4300", {num(nextHost_)});
-  }
+  if (m.cmd == "4200") return placeBet(ctx, user, static_cast<int>(requestNumber(m, 2)), requestNumber(m, 1));
+  if (m.cmd == "4300") return hostSeatRequest(ctx, user, m, "4300", host_, nextHost_);
   if (m.cmd == "3900") {
     if (!betting_) return ctx.refuse(user, "3900", "Đã hết thời gian đặt cược");
     Stakes& mine = stakes_[user];
-    if (field(m, 1) == 1) {
+    if (requestNumber(m, 1) == 1) {
       const TableSeat* seat = t.seat(user);
       for (int door = 0; door < 5; ++door)
         if (mine[door] + mine[door] > t.bet * 100) return ctx.refuse(user, "3900", "Bạn đã đặt tối đa cho cửa này");

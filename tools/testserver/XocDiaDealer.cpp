@@ -3,18 +3,15 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "tools/testserver/DoorTableBodies.h"
 
 namespace testserver {
 
 namespace {
 std::vector<int> fixedWhites(const std::string& json) {
-  rapidjson::Document d;
-  d.Parse(json.c_str());
-  std::vector<int> whites;
-  if (d.IsObject() && d.HasMember("whites") && d["whites"].IsArray())
-    for (const auto& w : d["whites"].GetArray())
-      if (w.IsInt() && w.GetInt() >= 0 && w.GetInt() <= 4) whites.push_back(w.GetInt());
+  std::vector<int> whites = configInts(json, "whites");
+  std::erase_if(whites, [](int w) { return w < 0 || w > 4; });
   return whites;
 }
 std::vector<std::string> stringList(const std::string& json, const char* name) {
@@ -26,17 +23,9 @@ std::vector<std::string> stringList(const std::string& json, const char* name) {
       if (v.IsString()) list.emplace_back(v.GetString());
   return list;
 }
-int intMember(const std::string& json, const char* name, int fallback) {
-  rapidjson::Document d;
-  d.Parse(json.c_str());
-  return d.IsObject() && d.HasMember(name) && d[name].IsInt() ? d[name].GetInt() : fallback;
-}
-double field(const wire::Message& m, std::size_t i) {
-  return i < m.fields.size() ? std::strtod(m.fields[i].c_str(), nullptr) : 0;
-}
 // A door or side from a request: anything that is no small whole number reads as -1.
 int choice(const wire::Message& m, std::size_t i) {
-  const double v = field(m, i);
+  const double v = requestNumber(m, i);
   return v >= 0 && v < 100 ? static_cast<int>(v) : -1;
 }
 // The round's result code of a white count, as the clients keep it in their history.
@@ -47,11 +36,11 @@ int codeOfWhites(int whites) {
 }  // namespace
 
 XocDiaDealer::XocDiaDealer(const GameConfig& config)
-    : betTime_(intMember(config.json, "betTime", 20)),
-      restTime_(intMember(config.json, "restTime", 12)),
+    : betTime_(configInt(config.json, "betTime", 20)),
+      restTime_(configInt(config.json, "restTime", 12)),
       fixedWhites_(fixedWhites(config.json)),
       // A scenario may name the bot that holds the host seat from the first round, and what it does.
-      nextHost_(intMember(config.json, "host", -1)),
+      nextHost_(configInt(config.json, "host", -1)),
       hostMoves_(stringList(config.json, "hostMoves")) {}
 
 double XocDiaDealer::onDoor(double user, int door) const {
@@ -83,41 +72,28 @@ double XocDiaDealer::unsold() const {
 }
 
 std::string XocDiaDealer::users(const TableView& t) const {
-  std::vector<std::string> items;
-  const auto add = [&](const TableSeat& s) {
-    // The money still holds this round's stakes: the client takes them out itself.
-    Fields f{num(s.id), s.avatar, s.name, num(s.money)};
-    for (int door = 0; door < kXocDiaDoors; ++door) f.push_back(num(betting_ ? onDoor(s.id, door) : 0));
-    items.push_back(item(f));
-  };
-  for (const auto& s : t.seats) add(s);
-  for (const auto& s : t.spectators) add(s);
-  return joinWith(items, '\x02');
+  return doorTableUsers(t, [this](double user) {
+    std::vector<double> bets;
+    for (int door = 0; door < kXocDiaDoors; ++door) bets.push_back(betting_ ? onDoor(user, door) : 0);
+    return bets;
+  });
 }
 
-Fields XocDiaDealer::newTable(const TableView& t) {
-  return {num(t.id), num(t.bet), "0", "0", num(t.number), t.realMoney ? "1" : "0", num(betTime_), num(restTime_), "0"};
-}
+Fields XocDiaDealer::newTable(const TableView& t) { return doorTableNew(t, betTime_, restTime_); }
 
 Fields XocDiaDealer::tableState(const TableView& t, double) {
-  const int elapsed = betting_ || !t.playing ? 0 : betTime_;
-  const Fields head{num(t.id),     num(t.bet),      t.playing ? "1" : "0", "0",           t.text,
-                    num(t.number), t.realMoney ? "1" : "0", num(host_), num(nextHost_), num(betTime_),
-                    num(restTime_), num(elapsed),   num(soldSide_),        num(refusedSide_)};
+  Fields head = doorTableHead(t, false, host_, nextHost_, betTime_, restTime_, betting_);
+  head.insert(head.end(), {num(soldSide_), num(refusedSide_)});
   return {joinWith({item(head), users(t), "0"}, '\x03')};
 }
 
 Fields XocDiaDealer::rejoinState(const TableView& t, double viewer) {
-  const int elapsed = betting_ || !t.playing ? 0 : betTime_;
-  const Fields head{t.realMoney ? "1" : "0", num(t.bet),      num(t.id),      t.playing ? "1" : "0", "0",
-                    "",                      num(t.number),   num(host_),     num(nextHost_),        num(betTime_),
-                    num(restTime_),          num(elapsed),    num(soldSide_), num(refusedSide_),     num(bought(viewer))};
+  Fields head = doorTableHead(t, true, host_, nextHost_, betTime_, restTime_, betting_);
+  head.insert(head.end(), {num(soldSide_), num(refusedSide_), num(bought(viewer))});
   return {joinWith({item(head), users(t)}, '\x03')};
 }
 
-Fields XocDiaDealer::sitDown(const TableView&, const TableSeat& seat) {
-  return {num(seat.id), seat.name, seat.avatar, num(seat.money)};
-}
+Fields XocDiaDealer::sitDown(const TableView&, const TableSeat& seat) { return doorTableSitDown(seat); }
 
 Fields XocDiaDealer::leaveBody(const TableView&, double user, const Fields&) {
   if (user == nextHost_) nextHost_ = -1;
@@ -287,23 +263,12 @@ void XocDiaDealer::cancelOrDouble(TableContext& ctx, double user, bool doubling)
 }
 
 void XocDiaDealer::onCommand(TableContext& ctx, double user, const wire::Message& m) {
-  const TableView& t = ctx.table();
-  if (m.cmd == "3200") return placeBet(ctx, user, choice(m, 2), field(m, 1));
+  if (m.cmd == "3200") return placeBet(ctx, user, choice(m, 2), requestNumber(m, 1));
   if (m.cmd == "3400") return refuse(ctx, user, choice(m, 1));
   if (m.cmd == "3500") return sell(ctx, user, choice(m, 1));
-  if (m.cmd == "3600") return buy(ctx, user, field(m, 1));
-  if (m.cmd == "3900") return cancelOrDouble(ctx, user, field(m, 1) == 1);
-  if (m.cmd == "3300") {
-    const bool registering = field(m, 1) == 1;
-    const TableSeat* seat = t.seat(user);
-    if (registering) {
-      if (!seat || seat->money < 1000 * t.bet) return ctx.refuse(user, "3300", "Bạn không đủ tiền để làm nhà cái");
-      nextHost_ = user;
-    } else if (nextHost_ == user || host_ == user) {
-      nextHost_ = -1;
-    }
-    return ctx.sendToAll("3300", {num(nextHost_)});
-  }
+  if (m.cmd == "3600") return buy(ctx, user, requestNumber(m, 1));
+  if (m.cmd == "3900") return cancelOrDouble(ctx, user, requestNumber(m, 1) == 1);
+  if (m.cmd == "3300") return hostSeatRequest(ctx, user, m, "3300", host_, nextHost_);
   historyRelay_.onCommand(ctx, user, m, history_);
 }
 

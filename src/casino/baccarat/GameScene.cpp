@@ -4,19 +4,17 @@
 
 #include "casino/baccarat/GameView.h"
 #include "casino/baccarat/Params.h"
+#include "casino/common/SceneSteps.h"
 #include "casino/common/TableRules.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
-#include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
-#include "table/GMBaseChat.h"
 #include "table/GMBaseGameScene.h"
-#include "table/GMDialogInvite.h"
 #include "table/GMUserInfoUI.h"
 
 namespace baccarat {
@@ -100,17 +98,10 @@ bool GameScene::refused(const GMJsonMessage& m) {
 // ---- the player's touches --------------------------------------------------------------------
 
 bool GameScene::canBet(int door, double amount) {
-  switch (checkBet(logic()->getUser(Params::lMyId), door, amount, doorLimit_)) {
-    case BetCheck::NotEnoughMoney:
-      notice("xocdia_not_enough_money_to_bet");
-      return false;
-    case BetCheck::DoorLimit:
-      if (view_) view_->showSmallNotice(casino::noMoreBetText(text("xocdia_no_more_bet"), GMCommon::addDot(doorLimit_)));
-      return false;
-    case BetCheck::Ok:
-      return true;
-  }
-  return false;
+  return casino::betGoes(checkBet(logic()->getUser(Params::lMyId), door, amount, doorLimit_), doorLimit_,
+                         [this](const std::string& notice) {
+                           if (view_) view_->showSmallNotice(notice);
+                         });
 }
 
 void GameScene::sendBet(int door, double amount) {
@@ -150,17 +141,9 @@ void GameScene::handleBackToLobby() {
 }
 
 void GameScene::handleOpenChatPopup() {
-  if (!chat_) {
-    chat_ = GMBaseChat::create(this);
-    if (!chat_) return;
-    addChild(chat_, kZoderShadowExtend + 1);
-    chat_->setCallBackChat([this](const std::string& line) {
-      if (line.empty()) return;
-      GMSendData::getInstance()->chat(tableId_, line);
-      if (view_) view_->showChatMessage(Params::lMyId, line);
-    });
-  }
-  chat_->show();
+  chat_ = casino::openTableChat(*this, chat_, tableId_, [this](const std::string& line) {
+    if (view_) view_->showChatMessage(Params::lMyId, line);
+  });
 }
 
 void GameScene::handleOpenSetting() { onSetting(); }
@@ -516,10 +499,7 @@ void GameScene::onRegisterHost(GMJsonMessage m) {
 
 void GameScene::onRequestHistory(GMJsonMessage m) {
   if (refused(m)) return;
-  GMJsonMessage reply(cmdTransHistory);
-  reply.writeDouble(tableId_);
-  reply.writeUTF(casino::historyText(logic()->getHistories()));
-  GMSendData::getInstance()->send(reply);
+  casino::sendHistory(tableId_, logic()->getHistories());
 }
 
 void GameScene::onHistory(GMJsonMessage m) {
@@ -563,12 +543,7 @@ void GameScene::leaveTable() {
   toLobby("");
 }
 
-void GameScene::toLobby(const std::string& toast) {
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  if (lobby && !toast.empty()) lobby->setCallBackOnEnter([lobby, toast] { lobby->showGMToast(toast); });
-  if (lobby) common()->replaceScene(this, lobby);
-  GMSendData::getInstance()->enterZone(common()->meData.gameId, 0);
-}
+void GameScene::toLobby(const std::string& toast) { casino::backToLobby(*this, toast); }
 
 void GameScene::onChat(GMJsonMessage m) {
   if (refused(m)) return;
@@ -586,16 +561,7 @@ void GameScene::onListUserFree(GMJsonMessage m) {
   if (body.empty()) return showGMToast(text("list_free_user_null"));
   const std::vector<GMUserFreeData> players = GMBaseGameScene::parseListUserFree(body);
   if (players.empty()) return notice("list_free_user_null");
-  GMDialogInvite* dialog = GMDialogInvite::create(this);
-  if (!dialog) return;
-  dialog->showWithDAta(players);
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->setCallBackOnInvite([this](double userId) { GMSendData::getInstance()->invite(tableId_, userId); });
-  dialog->setCallBackOnConfirm([this, players] {
-    for (const GMUserFreeData& player : players) GMSendData::getInstance()->invite(tableId_, player.userId);
-  });
-  dialog->show();
+  casino::showInviteDialog(*this, players, tableId_);
 }
 
 void GameScene::onPlayerInfo(GMJsonMessage m) {
@@ -606,12 +572,9 @@ void GameScene::onPlayerInfo(GMJsonMessage m) {
   info.money = money;
   info.moneyFree = money;
   // Another player's profile offers the kick button, as at the card tables' owner.
-  GMUserInfoUI* popup = GMUserInfoUI::create(this, info, true, tableId_);
-  if (!popup) return;
-  addChild(popup, kZoderShadowExtend + 1);
-  popup->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  if (view_) popup->changeAvartar(view_->getAvartarSprite(info.userId));
-  popup->show();
+  casino::showPlayerInfo(*this, info, true, tableId_, [this, id = info.userId](GMUserInfoUI& popup) {
+    if (view_) popup.changeAvartar(view_->getAvartarSprite(id));
+  });
 }
 
 void GameScene::onRefusedToLobby(GMJsonMessage m) {

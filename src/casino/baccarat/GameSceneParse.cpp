@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "casino/common/TableParse.h"
 #include "casino/common/TableRules.h"
 #include "core/GMConstants.h"
 #include "net/GMJsonMessageData.h"
@@ -21,15 +22,7 @@ int card(GMJsonMessageData& d) {
 Table newTable(const std::string& body) {
   GMJsonMessageData d(body);
   Table t;
-  t.tableId = d.readDouble();
-  t.bet = d.readDouble();
-  d.readDouble();
-  d.readInt();
-  t.number = d.readInt();
-  t.vip = d.readBool();
-  t.betTime = d.readInt();
-  t.resultTime = d.readInt();
-  t.elapsed = d.readInt();
+  casino::parse::readNewTable(d, t, t.vip, t.resultTime);
   return t;
 }
 
@@ -37,78 +30,15 @@ Join join(const std::string& body, bool rejoin) {
   const std::vector<std::string> p = parts(body, SEPERATOR_DIFF_ARRAY);
   Join j;
   GMJsonMessageData d(p[0]);
-  Table& t = j.table;
-  if (rejoin) {
-    t.vip = d.readBool();
-    t.bet = d.readDouble();
-    t.tableId = d.readDouble();
-    d.readBool();
-    d.readInt();
-    d.readUTF();
-    t.number = d.readInt();
-  } else {
-    t.tableId = d.readDouble();
-    t.bet = d.readDouble();
-    d.readBool();
-    d.readInt();
-    d.readUTF();
-    t.number = d.readInt();
-    t.vip = d.readBool();
-  }
-  t.hostId = d.readDouble();
-  t.nextHostId = d.readDouble();
-  t.betTime = d.readInt();
-  t.resultTime = d.readInt();
-  t.elapsed = d.readInt();
-  if (p.size() < 2 || p[1].empty()) return j;
-  for (const std::string& entry : parts(p[1], SEPERATOR_ARRAY)) {
-    GMJsonMessageData u(entry);
-    User user;
-    user.id = u.readDouble();
-    user.avatar = u.readUTF();
-    user.name = u.readUTF();
-    user.money = u.readDouble();
-    for (double& bet : user.doorBets) bet = std::max(0.0, u.readDouble());
-    if (user.id > 0) j.users.push_back(user);
-  }
+  casino::parse::readJoinTable(d, rejoin, j.table, j.table.vip, j.table.resultTime);
+  if (p.size() < 2) return j;
+  j.users = casino::parse::readJoinUsers<User>(p[1], [](GMJsonMessageData& u) { return std::max(0.0, u.readDouble()); });
   return j;
 }
 
-User sitDown(const std::string& body) {
-  GMJsonMessageData d(body);
-  User user;
-  user.id = d.readDouble();
-  user.name = d.readUTF();
-  user.avatar = d.readUTF();
-  user.money = d.readDouble();
-  return user;
-}
+User sitDown(const std::string& body) { return casino::parse::sitDown<User>(body); }
 
-Bet bet(const std::string& body) {
-  GMJsonMessageData d(body);
-  Bet b;
-  b.userId = d.readDouble();
-  b.amount = d.readDouble();
-  b.door = d.readInt();
-  if (b.door < 0 || b.door >= kDoorCount) b.door = -1;
-  return b;
-}
-
-Cancel cancel(const std::string& body) {
-  GMJsonMessageData d(body);
-  Cancel c;
-  c.userId = d.readDouble();
-  c.kind = d.readInt();
-  return c;
-}
-
-Leave leave(const std::string& body) {
-  GMJsonMessageData d(body);
-  Leave l;
-  l.userId = d.readDouble();
-  l.nextHostId = d.readDouble();
-  return l;
-}
+Bet bet(const std::string& body) { return casino::parse::bet(body, kDoorCount); }
 
 EndGame endGame(const std::string& body) {
   const std::vector<std::string> p = parts(body, SEPERATOR_DIFF_ARRAY);
@@ -149,9 +79,7 @@ std::vector<int> history(const std::string& body) {
 namespace baccarat {
 
 BetCheck checkBet(const User& me, int door, double amount, double doorLimit) {
-  if (me.money < amount) return BetCheck::NotEnoughMoney;
-  if (door >= 0 && door < kDoorCount && me.doorBets[door] > doorLimit - amount) return BetCheck::DoorLimit;
-  return BetCheck::Ok;
+  return casino::checkDoorBet(me, door, amount, doorLimit);
 }
 
 std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, 5>& lastBets,

@@ -8,6 +8,8 @@
 
 #include "casino/baccarat/GameLogic.h"
 #include "casino/baccarat/User.h"
+#include "casino/common/TableParse.h"
+#include "casino/common/TableRules.h"
 
 namespace baccarat::parse {
 
@@ -37,24 +39,14 @@ Join join(const std::string& body, bool rejoin);
 // "1106": a user sat down (name before avatar).
 User sitDown(const std::string& body);
 
-struct Bet {
-  double userId = 0;
-  double amount = 0;
-  int door = -1;
-};
+using Bet = casino::parse::Bet;
 Bet bet(const std::string& body);  // "4200"
 
-struct Cancel {
-  double userId = 0;
-  int kind = 0;  // 0 cancel, 1 double
-};
-Cancel cancel(const std::string& body);  // "3900"
+using Cancel = casino::parse::Cancel;
+using casino::parse::cancel;  // "3900"
 
-struct Leave {
-  double userId = 0;
-  double nextHostId = -1;
-};
-Leave leave(const std::string& body);  // "1103"
+using Leave = casino::parse::Leave;
+using casino::parse::leave;  // "1103"
 
 struct Settle {
   double userId = 0;
@@ -80,7 +72,7 @@ std::vector<int> history(const std::string& body);
 namespace baccarat {
 
 // Why a bet is refused, or Ok.
-enum class BetCheck { Ok, NotEnoughMoney, DoorLimit };
+using BetCheck = casino::BetCheck;
 BetCheck checkBet(const User& me, int door, double amount, double doorLimit);
 
 // Bet again: the doors (in order) and amounts to send, `factor` times last round's bets, while

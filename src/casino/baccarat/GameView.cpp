@@ -5,6 +5,7 @@
 
 #include "casino/baccarat/Handler.h"
 #include "casino/baccarat/Params.h"
+#include "casino/common/Pictures.h"
 #include "casino/common/TableRules.h"
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
@@ -56,15 +57,8 @@ constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
 GMCommon* common() { return GMCommon::getInstance(); }
 
-engine::Sprite* frameSprite(const std::string& key, const std::string& frame) {
-  engine::Sprite* sprite = GMImageManager::getInstance()->sprite(key, frame);
-  return sprite ? sprite : engine::Sprite::create();
-}
-
-void setFrame(engine::Sprite* sprite, const std::string& key, const std::string& frame) {
-  if (!sprite) return;
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) sprite->setSpriteFrame(picture);
-}
+using casino::frameSprite;
+using casino::setFrame;
 
 engine::Label* label(const std::string& text, const std::string& font, float size, const engine::Color4B& color) {
   engine::Label* l = engine::Label::createWithTTF(text, font, size);

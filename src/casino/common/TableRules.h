@@ -45,6 +45,19 @@ namespace casino {
 // difference is taken unsigned, so a clock that wrapped between two entries cannot overflow.
 int nextSpamJoinCount(int count, int32_t lastJoin, int32_t now, bool joinedBefore);
 
+// Why a bet is refused, or Ok.
+enum class BetCheck { Ok, NotEnoughMoney, DoorLimit };
+
+// A bet of `amount` on `door` by `me`: refused when it is more than his money, then when it
+// takes his stake on the door past `doorLimit`; a door out of range has no limit.
+template <class User>
+BetCheck checkDoorBet(const User& me, int door, double amount, double doorLimit) {
+  if (me.money < amount) return BetCheck::NotEnoughMoney;
+  if (door >= 0 && door < static_cast<int>(me.doorBets.size()) && me.doorBets[door] > doorLimit - amount)
+    return BetCheck::DoorLimit;
+  return BetCheck::Ok;
+}
+
 // Chip types, largest first, that make up `amount` when only the largest chip is capped: at most
 // five chips of type 4 are listed (further ones are taken off unlisted), smaller chips as many as
 // needed. A remainder below the smallest chip still gives one chip of type 0; a chip worth 0 or

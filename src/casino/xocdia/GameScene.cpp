@@ -5,6 +5,7 @@
 #include <limits>
 #include <new>
 
+#include "casino/common/SceneSteps.h"
 #include "casino/common/TableRules.h"
 #include "casino/xocdia/GameView.h"
 #include "casino/xocdia/Params.h"
@@ -14,14 +15,11 @@
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
-#include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
-#include "table/GMBaseChat.h"
 #include "table/GMBaseGameScene.h"
-#include "table/GMDialogInvite.h"
 #include "table/GMListPlayer.h"
 #include "table/GMUserInfoUI.h"
 #include "ui/GMRankLayer.h"
@@ -427,19 +425,10 @@ void GameScene::setMyBalance(double money) {
 
 bool GameScene::canBet(int door, double amount) {
   const User me = logic()->getUserData(Params::myUserId);
-  switch (checkBet(me, door, amount, tableBet_)) {
-    case BetCheck::NotEnoughMoney:
-      notice("xocdia_not_enough_money_to_bet");
-      return false;
-    case BetCheck::DoorLimit:
-      if (view_)
-        view_->showSmallNotice(
-            casino::noMoreBetText(text("xocdia_no_more_bet"), GMCommon::addDot(doorLimit(door, tableBet_))));
-      return false;
-    case BetCheck::Ok:
-      return true;
-  }
-  return false;
+  return casino::betGoes(checkBet(me, door, amount, tableBet_), doorLimit(door, tableBet_),
+                         [this](const std::string& notice) {
+                           if (view_) view_->showSmallNotice(notice);
+                         });
 }
 
 void GameScene::sendBet(int door, double amount) {
@@ -724,14 +713,7 @@ void GameScene::userLeaveTable(double id) {
 
 // ---- leaving ----------------------------------------------------------------------------------
 
-void GameScene::backToLobby(const std::string& toast) {
-  GMLobbyScene* lobby = GMLobbyScene::create();
-  if (lobby) {
-    if (!toast.empty()) lobby->setCallBackOnEnter([lobby, toast] { lobby->showGMToast(toast); });
-    common()->replaceScene(this, lobby);
-  }
-  GMSendData::getInstance()->enterZone(common()->meData.gameId, 0);
-}
+void GameScene::backToLobby(const std::string& toast) { casino::backToLobby(*this, toast); }
 
 void GameScene::refusedEntry(const std::string& body) {
   showDialogServer(body, [this] {
@@ -763,17 +745,9 @@ void GameScene::notice(const std::string& key) {
 }
 
 void GameScene::handleOpenChatPopup() {
-  if (!chat_) {
-    chat_ = GMBaseChat::create(this);
-    if (!chat_) return;
-    addChild(chat_, kZoderShadowExtend + 1);
-    chat_->setCallBackChat([this](const std::string& line) {
-      if (line.empty()) return;
-      GMSendData::getInstance()->chat(tableId_, line);
-      if (view_) view_->showChatMessage(Params::myUserId, line);
-    });
-  }
-  chat_->show();
+  chat_ = casino::openTableChat(*this, chat_, tableId_, [this](const std::string& line) {
+    if (view_) view_->showChatMessage(Params::myUserId, line);
+  });
 }
 
 void GameScene::handleOpenSetting() { onSetting(); }
@@ -809,17 +783,7 @@ void GameScene::onGMEventListUserFree(GMJsonMessage message) {
     notice("list_free_user_null");
     return;
   }
-  GMDialogInvite* dialog = GMDialogInvite::create(this);
-  if (!dialog) return;
-  dialog->showWithDAta(players);
-  addChild(dialog, kZoderShadowExtend + 1);
-  dialog->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  dialog->setEnableConfirmButton(false);
-  dialog->setCallBackOnInvite([this](double userId) { GMSendData::getInstance()->invite(tableId_, userId); });
-  dialog->setCallBackOnConfirm([this, players] {
-    for (const GMUserFreeData& player : players) GMSendData::getInstance()->invite(tableId_, player.userId);
-  });
-  dialog->show();
+  casino::showInviteDialog(*this, players, tableId_);
 }
 
 void GameScene::onGMEventGetPlayerInfo(GMJsonMessage message) {
@@ -828,13 +792,11 @@ void GameScene::onGMEventGetPlayerInfo(GMJsonMessage message) {
   GMUserInfoData info = GMBaseGameScene::parseUserInfo(message.readDataReceiver(), Params::myUserId);
   info.money = logic()->getUserMoney(info.userId);
   info.moneyFree = info.money;
-  GMUserInfoUI* popup = GMUserInfoUI::create(this, info, false, tableId_);
-  if (!popup) return;
-  addChild(popup, kZoderShadowExtend + 1);
-  popup->setPosition(getVisibleSize().width / 2, getVisibleSize().height / 2);
-  if (view_)
-    if (engine::SpriteFrame* frame = view_->getAvartarSprite(info.userId)) popup->changeAvartar(frame);
-  popup->show();
+  casino::showPlayerInfo(*this, info, false, tableId_, [this, id = info.userId](GMUserInfoUI& popup) {
+    // Without a picture of his the popup keeps its own.
+    if (view_)
+      if (engine::SpriteFrame* frame = view_->getAvartarSprite(id)) popup.changeAvartar(frame);
+  });
 }
 
 void GameScene::onGMEventListPlayer(GMJsonMessage message) {
@@ -852,10 +814,7 @@ void GameScene::onGMEventRequestHistory(GMJsonMessage message) {
     if (view_) view_->showSmallNotice(message.readDataReceiver());
     return;
   }
-  GMJsonMessage m(cmdTransHistory);
-  m.writeDouble(tableId_);
-  m.writeUTF(casino::historyText(logic()->getHistories()));
-  send(m);
+  casino::sendHistory(tableId_, logic()->getHistories());
 }
 
 void GameScene::onGMEventTransHistory(GMJsonMessage message) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "casino/common/TableParse.h"
 #include "casino/common/TableRules.h"
 #include "core/GMConstants.h"
 #include "net/GMJsonMessageData.h"
@@ -19,15 +20,7 @@ int doorOrNone(int door) { return door >= 0 && door < kDoorCount ? door : -1; }
 Table newTable(const std::string& body) {
   GMJsonMessageData d(body);
   Table t;
-  t.tableId = d.readDouble();
-  t.bet = d.readDouble();
-  d.readDouble();
-  d.readInt();
-  t.number = d.readInt();
-  t.currency = d.readBool();
-  t.betTime = d.readInt();
-  t.restTime = d.readInt();
-  t.elapsed = d.readInt();
+  casino::parse::readNewTable(d, t, t.currency, t.restTime);
   return t;
 }
 
@@ -36,63 +29,19 @@ Join join(const std::string& body, bool rejoin) {
   Join j;
   GMJsonMessageData d(p.empty() ? std::string() : p[0]);
   Table& t = j.table;
-  if (rejoin) {
-    t.currency = d.readBool();
-    t.bet = d.readDouble();
-    t.tableId = d.readDouble();
-    d.readBool();
-    d.readInt();
-    d.readUTF();
-    t.number = d.readInt();
-  } else {
-    t.tableId = d.readDouble();
-    t.bet = d.readDouble();
-    d.readBool();
-    d.readInt();
-    d.readUTF();
-    t.number = d.readInt();
-    t.currency = d.readBool();
-  }
-  t.hostId = d.readDouble();
-  t.nextHostId = d.readDouble();
-  t.betTime = d.readInt();
-  t.restTime = d.readInt();
-  t.elapsed = d.readInt();
+  casino::parse::readJoinTable(d, rejoin, t, t.currency, t.restTime);
   t.soldSide = sideOrNone(d.readInt());
   t.refusedSide = sideOrNone(d.readInt());
   if (rejoin) t.myBought = std::max(0.0, d.readDouble());
-  if (p.size() < 2 || p[1].empty()) return j;
-  for (const std::string& entry : parts(p[1], SEPERATOR_ARRAY)) {
-    GMJsonMessageData u(entry);
-    User user;
-    user.id = u.readDouble();
-    user.avatar = u.readUTF();
-    user.name = u.readUTF();
-    user.money = u.readDouble();
-    for (double& bet : user.doorBets) bet = std::max(0, u.readInt());
-    if (user.id > 0) j.users.push_back(user);
-  }
+  if (p.size() < 2) return j;
+  // Door bets are whole amounts here.
+  j.users = casino::parse::readJoinUsers<User>(p[1], [](GMJsonMessageData& u) { return std::max(0, u.readInt()); });
   return j;
 }
 
-User sitDown(const std::string& body) {
-  GMJsonMessageData d(body);
-  User user;
-  user.id = d.readDouble();
-  user.name = d.readUTF();
-  user.avatar = d.readUTF();
-  user.money = d.readDouble();
-  return user;
-}
+User sitDown(const std::string& body) { return casino::parse::sitDown<User>(body); }
 
-Bet bet(const std::string& body) {
-  GMJsonMessageData d(body);
-  Bet b;
-  b.userId = d.readDouble();
-  b.amount = d.readDouble();
-  b.door = doorOrNone(d.readInt());
-  return b;
-}
+Bet bet(const std::string& body) { return casino::parse::bet(body, kDoorCount); }
 
 Refusal refusal(const std::string& body) {
   const std::vector<std::string> p = parts(body, SEPERATOR_DIFF_ARRAY);
@@ -123,22 +72,6 @@ Purchase purchase(const std::string& body) {
   b.amount = d.readInt();
   b.userId = d.readDouble();
   return b;
-}
-
-Cancel cancel(const std::string& body) {
-  GMJsonMessageData d(body);
-  Cancel c;
-  c.userId = d.readDouble();
-  c.kind = d.readInt();
-  return c;
-}
-
-Leave leave(const std::string& body) {
-  GMJsonMessageData d(body);
-  Leave l;
-  l.userId = d.readDouble();
-  l.nextHostId = d.readDouble();
-  return l;
 }
 
 EndRound endRound(const std::string& body) {
@@ -185,10 +118,7 @@ namespace xocdia {
 double doorLimit(int door, double tableBet) { return door == 0 || door == 1 ? tableBet * 100 : tableBet * 20; }
 
 BetCheck checkBet(const User& me, int door, double amount, double tableBet) {
-  if (me.money < amount) return BetCheck::NotEnoughMoney;
-  if (door >= 0 && door < kDoorCount && me.doorBets[door] > doorLimit(door, tableBet) - amount)
-    return BetCheck::DoorLimit;
-  return BetCheck::Ok;
+  return casino::checkDoorBet(me, door, amount, doorLimit(door, tableBet));
 }
 
 std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, kDoorCount>& lastBets,

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "casino/common/TableParse.h"
+#include "casino/common/TableRules.h"
 #include "casino/xocdia/GameLogic.h"
 #include "casino/xocdia/User.h"
 #include "ui/GM_RANK_DATA.h"
@@ -43,11 +45,7 @@ Join join(const std::string& body, bool rejoin);
 // "1106": a user sat down (name before avatar).
 User sitDown(const std::string& body);
 
-struct Bet {
-  double userId = 0;
-  double amount = 0;
-  int door = -1;
-};
+using Bet = casino::parse::Bet;
 Bet bet(const std::string& body);  // "3200"
 
 // "3400": the three refused doors and each user's stake on them.
@@ -69,17 +67,11 @@ struct Purchase {
 };
 Purchase purchase(const std::string& body);  // "3600"
 
-struct Cancel {
-  double userId = 0;
-  int kind = 0;  // 0 cancel, 1 double
-};
-Cancel cancel(const std::string& body);  // "3900"
+using Cancel = casino::parse::Cancel;
+using casino::parse::cancel;  // "3900"
 
-struct Leave {
-  double userId = 0;
-  double nextHostId = -1;
-};
-Leave leave(const std::string& body);  // "1103"
+using Leave = casino::parse::Leave;
+using casino::parse::leave;  // "1103"
 
 struct Settle {
   double returned = 0;
@@ -109,7 +101,7 @@ namespace xocdia {
 double doorLimit(int door, double tableBet);
 
 // Why a bet of mine is refused, or Ok.
-enum class BetCheck { Ok, NotEnoughMoney, DoorLimit };
+using BetCheck = casino::BetCheck;
 BetCheck checkBet(const User& me, int door, double amount, double tableBet);
 
 // Bet again: the doors (in order) and amounts to send, `factor` times last round's bets, while

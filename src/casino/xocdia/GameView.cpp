@@ -9,6 +9,7 @@
 #include "casino/xocdia/Handler.h"
 #include "casino/xocdia/Params.h"
 #include "casino/xocdia/RaiseBar.h"
+#include "casino/xocdia/ViewPieces.h"
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -37,29 +38,10 @@ const engine::Color4B kYellow{255, 224, 102, 255};
 GMCommon* common() { return GMCommon::getInstance(); }
 std::string text(const std::string& key) { return common()->getStringforKey(key); }
 
-engine::Sprite* frameSprite(const std::string& key, const std::string& frame) {
-  engine::Sprite* sprite = GMImageManager::getInstance()->sprite(key, frame);
-  return sprite ? sprite : engine::Sprite::create();
-}
-
-void setFrame(engine::Sprite* sprite, const std::string& key, const std::string& frame) {
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame))
-    sprite->setSpriteFrame(picture);
-}
-
-engine::Scale9Sprite* slice(const std::string& frame, const engine::Size& size) {
-  engine::Scale9Sprite* plate = nullptr;
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(kKeyXocDia, frame))
-    plate = engine::Scale9Sprite::createWithSpriteFrame(picture);
-  if (!plate) plate = engine::Scale9Sprite::create();
-  plate->setContentSize(size);
-  return plate;
-}
-
-engine::Label* ttf(const std::string& line, float size, const std::string& font = kFontSystem2Medium) {
-  engine::Label* label = engine::Label::createWithTTF(line, font, size);
-  return label ? label : engine::Label::create();
-}
+using casino::frameSprite;
+using casino::setFrame;
+using pieces::slice;
+using pieces::ttf;
 
 // A button picture with its caption in the middle.
 engine::Node* button(engine::Node* picture, const std::string& caption, float size, const std::string& font) {

@@ -5,6 +5,7 @@
 #include "casino/xocdia/GameView.h"
 #include "casino/xocdia/Params.h"
 #include "casino/xocdia/RaiseBar.h"
+#include "casino/xocdia/ViewPieces.h"
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -23,29 +24,10 @@ namespace {
 constexpr int kTagBowl = 91;
 const engine::Color4B kCellBlue{30, 80, 220, 255};
 
-engine::Sprite* frameSprite(const std::string& frame) {
-  engine::Sprite* sprite = GMImageManager::getInstance()->sprite(kKeyXocDia, frame);
-  return sprite ? sprite : engine::Sprite::create();
-}
-
-void setFrame(engine::Sprite* sprite, const std::string& frame) {
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(kKeyXocDia, frame))
-    sprite->setSpriteFrame(picture);
-}
-
-engine::Scale9Sprite* slice(const std::string& frame, const engine::Size& size) {
-  engine::Scale9Sprite* plate = nullptr;
-  if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(kKeyXocDia, frame))
-    plate = engine::Scale9Sprite::createWithSpriteFrame(picture);
-  if (!plate) plate = engine::Scale9Sprite::create();
-  plate->setContentSize(size);
-  return plate;
-}
-
-engine::Label* ttf(const std::string& line, float size) {
-  engine::Label* label = engine::Label::createWithTTF(line, kFontSystem2Medium, size);
-  return label ? label : engine::Label::create();
-}
+engine::Sprite* frameSprite(const std::string& frame) { return casino::frameSprite(kKeyXocDia, frame); }
+void setFrame(engine::Sprite* sprite, const std::string& frame) { casino::setFrame(sprite, kKeyXocDia, frame); }
+using pieces::slice;
+using pieces::ttf;
 
 std::string winText(double net) {
   const double magnitude = net < 0 ? -net : net;

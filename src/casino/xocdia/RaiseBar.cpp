@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "casino/common/Pictures.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
@@ -14,10 +15,7 @@
 namespace xocdia {
 
 namespace {
-engine::Sprite* frameSprite(const std::string& key, const std::string& frame) {
-  engine::Sprite* sprite = GMImageManager::getInstance()->sprite(key, frame);
-  return sprite ? sprite : engine::Sprite::create();
-}
+using casino::frameSprite;
 }  // namespace
 
 RaiseBar* RaiseBar::create() {

@@ -4,6 +4,7 @@
 
 #include "casino/baccarat/Params.h"
 #include "engine/testing/Harness.h"
+#include "tests/casino/common/TableLogicFixture.h"
 
 namespace {
 
@@ -11,21 +12,14 @@ using baccarat::GameLogic;
 using baccarat::RoundResult;
 using baccarat::User;
 
-class GameLogicTest : public ::testing::Test {
+class GameLogicTest : public casino_test::TableLogicFixture<GameLogic> {
  protected:
   void SetUp() override {
-    logic = GameLogic::getInstance();
-    // Each test enters well after the last one's entries: a fresh entry, not a spam join.
-    static uint64_t later = 0;
-    later += 100'000;
-    harness.setWallClock(engine::Harness::kWallClockStart + later);
-    logic->init();
+    TableLogicFixture::SetUp();
     baccarat::Params::lMyId = 7;
     logic->addUser(User{7, "1", 10000, 0, "me", {}});
     logic->addUser(User{9, "2", 3000, 0, "other", {}});
   }
-  engine::Harness harness;
-  GameLogic* logic = nullptr;
 };
 
 TEST_F(GameLogicTest, BetsMoveMoneyOntoDoorsAndClampAtZero) {

@@ -5,6 +5,7 @@
 #include "casino/xocdia/GameScene.h"
 #include "casino/xocdia/Params.h"
 #include "engine/testing/Harness.h"
+#include "tests/casino/common/TableLogicFixture.h"
 
 namespace {
 
@@ -19,21 +20,14 @@ User user(double id, double money) {
   return u;
 }
 
-class XocDiaLogicTest : public ::testing::Test {
+class XocDiaLogicTest : public casino_test::TableLogicFixture<GameLogic> {
  protected:
   void SetUp() override {
-    logic = GameLogic::getInstance();
-    // Each test enters well after the last one's entries: a fresh entry, not a spam join.
-    static uint64_t later = 0;
-    later += 100'000;
-    harness.setWallClock(engine::Harness::kWallClockStart + later);
-    logic->init();
+    TableLogicFixture::SetUp();
     xocdia::Params::myUserId = 7;
     logic->addUser(user(7, 10000));
     logic->addUser(user(9, 3000));
   }
-  engine::Harness harness;
-  GameLogic* logic = nullptr;
 };
 
 TEST(XocDiaCodes, WhiteCountsRedCountsAndSides) {
