@@ -62,20 +62,13 @@ class TableHostFixture : public LobbyFixture {
   void advanceBoth(double seconds) {
     for (double t = 0; t < seconds; t += 0.25) {
       advanceHost(0.25);
-      for (int i = 0; i < 40; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      pumpFrames(40);
       harness_->advance(0.25);
     }
   }
   // Both clocks on until the condition holds (at most `seconds`).
   bool untilBoth(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
-      if (condition()) return true;
-      advanceBoth(0.25);
-    }
-    return condition();
+    return condition() || quartersUntil(condition, seconds, [this] { advanceBoth(0.25); });
   }
   void loadSheet(const std::string& plist, const std::string& key) {
     bool done = false;
@@ -106,15 +99,27 @@ class TableHostFixture : public LobbyFixture {
     return lobby;
   }
   // Host time and client frames together, until the condition holds (at most `seconds` of both).
+  // Unlike untilBoth, the client's clock moves before the host's replies are read.
   bool playUntil(const std::function<bool()>& condition, double seconds) {
-    for (double t = 0; t < seconds; t += 0.25) {
+    return quartersUntil(condition, seconds, [this] {
       advanceHost(0.25);
       harness_->advance(0.25);
-      // Lets the replies cross the sockets.
-      for (int i = 0; i < 10; ++i) {
-        harness_->step(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      pumpFrames(10);  // lets the replies cross the sockets
+    });
+  }
+  // Frames at no client time, a millisecond of real time apart, so that what crosses the
+  // sockets lands.
+  void pumpFrames(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      harness_->step(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // `quarter` (a quarter second of play) again until the condition holds after one (at most
+  // `seconds` of them).
+  bool quartersUntil(const std::function<bool()>& condition, double seconds, const std::function<void()>& quarter) {
+    for (double t = 0; t < seconds; t += 0.25) {
+      quarter();
       if (condition()) return true;
     }
     return condition();

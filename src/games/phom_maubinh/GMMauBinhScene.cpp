@@ -27,6 +27,7 @@
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
 #include "table/GMCard.h"
+#include "table/GMTableRecords.h"
 #include "ui/GMActionText.h"
 #include "ui/GMButtonFrame.h"
 
@@ -348,14 +349,7 @@ void GMMauBinhScene::swap2UserPhom(GMMauBinhUser* a, GMMauBinhUser* b) {
 
 void GMMauBinhScene::refreshDisplayUser() {
   const std::vector<GMMauBinhUser*> order = smartSortUser();
-  if (order.size() == 1) {
-    swap2UserPhom(order[0], findUserbyIndexArr(0));
-  } else if (order.size() == 2) {
-    swap2UserPhom(order[0], findUserbyIndexArr(0));
-    swap2UserPhom(order[1], findUserbyIndexArr(2));
-  } else {
-    for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(static_cast<int>(i)));
-  }
+  for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(gmDisplayPlace(order.size(), i)));
   for (GMMauBinhUser* seat : seats_) {
     if (!seat->getChangeIndex()) continue;
     seat->setChangeIndex(false);
@@ -566,15 +560,8 @@ void GMMauBinhScene::onGMEventDataTableGuest(GMJsonMessage message) {
   if (!parts[1].empty()) {
     for (const std::string& item : splitAt(parts[1], SEPERATOR_ARRAY)) {
       GMJsonMessageData fields(item);
-      GMUserData user;
+      GMUserData user = readListedSeatRecord(fields);
       GMBinhRoundData round;
-      user.userId = fields.readDouble();
-      user.userName = fields.readUTF();
-      user.avatar = fields.readUTF();
-      user.money = fields.readDouble();
-      user.isReady = fields.readBool();
-      user.isWaiting = fields.readBool();
-      user.seatValue = fields.readInt();
       if (users.empty()) {
         user.isOwner = true;
         ownerId_ = user.userId;
@@ -632,12 +619,7 @@ void GMMauBinhScene::showSitDownLooks() {
 void GMMauBinhScene::onGMEventUserSitDown(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   GMJsonMessageData fields(message.readDataReceiver());
-  GMUserData user;
-  user.userId = fields.readDouble();
-  user.userName = fields.readUTF();
-  user.avatar = fields.readUTF();
-  user.money = fields.readDouble();
-  user.isReady = fields.readBool();
+  GMUserData user = readSeatRecord(fields);
   if (!(user.userId > 0)) return;
   if (GMMauBinhUser* seated = findUserbyID(user.userId)) {
     std::erase(leaveList_, seated);
@@ -693,19 +675,14 @@ void GMMauBinhScene::onGMEventUserLeaveTable(GMJsonMessage message) {
 
 void GMMauBinhScene::onGMEventForceOut(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData fields(message.readDataReceiver());
-  const double userId = fields.readDouble();
-  fields.readUTF();
-  const std::string text = fields.readUTF();
-  fields.readInt();
-  const double newOwner = fields.readDouble();
-  if (userId == myId()) {
+  const GMForcedOut out = readForcedOut(message.readDataReceiver());
+  if (out.userId == myId()) {
     OwerKickedMe();
     return;
   }
-  removeSeatOf(userId);
-  switchOwnerTable(newOwner);
-  showGMToast(text);
+  removeSeatOf(out.userId);
+  switchOwnerTable(out.newOwner);
+  showGMToast(out.text);
   if (!isPlaying_ && getNumberUser() < 2) {
     showTextWillStart(false);
     resetDescriptionChi();

@@ -27,6 +27,7 @@
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
 #include "table/GMCard.h"
+#include "table/GMTableRecords.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMImageViewFrame.h"
 
@@ -395,14 +396,7 @@ std::vector<GMUserData> GMPhomScene::readUsers(const std::string& list, bool pla
   for (const std::string& element : splitAt(list, SEPERATOR_ARRAY)) {
     if (element.empty()) continue;
     GMJsonMessageData data(element);
-    GMUserData user;
-    user.userId = data.readDouble();
-    user.userName = data.readUTF();
-    user.avatar = data.readUTF();
-    user.money = data.readDouble();
-    user.isReady = data.readBool();
-    user.isWaiting = data.readBool();
-    user.seatValue = data.readInt();
+    GMUserData user = readListedSeatRecord(data);
     if (!user.isWaiting) {
       user.text1 = data.readUTF();
       user.text2 = data.readUTF();
@@ -512,14 +506,7 @@ void GMPhomScene::swap2UserPhom(GMPhomUser* a, GMPhomUser* b) {
 
 void GMPhomScene::refreshDisplayUser() {
   const std::vector<GMPhomUser*> order = smartSortUser(mListUser, mUserMe);
-  if (order.size() == 1) {
-    swap2UserPhom(order[0], findUserbyIndexArr(0));
-  } else if (order.size() == 2) {
-    swap2UserPhom(order[0], findUserbyIndexArr(0));
-    swap2UserPhom(order[1], findUserbyIndexArr(2));
-  } else {
-    for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(static_cast<int>(i)));
-  }
+  for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(gmDisplayPlace(order.size(), i)));
   for (GMPhomUser* seat : mUsers) {
     if (!seat->getChangeIndex()) continue;
     seat->setChangeIndex(false);
@@ -595,7 +582,6 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
     forceCloseAllDialog();
     return;
   }
-  GMCommon* common = GMCommon::getInstance();
   GMJsonMessageData header(parts[0]);
   tableId_ = header.readDouble();
   bet_ = header.readDouble();
@@ -606,10 +592,7 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
   const bool mainCurrency = header.readBool();
   ruleFlag1_ = header.readBool();
   ruleFlag2_ = header.readBool();
-  if (mSettings.size() > 1) mSettings[1] = ruleFlag2_;
-  disPlayTable(tableNumber_, bet_, mainCurrency);
-  common->meData.tableValue = tableNumber_;
-  changeMAxUSer(seats);
+  showListedTable(mainCurrency, seats);
   double current = 0;
   if (isPlaying_) {
     header.readInt();
@@ -618,11 +601,8 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
     mNumberCardsCenter = std::clamp(header.readInt(), -52, 52);
     header.readInt();
   }
-  const std::vector<GMUserData> records = readUsers(parts[1], isPlaying_, meId(), true);
-  if (!records.empty()) ownerId_ = records[0].userId;
-  addUser(records);
+  seatListed(readUsers(parts[1], isPlaying_, meId(), true));
   if (mUserMe) {
-    common->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
     if (mListUser.size() >= 2 && !isPlaying_) {
       const GMUserData& me = mUserMe->getGMUserData();
       if (!mSettings[2] || me.isReady || me.isOwner)
@@ -631,18 +611,28 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
         GMSendData::getInstance()->ready(tableId_, true);
     }
   }
-  if (isPlaying_) {
-    mIdUserTurn = current;
-    rebuildRunningGame();
-  }
+  if (isPlaying_) rebuildRunningGame(current);
   if (!mUserMe)
     for (GMPhomUser* seat : mUsers)
       if (seat->getGMUserData().userId <= 0) seat->setDisplaySisdown();
   forceCloseAllDialog();
 }
 
-void GMPhomScene::rebuildRunningGame() {
-  const double current = mIdUserTurn;
+void GMPhomScene::showListedTable(bool mainCurrency, int seats) {
+  if (mSettings.size() > 1) mSettings[1] = ruleFlag2_;
+  disPlayTable(tableNumber_, bet_, mainCurrency);
+  GMCommon::getInstance()->meData.tableValue = tableNumber_;
+  changeMAxUSer(seats);
+}
+
+void GMPhomScene::seatListed(const std::vector<GMUserData>& records) {
+  if (!records.empty()) ownerId_ = records[0].userId;
+  addUser(records);
+  if (mUserMe) GMCommon::getInstance()->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
+}
+
+void GMPhomScene::rebuildRunningGame(double current) {
+  mIdUserTurn = current;
   mNumberCardsCenter = std::clamp(mNumberCardsCenter + 52 - 13 * getNumberUserPlaying(), 0, 52);
   engine::log("mNumberCardsCenter :: %d", mNumberCardsCenter);
   updateLbCardsBOC();
@@ -679,7 +669,6 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
     forceCloseAllDialog();
     return;
   }
-  GMCommon* common = GMCommon::getInstance();
   GMJsonMessageData header(parts[0]);
   const bool mainCurrency = kEnable2Money ? header.readBool() : true;
   bet_ = header.readDouble();
@@ -693,18 +682,13 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
   header.readInt();
   tableId_ = header.readDouble();
   const int seats = header.readInt();
-  if (mSettings.size() > 1) mSettings[1] = ruleFlag2_;
-  disPlayTable(tableNumber_, bet_, mainCurrency);
-  common->meData.tableValue = tableNumber_;
-  changeMAxUSer(seats);
+  showListedTable(mainCurrency, seats);
   std::vector<GMUserData> records = readUsers(parts[1], isPlaying_, meId(), false);
   for (const GMUserData& u : records)
     if (!u.isWaiting)
       engine::log("%s : %s - %s -%s", u.userName.c_str(), u.text1.c_str(), u.text2.c_str(), u.text3.c_str());
-  if (!records.empty()) ownerId_ = records[0].userId;
-  addUser(records);
+  seatListed(records);
   if (mUserMe) {
-    common->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
     mUserMe->me_BuildCardsHandReconnect(gmPhomCardIds(hand));
     if (buttons_[kSort]) buttons_[kSort]->setVisible(true);
     mCardsHandMe = mUserMe->hand();
@@ -713,10 +697,7 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
     me_updatePhomCard();
     layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), parseGMPhom(mUserMe->handMelds())), 0);
   }
-  if (isPlaying_) {
-    mIdUserTurn = current;
-    rebuildRunningGame();
-  }
+  if (isPlaying_) rebuildRunningGame(current);
   autoSortBtnUI();
   forceCloseAllDialog();
 }
@@ -724,12 +705,7 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
 void GMPhomScene::onGMEventUserSitDown(GMJsonMessage m) {
   if (!m.getSuccess()) return;
   GMJsonMessageData data(m.readDataReceiver());
-  GMUserData user;
-  user.userId = data.readDouble();
-  user.userName = data.readUTF();
-  user.avatar = data.readUTF();
-  user.money = data.readDouble();
-  user.isReady = data.readBool();
+  GMUserData user = readSeatRecord(data);
   if (GMPhomUser* back = findUserbyID(mUsers, user.userId); back && user.userId > 0) {
     mUsersLeave.erase(std::remove(mUsersLeave.begin(), mUsersLeave.end(), back), mUsersLeave.end());
     eraseFromList(back);
@@ -800,12 +776,7 @@ void GMPhomScene::onGMEventUserLeaveTable(GMJsonMessage m) {
 
 void GMPhomScene::onGMEventForceOut(GMJsonMessage m) {
   if (!m.getSuccess()) return;
-  GMJsonMessageData data(m.readDataReceiver());
-  const double user = data.readDouble();
-  const std::string name = data.readUTF();
-  const std::string message = data.readUTF();
-  data.readInt();
-  const double owner = data.readDouble();
+  const auto [user, name, message, owner] = readForcedOut(m.readDataReceiver());
   if (isMe(user)) {
     OwerKickedMe();
     return;

@@ -170,7 +170,11 @@ class GMPhomScene : public GMBaseGameScene {
   void changeMAxUSer(int seats);
   void leaveToLobbyAfterEnterError();
   void eraseFromList(GMPhomUser* seat);
-  void rebuildRunningGame();
+  // The guest's and the rejoin's table data: the header shown, the listed players seated, the
+  // running game rebuilt around the player whose turn it is.
+  void showListedTable(bool mainCurrency, int seats);
+  void seatListed(const std::vector<GMUserData>& records);
+  void rebuildRunningGame(double current);
   static std::vector<GMUserData> readUsers(const std::string& list, bool playing, double me, bool guest);
 
   // ---- round flow -------------------------------------------------------------------------------

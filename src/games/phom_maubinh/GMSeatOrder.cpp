@@ -36,3 +36,5 @@ std::vector<GMBaseUser*> smartSortUser(const std::vector<GMBaseUser*>& seats, co
   for (int i : gmSeatDisplayOrder(entries, meSeated, mePlaying)) out.push_back(seats[static_cast<size_t>(i)]);
   return out;
 }
+
+int gmDisplayPlace(size_t count, size_t i) { return count == 2 && i == 1 ? 2 : static_cast<int>(i); }

@@ -226,20 +226,6 @@ GMSamCardList GMLogicSam::findFightCardWithDataChanged(const GMSamCardValue& car
   }
 }
 
-GMSamCardList GMLogicSam::findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                                         const GMSamCardValue* bound) const {
-  if (bound && bound->rank >= card.rank) return {};
-  return matrix.count(card.rank) == 4 ? matrix.cardsOf(card.rank) : GMSamCardList{};
-}
-
-GMSamCardList GMLogicSam::findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                                    const GMSamCardValue* bound) const {
-  if (bound && bound->rank >= card.rank) return {};
-  GMSamCardList result{card};
-  matrix.addOthersOf(card.rank, result, 3);
-  return result;
-}
-
 GMSamCardList GMLogicSam::findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                    const GMSamCardValue* bound) const {
   if (bound && bound->rank >= card.rank) return {};
@@ -258,21 +244,8 @@ GMSamCardList GMLogicSam::findSerial(const GMCardMatrix& matrix, const GMSamCard
   // Nothing beats an ace-high straight; without this check a run through the ace on the turn
   // scale would be proposed against one of its own length.
   if (aceHighOnLowScale(t)) return {};
-  GMSamCardList above;
-  GMSamCardList below;
-  for (int rank = card.rank + 1; rank < kRanks && 1 + above.size() < n; ++rank) {
-    const GMSamCardValue* next = matrix.highest(rank);
-    if (!next) break;
-    above.push_back(*next);
-  }
-  for (int rank = card.rank - 1; 1 + above.size() + below.size() < n; --rank) {
-    const GMSamCardValue* next = rank >= 0 ? matrix.highest(rank) : nullptr;
-    if (!next) return {};
-    below.push_back(*next);
-  }
-  GMSamCardList run(below.rbegin(), below.rend());
-  run.push_back(card);
-  run.insert(run.end(), above.begin(), above.end());
+  GMSamCardList run = play_search::runThrough(matrix, card, n, kRanks - 1, &GMCardMatrix::highest);
+  if (run.empty()) return {};
   return run.back().rank > t.back().rank ? run : GMSamCardList{};
 }
 
@@ -297,10 +270,7 @@ GMSamCardList GMLogicSam::findAutoCards(const GMSamCardList& selection, const GM
 GMSamCardList GMLogicSam::findAutoCardsWithValueChanged(const GMSamCardList& selection,
                                                         const GMSamCardList& table,
                                                         const GMSamCardList& hand) const {
-  // Completion is for a free lead only; callers never pass a table set.
-  if (selection.size() != 2 || !table.empty()) return {};
-  GMSamCardList s = sortedByRank(selection);
-  return findFreeCards(s, buildCardMatrix(sortedByRank(hand)), s[0].rank != s[1].rank);
+  return play_search::freeLead(*this, selection, table, hand);
 }
 
 GMSamCardList GMLogicSam::findFreeCards(const GMSamCardList& selection, const GMCardMatrix& matrix,
@@ -309,23 +279,8 @@ GMSamCardList GMLogicSam::findFreeCards(const GMSamCardList& selection, const GM
   GMSamCardList s = sortedByRank(selection);
   const GMSamCardValue c1 = s[0];
   const GMSamCardValue c2 = s[1];
-  if (!differ) {
-    GMSamCardList group{c1, c2};
-    matrix.addOthersOf(c1.rank, group);
-    return group;
-  }
-  GMSamCardList run{c1};
-  if (c2.rank == c1.rank + 1) {
-    run.push_back(c2);
-    appendCards(run, matrix.lowestRun(c2.rank + 1, 14));
-  } else {
-    GMSamCardList gap = matrix.lowestRun(c1.rank + 1, c2.rank);
-    if (static_cast<int>(gap.size()) == c2.rank - c1.rank - 1) {
-      appendCards(run, gap);
-      run.push_back(c2);
-    }
-  }
-  return run.size() >= 3 && containsCard(run, c2) ? run : GMSamCardList{};
+  // Suits never count in Sam: a straight's top card stays as found.
+  return play_search::freeCards(matrix, c1, c2, differ, 14, false);
 }
 
 GMSamCardList GMLogicSam::verifySelectedCard(const GMSamCardList& selection, const GMSamCardList& table) const {

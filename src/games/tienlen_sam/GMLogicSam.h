@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "games/tienlen_sam/GMCardMatrix.h"
 #include "games/tienlen_sam/GMLogicTienLen.h"
+#include "games/tienlen_sam/GMPlaySearch.h"
 #include "games/tienlen_sam/GMSamCardValue.h"
 
 // The client-side judge of Sam plays, the ten-card twin of the Tien Len engine. Sam has no pair
@@ -22,17 +23,11 @@
 // scales on copies, so they give the same answer whatever scale their cards carry; the
 // ...WithDataChanged forms work on the scales the caller set. An empty result means nothing was
 // found or the play is not allowed.
-class GMLogicSam : public Singleton<GMLogicSam> {
+class GMLogicSam : public Singleton<GMLogicSam>, public GMPlaySearch {
   friend class Singleton<GMLogicSam>;
 
  public:
-  // Group type codes (no pair runs in Sam).
-  static constexpr int kInvalid = 0;
-  static constexpr int kSingle = 1;
-  static constexpr int kPair = 2;
-  static constexpr int kTriple = 3;
-  static constexpr int kFour = 4;
-  static constexpr int kStraight = 5;
+  // Group type codes: those of GMPlaySearch (no pair runs in Sam).
 
   // Rescaling, in place.
   void convertListTLMNType(GMSamCardList& list) const;  // turn scale
@@ -76,10 +71,7 @@ class GMLogicSam : public Singleton<GMLogicSam> {
   // Searches; a null bound means no bound.
   GMSamCardList canFightFourOfKind(const GMCardMatrix& matrix) const;
   GMSamCardList canFightSerial(const GMCardMatrix& matrix, const GMSamCardList& table) const;
-  GMSamCardList findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                               const GMSamCardValue* bound) const;
-  GMSamCardList findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                          const GMSamCardValue* bound) const;
+  // findFourOfKind and findThree: those of GMPlaySearch.
   GMSamCardList findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
                          const GMSamCardValue* bound) const;
   GMSamCardList findSerial(const GMCardMatrix& matrix, const GMSamCardValue& card,

@@ -275,21 +275,6 @@ GMSamCardList GMLogicTienLen::findFightCard(const GMSamCardValue& card, const GM
   return result;
 }
 
-GMSamCardList GMLogicTienLen::findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                                             const GMSamCardValue* bound) const {
-  if (bound && bound->rank >= card.rank) return {};
-  return matrix.count(card.rank) == 4 ? matrix.cardsOf(card.rank) : GMSamCardList{};
-}
-
-GMSamCardList GMLogicTienLen::findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                                        const GMSamCardValue* bound) const {
-  if (bound && bound->rank >= card.rank) return {};
-  // Returned even when short: the hand then simply keeps what it found selected.
-  GMSamCardList result{card};
-  matrix.addOthersOf(card.rank, result, 3);
-  return result;
-}
-
 GMSamCardList GMLogicTienLen::findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
                                        const GMSamCardValue* bound) const {
   if (bound && card.rank < bound->rank) return {};
@@ -340,21 +325,8 @@ GMSamCardList GMLogicTienLen::findSerial(const GMCardMatrix& matrix, const GMSam
   if (table.empty()) return {};
   const size_t n = table.size();
   const GMSamCardValue top = sortedByRank(table).back();
-  GMSamCardList above;
-  GMSamCardList below;
-  for (int rank = card.rank + 1; rank <= kTopRunRank && 1 + above.size() < n; ++rank) {
-    const GMSamCardValue* next = matrix.lowest(rank);
-    if (!next) break;
-    above.push_back(*next);
-  }
-  for (int rank = card.rank - 1; 1 + above.size() + below.size() < n; --rank) {
-    const GMSamCardValue* next = rank >= 0 ? matrix.lowest(rank) : nullptr;
-    if (!next) return {};
-    below.push_back(*next);
-  }
-  GMSamCardList run(below.rbegin(), below.rend());
-  run.push_back(card);
-  appendCards(run, above);
+  GMSamCardList run = play_search::runThrough(matrix, card, n, kTopRunRank, &GMCardMatrix::lowest);
+  if (run.empty()) return {};
   // The run is built of the lowest suits; its top card is raised to the highest suit held.
   GMSamCardValue& last = run.back();
   if (!last.sameCard(card) && last.type < GMCardMatrix::kSuits) {
@@ -368,10 +340,7 @@ GMSamCardList GMLogicTienLen::findSerial(const GMCardMatrix& matrix, const GMSam
 
 GMSamCardList GMLogicTienLen::findAutoCards(const GMSamCardList& selection, const GMSamCardList& table,
                                             const GMSamCardList& hand) const {
-  // Completion is for a free lead only; callers never pass a table set.
-  if (selection.size() != 2 || !table.empty()) return {};
-  GMSamCardList s = sortedByRank(selection);
-  return findFreeCards(s, buildCardMatrix(sortedByRank(hand)), s[0].rank != s[1].rank);
+  return play_search::freeLead(*this, selection, table, hand);
 }
 
 GMSamCardList GMLogicTienLen::findFreeCards(const GMSamCardList& selection, const GMCardMatrix& matrix,
@@ -390,29 +359,10 @@ GMSamCardList GMLogicTienLen::findFreeCards(const GMSamCardList& selection, cons
       run.push_back(low);
     }
     if (run.size() >= 6) return run;
-    GMSamCardList group{c1, c2};
-    matrix.addOthersOf(c1.rank, group);
-    return group;
+  } else if (c2.rank == kTwo) {
+    return {};
   }
-
-  if (c2.rank == kTwo) return {};
-  GMSamCardList run{c1};
-  if (c2.rank == c1.rank + 1) {
-    run.push_back(c2);
-    appendCards(run, matrix.lowestRun(c2.rank + 1, matrix.ranks()));
-    GMSamCardValue& last = run.back();
-    if (run.size() >= 3 && last.type < GMCardMatrix::kSuits) {
-      const GMSamCardValue* highest = matrix.highest(last.rank);
-      if (highest && highest->type > last.type) last = *highest;
-    }
-  } else {
-    GMSamCardList gap = matrix.lowestRun(c1.rank + 1, c2.rank);
-    if (static_cast<int>(gap.size()) == c2.rank - c1.rank - 1) {
-      appendCards(run, gap);
-      run.push_back(c2);
-    }
-  }
-  return run.size() >= 3 && containsCard(run, c2) ? run : GMSamCardList{};
+  return play_search::freeCards(matrix, c1, c2, differ, matrix.ranks(), true);
 }
 
 GMSamCardList GMLogicTienLen::verifySelectedCard(const GMSamCardList& selection,

@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 #include "games/tienlen_sam/GMCardMatrix.h"
+#include "games/tienlen_sam/GMPlaySearch.h"
 #include "games/tienlen_sam/GMSamCardValue.h"
 
 // A point of the design screen, as the hand lays its cards out.
@@ -20,17 +21,11 @@ struct GMCardPos {
 // A 11, 2 13; spades 1 < clubs 2 < diamonds 3 < hearts 4). Lists are taken by value or const
 // reference and never reordered for the caller; an empty result means nothing was found or the
 // play is not allowed.
-class GMLogicTienLen : public Singleton<GMLogicTienLen> {
+class GMLogicTienLen : public Singleton<GMLogicTienLen>, public GMPlaySearch {
   friend class Singleton<GMLogicTienLen>;
 
  public:
-  // Group type codes.
-  static constexpr int kInvalid = 0;
-  static constexpr int kSingle = 1;
-  static constexpr int kPair = 2;
-  static constexpr int kTriple = 3;
-  static constexpr int kFour = 4;
-  static constexpr int kStraight = 5;
+  // Group type codes: those of GMPlaySearch, and the pair runs.
   static constexpr int kPairRun = 6;
   static constexpr int kThreePairRun = 61;  // getGroupType only
   static constexpr int kFourPairRun = 62;   // getGroupType only
@@ -79,10 +74,7 @@ class GMLogicTienLen : public Singleton<GMLogicTienLen> {
   }
 
   // Searches behind findFightCard and findAutoCards.
-  GMSamCardList findFourOfKind(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                               const GMSamCardValue* bound) const;
-  GMSamCardList findThree(const GMCardMatrix& matrix, const GMSamCardValue& card,
-                          const GMSamCardValue* bound) const;
+  // findFourOfKind and findThree: those of GMPlaySearch.
   GMSamCardList findPair(const GMCardMatrix& matrix, const GMSamCardValue& card,
                          const GMSamCardValue* bound) const;
   GMSamCardList findCouple(const GMCardMatrix& matrix, const GMSamCardValue& card,

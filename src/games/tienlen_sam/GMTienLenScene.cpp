@@ -26,6 +26,7 @@
 #include "lobby/GMSelectGame.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
+#include "table/GMTableRecords.h"
 #include "table/GMUserEndGame.h"
 #include "ui/GMButtonFrame.h"
 
@@ -376,14 +377,7 @@ std::vector<GMUserData> GMTienLenScene::readUsers(const std::string& part, bool 
   for (const std::string& item : parts(part, SEPERATOR_ARRAY)) {
     if (item.empty()) continue;
     GMJsonMessageData fields(item);
-    GMUserData user;
-    user.userId = fields.readDouble();
-    user.userName = fields.readUTF();
-    user.avatar = fields.readUTF();
-    user.money = fields.readDouble();
-    user.isReady = fields.readBool();
-    user.isWaiting = fields.readBool();
-    user.seatValue = fields.readInt();
+    GMUserData user = readListedSeatRecord(fields);
     if (!user.isWaiting) user.playValue = fields.readInt();
     user.inGame = handInPlay && !user.isWaiting;
     users.push_back(user);
@@ -501,12 +495,7 @@ void GMTienLenScene::onGMEventDataTableGuest(GMJsonMessage message) {
 void GMTienLenScene::onGMEventUserSitDown(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   GMJsonMessageData fields(message.readDataReceiver());
-  GMUserData user;
-  user.userId = fields.readDouble();
-  user.userName = fields.readUTF();
-  user.avatar = fields.readUTF();
-  user.money = fields.readDouble();
-  user.isReady = fields.readBool();
+  GMUserData user = readSeatRecord(fields);
   user.isWaiting = false;
   if (GMTLUser* seated = findUserbyID(seated_, user.userId)) {
     std::erase(seated_, seated);
@@ -574,12 +563,7 @@ void GMTienLenScene::userGone(double userId, bool keepCards, double newOwner) {
 
 void GMTienLenScene::onGMEventForceOut(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData fields(message.readDataReceiver());
-  const double userId = fields.readDouble();
-  const std::string name = fields.readUTF();
-  const std::string text = fields.readUTF();
-  fields.readInt();
-  const double newOwner = fields.readDouble();
+  const auto [userId, name, text, newOwner] = readForcedOut(message.readDataReceiver());
   if (isMe(userId)) {
     OwerKickedMe();
     return;

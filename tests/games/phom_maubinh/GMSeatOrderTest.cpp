@@ -37,3 +37,12 @@ TEST(GMSeatOrder, DisplayOrderPutsThePlayerFirstAndIdleSeatsBetweenTwoPlayers) {
   };
   for (const SeatOrderCase& c : cases) EXPECT_EQ(gmSeatDisplayOrder(c.seats, c.meSeated, c.mePlaying), c.expected) << c.name;
 }
+
+TEST(GMSeatOrder, DisplayPlacesSeatTwoPlayersFaceToFace) {
+  const std::vector<std::vector<int>> places = {{0}, {0, 2}, {0, 1, 2}, {0, 1, 2, 3}};
+  for (const std::vector<int>& expected : places) {
+    std::vector<int> got;
+    for (size_t i = 0; i < expected.size(); ++i) got.push_back(gmDisplayPlace(expected.size(), i));
+    EXPECT_EQ(got, expected) << expected.size() << " seats";
+  }
+}

@@ -72,6 +72,52 @@ void expectTapsProposeLegalPlays(const std::vector<int>& hand, const rulebook::P
   }
 }
 
+// One deal judged by the engine against the rule book: isValidFight on every legal play of the
+// hand and on one in `sample` of the others (rng drawn for each of those), the dimming (exactly
+// the cards of some legal beating play stay undimmed) and every tap's proposal. `hand` and
+// `table` are the deal's ids as the engine is given them, `values(ids)` reads a subset the same
+// way; `classify` and `beats` are the game's rule book.
+template <typename Engine, typename Values, typename Classify, typename Beats>
+void expectDealAgreesWithRuleBook(const Engine& engine, const std::vector<int>& handIds,
+                                  const std::vector<int>& tableIds, const GMSamCardList& hand,
+                                  const GMSamCardList& table, Values values, Classify classify, Beats beats,
+                                  std::mt19937& rng, unsigned sample) {
+  const rulebook::Play tablePlayed = classify(tableIds);
+  unsigned legalCards = 0;
+  for (unsigned mask = 1; mask < (1u << handIds.size()); ++mask) {
+    bool legal = beats(classify(Subset(handIds, mask).span()), tablePlayed);
+    if (legal) legalCards |= mask;
+    if (!legal && rng() % sample != 0) continue;
+    std::vector<int> ids = subset(handIds, mask);
+    if (engine.isValidFight(values(ids), table) != legal)
+      ADD_FAILURE() << "isValidFight of " << diagram::showSet(ids) << " says " << !legal;
+  }
+  if (tableIds.empty()) return;
+
+  std::vector<int> undimmed = idsOf(engine.canFight(table, hand));
+  EXPECT_EQ(diagram::showSet(undimmed), diagram::showSet(subset(handIds, legalCards)));
+
+  expectTapsProposeLegalPlays(
+      handIds, tablePlayed, tableIds.size(), [&](size_t i) { return idsOf(engine.findFightCard(hand[i], hand, table)); },
+      [&](const std::vector<int>& proposal) { return beats(classify(proposal), tablePlayed); });
+}
+
+// Two cards of the hand (drawn by rng) tapped on a free lead: a completion proposed holds both,
+// only cards of the hand, and is a play.
+template <typename Engine, typename Values, typename Classify>
+void expectFreeLeadCompletion(const Engine& engine, const std::vector<int>& handIds, const GMSamCardList& hand,
+                              Values values, Classify classify, std::mt19937& rng) {
+  size_t a = rng() % handIds.size(), b = rng() % handIds.size();
+  if (a == b) return;
+  std::vector<int> selection{handIds[a], handIds[b]};
+  std::vector<int> proposal = idsOf(engine.findAutoCards(values(selection), {}, hand));
+  if (!proposal.empty()) {
+    EXPECT_TRUE(within(selection, proposal) && within(proposal, handIds) &&
+                classify(proposal).kind != rulebook::Kind::None)
+        << diagram::showSet(selection) << " proposes " << diagram::showSet(proposal);
+  }
+}
+
 inline int powerOf(int id) { return rulebook::kCards.power[id]; }
 
 inline std::vector<int> shuffledDeck(std::mt19937& rng) {

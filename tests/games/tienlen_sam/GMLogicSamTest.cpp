@@ -7,6 +7,7 @@
 
 #include "tests/games/tienlen_sam/SamHands.h"
 #include "DealHelpers.h"
+#include "EngineCases.h"
 #include "RuleBook.h"
 
 namespace {
@@ -119,18 +120,7 @@ TEST(GMLogicSamTest, GroupTypes) {
   EXPECT_FALSE(engine().isValidSerialGroup(sam("5♠ 6♠")));  // two cards are no straight
 }
 
-struct FightRow {
-  const char* table;
-  const char* mine;
-  bool legal;
-};
-
-void expectFights(const std::vector<FightRow>& rows) {
-  for (const FightRow& row : rows) {
-    SCOPED_TRACE(std::string(row.mine) + " on " + row.table);
-    EXPECT_EQ(engine().isValidFight(sam(row.mine), sam(row.table)), row.legal);
-  }
-}
+void expectFights(const std::vector<cases::Fight>& rows) { cases::expectFights(engine(), sam, rows); }
 
 TEST(GMLogicSamTest, FightsOnSinglesPairsTriples) {
   expectFights({
@@ -185,12 +175,7 @@ TEST(GMLogicSamTest, FoursChopOnlyASingleTwo) {
 // ---- Dimming ---------------------------------------------------------------------------------
 
 TEST(GMLogicSamTest, CanFight) {
-  struct Row {
-    const char* table;
-    const char* hand;
-    const char* undimmed;
-  };
-  const Row rows[] = {
+  cases::expectDimming(engine(), sam, {
       {"2♦", "2♥ A♠ 7♠ 7♣ 7♦ 7♥ K♠", "7♠ 7♣ 7♦ 7♥"},  // only fours against a single 2
       {"2♦", "2♥ A♠ K♠", ""},
       {"A♦", "2♠ 2♥ K♠ A♥", "2♠ 2♥"},  // an equal ace does not beat
@@ -204,23 +189,13 @@ TEST(GMLogicSamTest, CanFight) {
       {"Q♠ K♠ A♠", "Q♥ K♥ A♥ J♥ 10♥", ""},  // nothing beats Q-K-A
       {"9♠ 10♠ J♠ Q♠", "10♥ J♥ Q♥ K♥ A♥ 3♣", "10♥ J♥ Q♥ K♥ A♥"},
       {"", "3♠ 4♠", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.hand) + " against " + row.table);
-    EXPECT_EQ(showSet(engine().canFight(sam(row.table), sam(row.hand))), set(row.undimmed));
-  }
+  });
 }
 
 // ---- Tap suggestions -------------------------------------------------------------------------
 
 TEST(GMLogicSamTest, FindFightCard) {
-  struct Row {
-    const char* table;
-    const char* hand;
-    const char* tap;
-    const char* proposal;
-  };
-  const Row rows[] = {
+  cases::expectTaps(engine(), sam, sam1, {
       {"8♠ 8♥", "9♠ 9♦ K♥", "9♠", "9♠ 9♦"},
       {"8♠ 8♥", "9♠ K♥", "9♠", ""},  // no partner: nothing
       {"9♠ 9♥", "9♦ 9♣", "9♦", ""},
@@ -239,20 +214,11 @@ TEST(GMLogicSamTest, FindFightCard) {
       {"Q♠ K♠ A♠", "Q♥ K♥ A♥", "K♥", ""},
       {"J♠ Q♠ K♠ A♠", "J♥ Q♥ K♥ A♥", "J♥", ""},
       {"", "4♦ 4♥", "4♥", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string("tap ") + row.tap + " in " + row.hand + " against " + row.table);
-    EXPECT_EQ(show(engine().findFightCard(sam1(row.tap), sam(row.hand), sam(row.table))), row.proposal);
-  }
+  });
 }
 
 TEST(GMLogicSamTest, FindAutoCards) {
-  struct Row {
-    const char* selection;
-    const char* hand;
-    const char* proposal;
-  };
-  const Row rows[] = {
+  cases::expectLeads(engine(), sam, {
       {"A♠ 3♥", "A♠ 3♥ 2♦", "A♠ 2♦ 3♥"},  // on the second, low pass
       {"5♠ 7♥", "5♠ 7♥ 6♦ 6♣", "5♠ 6♣ 7♥"},
       {"5♠ 7♥", "5♠ 7♥ 8♦", ""},
@@ -264,20 +230,11 @@ TEST(GMLogicSamTest, FindAutoCards) {
       {"A♠ 2♥", "A♠ 2♥ 3♦", "A♠ 2♥ 3♦"},
       {"K♠ 2♥", "K♠ 2♥ A♦", ""},
       {"4♠", "4♠ 4♥", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.selection) + " in " + row.hand);
-    EXPECT_EQ(show(engine().findAutoCards(sam(row.selection), {}, sam(row.hand))), row.proposal);
-  }
+  });
 }
 
 TEST(GMLogicSamTest, VerifySelectedCardFindsEveryStraight) {
-  struct Row {
-    const char* selection;
-    const char* table;
-    const char* result;
-  };
-  const Row rows[] = {
+  cases::expectSelections(engine(), sam, {
       {"A♠ 2♠ 3♠ 9♦", "", "A♠ 2♠ 3♠"},
       {"3♠ 4♠ 5♠ 9♦", "", "3♠ 4♠ 5♠"},
       {"Q♠ K♠ A♠ 5♦", "", "Q♠ K♠ A♠"},  // the ace-high straight is found too
@@ -288,11 +245,7 @@ TEST(GMLogicSamTest, VerifySelectedCardFindsEveryStraight) {
       {"K♠ A♠ 2♠", "", ""},
       {"Q♠ K♠ A♠", "", "Q♠ K♠ A♠"},  // valid already: unchanged
       {"3♠ 5♠ 9♦", "8♠", "3♠ 5♠ 9♦"},  // with a table set the selection is judged elsewhere
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.selection);
-    EXPECT_EQ(show(engine().verifySelectedCard(sam(row.selection), sam(row.table))), row.result);
-  }
+  });
 }
 
 TEST(GMLogicSamTest, SortAndLayout) {
@@ -388,28 +341,9 @@ TEST(GMLogicSamTest, PropertyEngineAgreesWithTheRuleBook) {
     const int handScale = static_cast<int>(rng() % 4);
     const GMSamCardList hand = values(d.hand, handScale);
     const GMSamCardList table = values(d.table, static_cast<int>(rng() % 4));
-    const rulebook::Play tablePlayed = rulebook::classifySam(d.table);
-
-    unsigned legalCards = 0;
-    for (unsigned mask = 1; mask < (1u << d.hand.size()); ++mask) {
-      bool legal = rulebook::beatsSam(rulebook::classifySam(Subset(d.hand, mask).span()), tablePlayed);
-      if (legal) legalCards |= mask;
-      if (!legal && rng() % 8 != 0) continue;
-      std::vector<int> ids = subset(d.hand, mask);
-      if (engine().isValidFight(values(ids, handScale), table) != legal)
-        ADD_FAILURE() << "isValidFight of " << diagram::showSet(ids) << " says " << !legal;
-    }
-    if (d.table.empty()) continue;
-
-    std::vector<int> undimmed = idsOf(engine().canFight(table, hand));
-    EXPECT_EQ(diagram::showSet(undimmed), diagram::showSet(subset(d.hand, legalCards)));
-
-    deal::expectTapsProposeLegalPlays(
-        d.hand, tablePlayed, d.table.size(),
-        [&](size_t i) { return idsOf(engine().findFightCard(hand[i], hand, table)); },
-        [&](const std::vector<int>& proposal) {
-          return rulebook::beatsSam(rulebook::classifySam(proposal), tablePlayed);
-        });
+    deal::expectDealAgreesWithRuleBook(
+        engine(), d.hand, d.table, hand, table, [&](const std::vector<int>& ids) { return values(ids, handScale); },
+        rulebook::classifySam, rulebook::beatsSam, rng, 8);
   }
 }
 
@@ -421,16 +355,9 @@ TEST(GMLogicSamTest, PropertyLeadSuggestionsAreValidAndFindEveryStraight) {
     const GMSamCardList hand = values(d.hand, scale);
     SCOPED_TRACE("hand " + diagram::showSet(d.hand));
 
-    size_t a = rng() % d.hand.size(), b = rng() % d.hand.size();
-    if (a != b) {
-      std::vector<int> selection{d.hand[a], d.hand[b]};
-      std::vector<int> proposal = idsOf(engine().findAutoCards(values(selection, scale), {}, hand));
-      if (!proposal.empty()) {
-        EXPECT_TRUE(within(selection, proposal) && within(proposal, d.hand) &&
-                    rulebook::classifySam(proposal).kind != rulebook::Kind::None)
-            << diagram::showSet(selection) << " proposes " << diagram::showSet(proposal);
-      }
-    }
+    deal::expectFreeLeadCompletion(
+        engine(), d.hand, hand, [&](const std::vector<int>& ids) { return values(ids, scale); },
+        rulebook::classifySam, rng);
 
     // A selection that is no play snaps to a straight inside it whenever it holds one.
     std::vector<int> selection = subset(d.hand, rng() & ((1u << d.hand.size()) - 1));

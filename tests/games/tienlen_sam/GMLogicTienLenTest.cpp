@@ -7,6 +7,7 @@
 
 #include "tests/games/tienlen_sam/SamHands.h"
 #include "DealHelpers.h"
+#include "EngineCases.h"
 #include "RuleBook.h"
 
 namespace {
@@ -64,18 +65,7 @@ TEST(GMLogicTienLenTest, GroupTypes) {
 
 // ---- Beating, a table per play type ----------------------------------------------------------
 
-struct FightRow {
-  const char* table;
-  const char* mine;
-  bool legal;
-};
-
-void expectFights(const std::vector<FightRow>& rows) {
-  for (const FightRow& row : rows) {
-    SCOPED_TRACE(std::string(row.mine) + " on " + row.table);
-    EXPECT_EQ(engine().isValidFight(tl(row.mine), tl(row.table)), row.legal);
-  }
-}
+void expectFights(const std::vector<cases::Fight>& rows) { cases::expectFights(engine(), tl, rows); }
 
 TEST(GMLogicTienLenTest, FightsOnASingle) {
   expectFights({
@@ -152,18 +142,7 @@ TEST(GMLogicTienLenTest, BombsAndChops) {
 
 // ---- Dimming ---------------------------------------------------------------------------------
 
-struct DimRow {
-  const char* table;
-  const char* hand;
-  const char* undimmed;
-};
-
-void expectDimming(const std::vector<DimRow>& rows) {
-  for (const DimRow& row : rows) {
-    SCOPED_TRACE(std::string(row.hand) + " against " + row.table);
-    EXPECT_EQ(showSet(engine().canFight(tl(row.table), tl(row.hand))), set(row.undimmed));
-  }
-}
+void expectDimming(const std::vector<cases::Dimming>& rows) { cases::expectDimming(engine(), tl, rows); }
 
 TEST(GMLogicTienLenTest, CanFightSinglesPairsTriplesFours) {
   expectDimming({
@@ -206,13 +185,7 @@ TEST(GMLogicTienLenTest, CanFightStraightsAndPairRuns) {
 // ---- Tap suggestions -------------------------------------------------------------------------
 
 TEST(GMLogicTienLenTest, FindFightCardProposesAPlayThroughTheTappedCard) {
-  struct Row {
-    const char* table;
-    const char* hand;
-    const char* tap;
-    const char* proposal;  // in the order proposed
-  };
-  const Row rows[] = {
+  cases::expectTaps(engine(), tl, tl1, {
       {"8♠ 8♥", "9♠ 9♦ 9♣ K♥", "9♠", "9♠ 9♦"},  // the highest-suit other 9
       {"8♠ 8♥", "9♠ K♥", "9♠", "9♠"},          // no partner: only the tapped card
       {"8♦ 8♥", "8♠ 8♣", "8♣", ""},            // the pair's top 8♣ is below 8♥
@@ -236,20 +209,11 @@ TEST(GMLogicTienLenTest, FindFightCardProposesAPlayThroughTheTappedCard) {
       {"3♠ 3♣ 4♠ 4♣ 5♠ 5♦ 6♠ 6♦", "9♠ 9♣ 9♦ 9♥", "9♦", ""},
       {"3♠ 3♣ 4♠ 4♣ 5♠ 5♦ 6♠ 6♦", "4♦ 4♥ 5♣ 5♥ 6♣ 6♥ 7♠ 7♥", "4♥", "4♥ 4♦ 5♥ 5♣ 6♥ 6♣ 7♥ 7♠"},
       {"", "4♦ 4♥", "4♥", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string("tap ") + row.tap + " in " + row.hand + " against " + row.table);
-    EXPECT_EQ(show(engine().findFightCard(tl1(row.tap), tl(row.hand), tl(row.table))), row.proposal);
-  }
+  });
 }
 
 TEST(GMLogicTienLenTest, FindAutoCardsCompletesAFreeLead) {
-  struct Row {
-    const char* selection;
-    const char* hand;
-    const char* proposal;
-  };
-  const Row rows[] = {
+  cases::expectLeads(engine(), tl, {
       {"5♠ 7♥", "5♠ 7♥ 6♦ 6♣ K♠", "5♠ 6♣ 7♥"},  // the gap filled with the lowest suit
       {"7♥ 5♠", "5♠ 7♥ 6♦", "5♠ 6♦ 7♥"},
       {"5♠ 7♥", "5♠ 7♥ 8♦", ""},
@@ -263,21 +227,12 @@ TEST(GMLogicTienLenTest, FindAutoCardsCompletesAFreeLead) {
       {"4♠ 4♥", "4♠ 4♥ 5♠ 5♦", "4♠ 4♥"},
       {"4♠", "4♠ 4♥", ""},
       {"4♠ 5♠ 6♠", "4♠ 5♠ 6♠", ""},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.selection) + " in " + row.hand);
-    EXPECT_EQ(show(engine().findAutoCards(tl(row.selection), {}, tl(row.hand))), row.proposal);
-  }
+  });
   EXPECT_TRUE(engine().findAutoCards(tl("5♠ 7♥"), tl("3♦"), tl("5♠ 6♦ 7♥")).empty());
 }
 
 TEST(GMLogicTienLenTest, VerifySelectedCardKeepsTheValidPart) {
-  struct Row {
-    const char* selection;
-    const char* table;
-    const char* result;
-  };
-  const Row rows[] = {
+  cases::expectSelections(engine(), tl, {
       {"3♠ 3♥ 4♠ 4♥ 5♠ 5♥ 9♦", "", "3♥ 3♠ 4♥ 4♠ 5♥ 5♠"},
       {"3♠ 3♥ 4♠ 4♥ 5♠ 5♥ 6♠ 6♥ 9♦", "", "3♥ 3♠ 4♥ 4♠ 5♥ 5♠ 6♥ 6♠"},
       {"3♠ 4♠ 5♠ 9♦ J♦", "", "3♠ 4♠ 5♠"},
@@ -286,11 +241,7 @@ TEST(GMLogicTienLenTest, VerifySelectedCardKeepsTheValidPart) {
       {"2♠ 2♥ 8♦", "", ""},  // 2s are left out of the search
       {"3♠ 4♠ 6♠", "9♦", "3♠ 4♠ 6♠"},  // with a table set the selection is judged elsewhere
       {"6♠ 5♠ 4♠", "", "6♠ 5♠ 4♠"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.selection);
-    EXPECT_EQ(show(engine().verifySelectedCard(tl(row.selection), tl(row.table))), row.result);
-  }
+  });
 }
 
 TEST(GMLogicTienLenTest, SortAndLayout) {
@@ -409,31 +360,8 @@ TEST(GMLogicTienLenTest, PropertyEngineAgreesWithTheRuleBook) {
     SCOPED_TRACE("hand " + diagram::showSet(d.hand) + " | table " + diagram::showSet(d.table));
     const GMSamCardList hand = values(d.hand);
     const GMSamCardList table = values(d.table);
-    const rulebook::Play tablePlayed = rulebook::classifyTienLen(d.table);
-
-    // The rule book over every subset of the hand; the engine's verdict on every legal play and on
-    // a sample of the rest.
-    unsigned legalCards = 0;
-    for (unsigned mask = 1; mask < (1u << d.hand.size()); ++mask) {
-      bool legal = rulebook::beatsTienLen(rulebook::classifyTienLen(Subset(d.hand, mask).span()), tablePlayed);
-      if (legal) legalCards |= mask;
-      if (!legal && rng() % 32 != 0) continue;
-      std::vector<int> ids = subset(d.hand, mask);
-      if (engine().isValidFight(values(ids), table) != legal)
-        ADD_FAILURE() << "isValidFight of " << diagram::showSet(ids) << " says " << !legal;
-    }
-    if (d.table.empty()) continue;
-
-    // Dimming: exactly the cards of some legal beating play stay undimmed.
-    std::vector<int> undimmed = idsOf(engine().canFight(table, hand));
-    EXPECT_EQ(diagram::showSet(undimmed), diagram::showSet(subset(d.hand, legalCards)));
-
-    deal::expectTapsProposeLegalPlays(
-        d.hand, tablePlayed, d.table.size(),
-        [&](size_t i) { return idsOf(engine().findFightCard(hand[i], hand, table)); },
-        [&](const std::vector<int>& proposal) {
-          return rulebook::beatsTienLen(rulebook::classifyTienLen(proposal), tablePlayed);
-        });
+    deal::expectDealAgreesWithRuleBook(engine(), d.hand, d.table, hand, table, values, rulebook::classifyTienLen,
+                                       rulebook::beatsTienLen, rng, 32);
   }
 }
 
@@ -444,17 +372,7 @@ TEST(GMLogicTienLenTest, PropertyLeadSuggestionsAreValidLeads) {
     const GMSamCardList hand = values(d.hand);
     SCOPED_TRACE("hand " + diagram::showSet(d.hand));
 
-    // Two tapped cards on a free lead.
-    size_t a = rng() % d.hand.size(), b = rng() % d.hand.size();
-    if (a != b) {
-      std::vector<int> selection{d.hand[a], d.hand[b]};
-      std::vector<int> proposal = idsOf(engine().findAutoCards(values(selection), {}, hand));
-      if (!proposal.empty()) {
-        EXPECT_TRUE(within(selection, proposal) && within(proposal, d.hand) &&
-                    rulebook::classifyTienLen(proposal).kind != rulebook::Kind::None)
-            << diagram::showSet(selection) << " proposes " << diagram::showSet(proposal);
-      }
-    }
+    deal::expectFreeLeadCompletion(engine(), d.hand, hand, values, rulebook::classifyTienLen, rng);
 
     // A random selection on a free lead snaps to a valid part of itself.
     std::vector<int> selection = subset(d.hand, rng() & ((1u << 13) - 1));
