@@ -3,6 +3,7 @@
 #include "core/GMConstants.h"
 #include "games/betting/BettingParse.h"
 #include "net/GMJsonMessageData.h"
+#include "table/GMTableRecords.h"
 
 namespace GMBaCayParse {
 
@@ -100,14 +101,9 @@ Leave leave(const std::string& body) {
 }
 
 ForceOut forceOut(const std::string& body) {
-  GMJsonMessageData m(body);
-  ForceOut f;
-  f.userId = m.readDouble();
-  f.name = m.readUTF();
-  f.message = m.readUTF();
-  m.readInt();
-  f.newOwnerId = m.readDouble();
-  return f;
+  // The card tables' record, under this file's names.
+  const GMForcedOut out = readForcedOut(body);
+  return {out.userId, out.name, out.text, out.newOwner};
 }
 
 Chat chat(const std::string& body) {
