@@ -9,7 +9,7 @@
 #include "casino/xocdia/Handler.h"
 #include "casino/xocdia/Params.h"
 #include "casino/xocdia/RaiseBar.h"
-#include "casino/xocdia/ViewPieces.h"
+#include "casino/xocdia/ViewMakers.h"
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -40,8 +40,8 @@ std::string text(const std::string& key) { return common()->getStringforKey(key)
 
 using casino::frameSprite;
 using casino::setFrame;
-using pieces::slice;
-using pieces::ttf;
+using makers::slice;
+using makers::ttf;
 
 // A button picture with its caption in the middle.
 engine::Node* button(engine::Node* picture, const std::string& caption, float size, const std::string& font) {

@@ -5,7 +5,7 @@
 #include "casino/xocdia/GameView.h"
 #include "casino/xocdia/Params.h"
 #include "casino/xocdia/RaiseBar.h"
-#include "casino/xocdia/ViewPieces.h"
+#include "casino/xocdia/ViewMakers.h"
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
@@ -26,8 +26,8 @@ const engine::Color4B kCellBlue{30, 80, 220, 255};
 
 engine::Sprite* frameSprite(const std::string& frame) { return casino::frameSprite(kKeyXocDia, frame); }
 void setFrame(engine::Sprite* sprite, const std::string& frame) { casino::setFrame(sprite, kKeyXocDia, frame); }
-using pieces::slice;
-using pieces::ttf;
+using makers::slice;
+using makers::ttf;
 
 std::string winText(double net) {
   const double magnitude = net < 0 ? -net : net;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Pieces the two halves of xocdia::GameView (GameView.cpp, GameViewBowl.cpp) build alike.
+// What the two halves of xocdia::GameView (GameView.cpp, GameViewBowl.cpp) build alike.
 #include <string>
 
 #include "casino/common/Pictures.h"
@@ -9,7 +9,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Scale9Sprite.h"
 
-namespace xocdia::pieces {
+namespace xocdia::makers {
 
 // A stretchable plate of the Xoc Dia sheet; an empty one when the frame is missing.
 inline engine::Scale9Sprite* slice(const std::string& frame, const engine::Size& size) {
@@ -26,4 +26,4 @@ inline engine::Label* ttf(const std::string& line, float size, const std::string
   return label ? label : engine::Label::create();
 }
 
-}  // namespace xocdia::pieces
+}  // namespace xocdia::makers
