@@ -120,10 +120,12 @@ void CurlWorker::run() {
       }
       Job job = std::move(it->second);
       running.erase(it);
+      // The worker lets go of the context before the completion posts it: once posted, the main
+      // thread may be done with it at once, and the last owner must be the main thread, since a
+      // request's callback holds the game's nodes, whose counts only the main thread may touch.
+      job.context.reset();
       job.done(static_cast<int>(result), status);
       curl_easy_cleanup(easy);
-      // The completion posted what it needs; the context's last owner may now be the main thread.
-      job.context.reset();
       std::lock_guard lock(mutex_);
       --active_;
     }

@@ -26,7 +26,8 @@ class CurlWorker {
   // are released on the calling thread. The next add() starts a new thread.
   static void shutdown();
 
-  // Takes ownership of `easy`, and of `context`, which lives until the completion has run.
+  // Takes ownership of `easy`, and of `context`, which lives while the transfer runs; the worker
+  // lets go of it just before the completion runs, so the completion holds what it still needs.
   void add(CURL* easy, std::shared_ptr<void> context, Completion done);
   size_t activeTransfers() const;
 

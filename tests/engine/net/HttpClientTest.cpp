@@ -1,6 +1,9 @@
 #include "engine/net/HttpClient.h"
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,33 @@ TEST_F(HttpClientTest, TheRequestKeepsItsCapturesUntilTheCallbackRan) {
   MainThread::drain();
   EXPECT_EQ(seen, 7);
   EXPECT_TRUE(watch.expired());  // released once the callback ran
+}
+
+// Callbacks capture the game's nodes, whose reference counts only the main thread may touch: a
+// request's captures go with its last owner, which must be the main thread's reply, never the
+// worker finishing up after it. The main thread drains as fast as it can, to meet the worker
+// in that window.
+TEST_F(HttpClientTest, WhatACallbackCapturedIsReleasedOnTheMainThread) {
+  const std::thread::id main = std::this_thread::get_id();
+  std::atomic<int> released{0}, releasedElsewhere{0};
+  constexpr int kRequests = 300;
+  int answered = 0;
+  for (int i = 0; i < kRequests; ++i) {
+    std::shared_ptr<int> capture(new int(i), [&, main](int* p) {
+      if (std::this_thread::get_id() != main) ++releasedElsewhere;
+      ++released;
+      delete p;
+    });
+    auto request = HttpRequest::create();
+    request->setUrl(i % 2 ? server.url("/hello") : "http://127.0.0.1:" + std::to_string(LocalHttpServer::closedPort()) + "/");
+    request->setResponseCallback([capture, &answered](const HttpResponse&) { ++answered; });
+    HttpClient::getInstance()->send(request);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((answered < kRequests || released < kRequests) && std::chrono::steady_clock::now() < deadline) MainThread::drain();
+  EXPECT_EQ(answered, kRequests);
+  EXPECT_EQ(released, kRequests);
+  EXPECT_EQ(releasedElsewhere, 0);
 }
 
 TEST_F(HttpClientTest, ManyRequestsAtOnceAllAnswer) {
