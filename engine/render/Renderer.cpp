@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "engine/render/CanvasBlend.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -219,15 +218,30 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int count
   SDL_RenderGeometry(renderer_, sdlTexture, v.data(), count, indices, indices ? indexCount : 0);
 }
 
+namespace {
+// The four corners share one colour.
+bool oneColour(const Renderer::Vertex c[4]) {
+  for (int i = 1; i < 4; ++i)
+    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
+  return true;
+}
+// The corners make an axis-aligned rectangle (in the usual corner order, or mirrored).
+bool upright(const Renderer::Vertex c[4]) {
+  return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+}
+}  // namespace
+
+bool Renderer::drawsInPlace() const {
+  // Only the offscreen canvas is memory of ours; a stencil's scratch canvas goes through SDL.
+  return surface_ && target_ == canvas_ && !silhouette_;
+}
+
 bool Renderer::copyUpright(Texture* texture, const Vertex c[4]) {
   // An upright picture in one colour is a plain (scaled, maybe flipped) copy, which SDL draws
   // far faster than textured triangles.
-  if (silhouette_ || !texture) return false;
-  for (int i = 1; i < 4; ++i)
-    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
-  const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
+  if (silhouette_ || !texture || !oneColour(c)) return false;
   const bool straight = c[0].v == c[1].v && c[2].v == c[3].v && c[0].u == c[3].u && c[1].u == c[2].u;
-  if (!upright || !straight) return false;
+  if (!upright(c) || !straight) return false;
   SDL_Texture* sdlTexture = textureFor(texture);
   if (!sdlTexture) return false;
   const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
@@ -259,12 +273,9 @@ bool Renderer::copyUpright(Texture* texture, const Vertex c[4]) {
 }
 
 bool Renderer::fillInPlace(const Vertex c[4]) {
-  if (!surface_ || target_ != canvas_ || silhouette_) return false;
-  for (int i = 1; i < 4; ++i)
-    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
+  if (!drawsInPlace() || !oneColour(c)) return false;
   // An upright rectangle, corners in their usual order (bottom-left first, counter-clockwise).
-  const bool upright = c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[3].x && c[1].x == c[2].x;
-  if (!upright || !(c[0].x < c[1].x) || !(c[0].y < c[3].y)) return false;
+  if (!upright(c) || !(c[0].x < c[1].x) || !(c[0].y < c[3].y)) return false;
   for (int i = 0; i < 4; i += 2)
     if (!(std::fabs(c[i].x) < 1e6f && std::fabs(c[i].y) < 1e6f)) return false;
   const Vertex& colour = c[0];
@@ -289,8 +300,7 @@ bool Renderer::fillInPlace(const Vertex c[4]) {
 
 bool Renderer::copyInPlace(Texture* texture, const SdlRect& src, float dx, float dy, float dw,
                            float dh, const Vertex& colour) {
-  // Only the offscreen canvas is memory of ours; a stencil's scratch canvas goes through SDL.
-  if (!surface_ || target_ != canvas_ || silhouette_) return false;
+  if (!drawsInPlace()) return false;
   const uint8_t* texels = texture->rgbaPixels();
   if (!texels || src.x < 0 || src.y < 0 || src.x + src.w > texture->pixelsWide() ||
       src.y + src.h > texture->pixelsHigh())
@@ -324,10 +334,7 @@ bool Renderer::copyInPlace(Texture* texture, const SdlRect& src, float dx, float
 }
 
 bool Renderer::drawTurnedInPlace(Texture* texture, const Vertex c[4]) {
-  // Only the offscreen canvas is memory of ours; a stencil's scratch canvas goes through SDL.
-  if (!surface_ || target_ != canvas_ || silhouette_ || !texture || !texture->rgbaPixels()) return false;
-  for (int i = 1; i < 4; ++i)
-    if (c[i].r != c[0].r || c[i].g != c[0].g || c[i].b != c[0].b || c[i].a != c[0].a) return false;
+  if (!drawsInPlace() || !texture || !texture->rgbaPixels() || !oneColour(c)) return false;
   // A parallelogram (what any node's transform makes of a rectangle) in both spaces.
   auto near = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
   if (!near(c[0].x + c[2].x, c[1].x + c[3].x) || !near(c[0].y + c[2].y, c[1].y + c[3].y) ||
@@ -351,8 +358,7 @@ bool Renderer::drawTurnedInPlace(Texture* texture, const Vertex c[4]) {
   auto* surface = static_cast<SDL_Surface*>(surface_);
   ++inPlace_;
   SDL_RenderFlush(renderer_);  // what SDL queued lands first
-  const SdlRect clip = currentScissor();
-  canvas::blendQuad(q, static_cast<uint8_t*>(surface->pixels), surface->pitch, {clip.x, clip.y, clip.w, clip.h});
+  canvas::blendQuad(q, static_cast<uint8_t*>(surface->pixels), surface->pitch, currentScissor());
   return true;
 }
 

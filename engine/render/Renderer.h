@@ -6,6 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/CanvasBlend.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -44,9 +46,7 @@ class Renderer {
   };
 
   // A rectangle of canvas pixels (y down).
-  struct SdlRect {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
+  using SdlRect = canvas::Rect;
 
   // Null (logged) when SDL cannot make a renderer. A window is opened only when not headless and
   // a real display answers; otherwise the renderer runs offscreen.
@@ -119,6 +119,8 @@ class Renderer {
   friend class Texture;
   Renderer() = default;
   struct Clip;
+  // Whether drawing now may go straight into the offscreen canvas's memory.
+  bool drawsInPlace() const;
   bool copyUpright(Texture* texture, const Vertex corners[4]);
   // An upright rectangle of one colour straight into the offscreen canvas; false leaves it to SDL.
   bool fillInPlace(const Vertex corners[4]);
