@@ -5,7 +5,7 @@
 #include "lobby/GMSelectGame.h"
 #include "net/GMDialogWaitReconnect.h"
 #include "net/GMSendData.h"
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMDialog.h"
 
