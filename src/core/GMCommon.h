@@ -15,7 +15,7 @@
 #include "core/GMHostConfig.h"
 #include "core/Singleton.h"
 #include "engine/storage/Value.h"
-#include "net/GM_ME_Data.h"
+#include "core/GM_ME_Data.h"
 
 namespace engine {
 class Node;
