@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/GMAudio.h"
+#include "core/GMCoreHooks.h"
 #include "core/GMImageManager.h"
 #include "core/GMKeepAlive.h"
 #include "core/GMMoneyText.h"
@@ -26,11 +26,6 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "net/GMCommandID.h"
-#include "net/GMExtensionResponse.h"
-#include "net/GMJsonMessage.h"
-#include "ui/GMBaseScene.h"
-#include "ui/GMHooks.h"
 
 namespace {
 
@@ -174,12 +169,7 @@ std::vector<std::string> GMCommon::getEmotionDesc() const {
 
 void GMCommon::replaceScene(GMBaseScene* from, GMBaseScene* to) {
   if (!from || !to) return;
-  if (GMHooks::get().sceneHandOver) GMHooks::get().sceneHandOver(from, to);
-  from->shadow_appearanceExtend();
-  GMAudio::getInstance()->repaceScene();
-  // Messages that arrive during the change wait in the queue for the next scene.
-  from->unscheduleUpdate();
-  engine::Director::getInstance()->replaceScene(to);
+  if (GMCoreHooks::get().replaceScene) GMCoreHooks::get().replaceScene(from, to);
 }
 
 void GMCommon::createActionShowPopup(engine::Node* node, float t) {
@@ -349,18 +339,13 @@ bool GMCommon::ennableReconnect() {
 // ---- Notifications -------------------------------------------------------------------------
 
 void GMCommon::notificationGMEvent(const GMJsonMessage& message) {
-  GMExtensionResponse::getInstance()->onExtensionResponse(message);
+  if (GMCoreHooks::get().queueMessage) GMCoreHooks::get().queueMessage(message);
 }
 
 void GMCommon::notificationUpdateMoney(double mainBalance, double xuBalance) {
   meData.money = mainBalance;
   meData.moneyFree = xuBalance;
-  GMJsonMessage message(evtUpdateMyMoney);
-  message.setSuccess(true);
-  message.writeDouble(mainBalance);
-  message.writeDouble(xuBalance);
-  message.pack();
-  notificationGMEvent(message);
+  if (GMCoreHooks::get().queueMoneyUpdate) GMCoreHooks::get().queueMoneyUpdate(mainBalance, xuBalance);
 }
 
 void GMCommon::notificationAddMoney(double deltaMain, double deltaXu) {
@@ -370,9 +355,7 @@ void GMCommon::notificationAddMoney(double deltaMain, double deltaXu) {
 }
 
 void GMCommon::notificationUpdateAvartar() {
-  GMJsonMessage message(evtUpdateMyAvartar);
-  message.setSuccess(true);
-  notificationGMEvent(message);
+  if (GMCoreHooks::get().queueAvatarUpdate) GMCoreHooks::get().queueAvatarUpdate();
 }
 
 // ---- Numbers and text ----------------------------------------------------------------------
