@@ -9,7 +9,7 @@
 
 #include "tools/testserver/host/Wire.h"
 
-// A card game's dealer as a plug-in of the table host (tools/testserver/TableHost.h).
+// A card game's dealer as a plug-in of the table host (tools/testserver/host/TableHost.h).
 //
 // The host does what every table shares: who is on which link, rooms and tables, seats (users
 // and in-process bots), spectators, the owner, ready marks, joining, leaving, kicking, chat,
