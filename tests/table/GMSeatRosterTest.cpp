@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/betting/AvaPokerComp.h"
+#include "games/poker/AvaPokerComp.h"
 #include "games/betting/GMBaCayUser.h"
 #include "games/phom_maubinh/GMMauBinhUser.h"
 #include "games/phom_maubinh/GMPhomUser.h"
