@@ -16,19 +16,28 @@ namespace {
 
 std::atomic<int> g_connectTimeout{8};
 
-size_t appendBody(char* data, size_t size, size_t count, void* user) {
-  auto* out = static_cast<std::vector<uint8_t>*>(user);
-  out->insert(out->end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + size * count);
-  return size * count;
-}
-
 struct Transfer {
   std::shared_ptr<HttpRequest> request;
   HttpResponse response;
   curl_slist* headers = nullptr;
   char error[CURL_ERROR_SIZE] = {};
+  bool tooLarge = false;
   ~Transfer() { curl_slist_free_all(headers); }
 };
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  std::vector<uint8_t>& out = transfer->response.data;
+  const size_t n = size * count;
+  if (n > HttpClient::kMaxReplyBytes - out.size()) {
+    transfer->tooLarge = true;
+    out.clear();
+    out.shrink_to_fit();
+    return 0;  // libcurl ends the transfer with a write error
+  }
+  out.insert(out.end(), reinterpret_cast<uint8_t*>(data), reinterpret_cast<uint8_t*>(data) + n);
+  return n;
+}
 
 }  // namespace
 
@@ -66,7 +75,7 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
   }
   configureTransfer(easy, request->url_, transfer->error);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->response.data);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
 
   bool hasExpect = false;
   for (const auto& header : request->headers_) {
@@ -89,7 +98,9 @@ void HttpClient::send(std::shared_ptr<HttpRequest> request) {
   CurlWorker::shared().add(easy, transfer, [raw, transfer](int code, long status) mutable {
     HttpResponse& response = raw->response;
     response.responseCode = status;
-    if (code != CURLE_OK) {
+    if (raw->tooLarge) {
+      response.errorBuffer = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";
+    } else if (code != CURLE_OK) {
       response.errorBuffer = raw->error[0] ? raw->error : curl_easy_strerror(static_cast<CURLcode>(code));
     } else if (status < 200 || status > 299) {
       response.errorBuffer = "HTTP status " + std::to_string(status);

@@ -59,6 +59,10 @@ class HttpRequest {
 // which the director drains once a frame, so a callback never runs inside send().
 class HttpClient {
  public:
+  // The most a reply may hold once decoded (a compressed reply expands as it arrives): a larger
+  // one fails as a request, with nothing of it kept, rather than filling memory.
+  static constexpr size_t kMaxReplyBytes = 4 * 1024 * 1024;
+
   static HttpClient* getInstance();
   // Stops the worker; replies not yet delivered are dropped without their callbacks.
   static void destroyInstance();

@@ -60,6 +60,7 @@ struct SocketClient::Impl {
 
   std::mutex mutex;
   std::deque<Event> queue;
+  size_t queuedBytes = 0;
 
   // Network thread only.
   std::shared_ptr<Link> current;
@@ -78,10 +79,21 @@ struct SocketClient::Impl {
     if (event.link == link.load()) queue.push_back(std::move(event));
   }
 
+  // Queues what was read; false (nothing queued) when it would pass kMaxQueuedBytes.
+  bool pushData(Event event) {
+    std::lock_guard lock(mutex);
+    if (event.link != link.load()) return true;
+    if (queuedBytes + event.data.size() > kMaxQueuedBytes) return false;
+    queuedBytes += event.data.size();
+    queue.push_back(std::move(event));
+    return true;
+  }
+
   // Starts a new link number, dropping the queued events of the old one. Main thread.
   uint64_t bump() {
     std::lock_guard lock(mutex);
     queue.clear();
+    queuedBytes = 0;
     connectedLink.store(0);
     return ++link;
   }
@@ -132,12 +144,23 @@ struct SocketClient::Impl {
                                 if (!ec) {
                                   Event event{l->id, EventType::Data, false, {}, {}};
                                   event.data.assign(l->readBuffer.begin(), l->readBuffer.begin() + n);
-                                  push(std::move(event));
-                                  read(l);
-                                  return;
+                                  if (pushData(std::move(event))) {
+                                    read(l);
+                                    return;
+                                  }
+                                  engine::log("SocketClient: more than %d bytes wait undelivered, the link is dropped",
+                                              static_cast<int>(kMaxQueuedBytes));
+                                  discardQueued(l->id);
                                 }
                                 lost(l);
                               });
+  }
+
+  void discardQueued(uint64_t id) {
+    std::lock_guard lock(mutex);
+    if (id != link.load()) return;
+    queue.clear();
+    queuedBytes = 0;
   }
 
   void lost(const std::shared_ptr<Link>& l) {
@@ -242,6 +265,7 @@ void SocketClient::processEvents() {
   {
     std::lock_guard lock(impl->mutex);
     batch.swap(impl->queue);
+    impl->queuedBytes = 0;
   }
   for (Event& event : batch) {
     const uint64_t link = event.link;

@@ -21,6 +21,10 @@ class SocketClient {
   // Frames longer than this are refused by sendGMData: the server limit, never raised because no
   // handshake takes place.
   static constexpr size_t kMaxMessageSize = 10000;
+  // Bytes read and not yet delivered. Beyond this the game is not keeping up with what the link
+  // sends (a flood): the link counts as lost (its undelivered bytes dropped, a lost event queued)
+  // rather than the queue growing without bound.
+  static constexpr size_t kMaxQueuedBytes = 16 * 1024 * 1024;
 
   using ConnectionListener = std::function<void(bool success)>;
   using ConnectionLostListener = std::function<void()>;

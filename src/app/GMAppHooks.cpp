@@ -29,6 +29,7 @@ void installAppHooks() {
   hooks.sceneHandOver = [](GMBaseScene* from, GMBaseScene* to) {
     MiniGameManager::getInstance()->replaceScene(from, to);
   };
+  hooks.sceneLeaving = [](GMBaseScene* scene) { MiniGameManager::getInstance()->sceneLeft(scene); };
 
   hooks.addWaitLogin = [](GMBaseScene* scene) {
     GMDialogWaitLogin* wait = GMDialogWaitLogin::create(scene);

@@ -41,7 +41,10 @@ void GMEngine::callNumber(const std::string& number) {
 }
 
 void GMEngine::displayMessageNatives(const std::string& text) { displayMessageNativesJNI(text); }
-void GMEngine::logPurchase(int amount) { logPurchaseJNI(amount); }
+void GMEngine::logPurchase(double amount) {
+  const bool fits = amount > -2147483649.0 && amount < 2147483648.0;
+  logPurchaseJNI(fits ? static_cast<int>(amount) : 0);
+}
 
 void GMEngine::displayMessage(const std::string& text) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();

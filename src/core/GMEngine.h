@@ -37,7 +37,9 @@ class GMEngine : public Singleton<GMEngine> {
   // Nothing when the number is empty.
   void callNumber(const std::string& number);
   void displayMessageNatives(const std::string& text);
-  void logPurchase(int amount);
+  // A server's amount, truncated to an int; one out of an int's range (or not a number) is
+  // reported as 0.
+  void logPurchase(double amount);
 
   // The device-type code sent with a registration.
   std::string getDeviceType() const { return "1"; }

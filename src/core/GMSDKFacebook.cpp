@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/GMEngine.h"
+#include "core/GMJson.h"
 
 const std::vector<std::string>& GMSDKFacebook::readPermissions() {
   static const std::vector<std::string> permissions = {"public_profile", "email"};
@@ -83,7 +84,7 @@ void GMSDKFacebook::onPermissionResult(bool granted, const std::vector<std::stri
 void GMSDKFacebook::onGraphResult(const std::string& tag, bool, const std::string& json) {
   if (!loginRequested_ || tag != "me") return;
   rapidjson::Document doc;
-  doc.Parse(json.c_str(), json.size());
+  GMJson::parse(json, doc);
   // Read through a const view: its iterators compare without ambiguity under C++20.
   auto text = [&view = std::as_const(doc)](const char* member) -> const rapidjson::Value* {
     if (!view.IsObject()) return nullptr;

@@ -9,6 +9,7 @@
 #include "core/GMConstants.h"
 #include "core/GMEngine.h"
 #include "core/GMImageManager.h"
+#include "core/GMJson.h"
 #include "core/GMSDKInapp.h"
 #include "engine/base/Log.h"
 #include "engine/render/Label.h"
@@ -90,7 +91,7 @@ std::vector<GMPay2SMSData> GMPayUI2::parseSMSDesc(const std::string& body) {
 GMPayUI2::Receipt GMPayUI2::parseReceipt(const std::string& json) {
   Receipt out;
   rapidjson::Document doc;
-  if (doc.Parse(json.c_str()).HasParseError() || !doc.IsObject()) return out;
+  if (!GMJson::parse(json, doc) || !doc.IsObject()) return out;
   const rapidjson::Value& root = doc;  // const iterators: C++20 finds the others ambiguous
   auto string = [&](const char* name) {
     auto it = root.FindMember(name);
@@ -365,7 +366,7 @@ void GMPayUI2::onGMEventPaymentByCards(GMJsonMessage message) {
   GMCommon::replaceString(done, "#1", GMCommon::addDot(main));
   GMCommon::replaceString(done, "#2", GMCommon::addDot(xu));
   common()->notificationAddMoney(main, xu);
-  GMEngine::getInstance()->logPurchase(static_cast<int>(value));
+  GMEngine::getInstance()->logPurchase(value);
   scene->showGMToast(done);
 }
 

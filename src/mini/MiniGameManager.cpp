@@ -55,6 +55,16 @@ void MiniGameManager::replaceScene(GMBaseScene* from, GMBaseScene* to) {
   }
 }
 
+void MiniGameManager::sceneLeft(GMBaseScene* scene) {
+  const engine::RefVector<BaseMiniGame> windows = windows_;
+  for (BaseMiniGame* window : windows) {
+    if (window->getGMSceneTarget() != scene) continue;
+    window->Close();
+    removeEventTouchMiniGame(window);
+    window->setGMSceneTarget(nullptr);
+  }
+}
+
 void MiniGameManager::ClearAllMiniWithUnsubscribe() {
   const engine::RefVector<BaseMiniGame> windows = windows_;
   for (BaseMiniGame* window : windows) window->Close();

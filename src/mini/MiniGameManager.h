@@ -38,6 +38,9 @@ class MiniGameManager : public Singleton<MiniGameManager> {
   // Before the engine changes scene: visible windows move with their handlers to `to` when it
   // hosts mini-games, hidden ones close; when it does not, every window closes.
   void replaceScene(GMBaseScene* from, GMBaseScene* to);
+  // The scene leaves by any path: the windows still on it close (a change of scene through
+  // replaceScene has moved or closed them already), so none keeps calling into a freed scene.
+  void sceneLeft(GMBaseScene* scene);
   // Closes every window (each unsubscribing), empties the registry and marks the mini-game
   // connection logged out. On going to the background and when leaving for the login screen.
   void ClearAllMiniWithUnsubscribe();

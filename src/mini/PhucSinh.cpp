@@ -9,6 +9,7 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "core/GMJson.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/render/BitmapFont.h"
@@ -809,7 +810,7 @@ void PhucSinh::onLoadHistorySuccess(const std::string& body) {
 
 void PhucSinh::onLoadRankSuccess(const std::string& body) {
   rapidjson::Document doc;
-  if (doc.Parse(body.c_str()).HasParseError() || !doc.IsObject()) return;
+  if (!GMJson::parse(body, doc) || !doc.IsObject()) return;
   const rapidjson::Value& root = doc;
   auto data = root.FindMember("data");
   if (data == root.MemberEnd() || !data->value.IsArray() || data->value.Empty() || !data->value[0].IsObject()) return;

@@ -6,12 +6,8 @@ bool GMExtensionResponse::checkJson(std::string_view json) {
   return json.find("{\"r\":[{\"v\"") != std::string_view::npos;
 }
 
-bool GMExtensionResponse::parseJson(std::string_view text, rapidjson::Document& document) {
-  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  return !document.HasParseError();
-}
-
 void GMExtensionResponse::onExtensionResponse(std::string_view json, const std::string& tag) {
+  if (full()) return;
   if (!checkJson(json)) {
     engine::log("GMJsonMessage :: not is json");
     return;
@@ -34,6 +30,7 @@ void GMExtensionResponse::onExtensionResponse(std::string_view json, const std::
     // An object without a text "v" is not expected from the servers; it is skipped like an
     // element that is not an object.
     if (!element.IsObject() || !element.HasMember("v") || !element["v"].IsString()) continue;
+    if (full()) return;
     const auto& v = element["v"];
     queue.emplace_back().initWithData(std::string_view(v.GetString(), v.GetStringLength()), tag);
   }

@@ -10,8 +10,14 @@
 
 GMFrameBuffer SFSConnection::currDataResponse;
 
-void SFSConnection::connectToServer(const char* host, int port) {
+void SFSConnection::connectToServer(const char* host, int port, float delaySeconds) {
   initServer();
+  if (delaySeconds > 0) {
+    pendingHost = host;
+    pendingPort = port;
+    pendingDelay = delaySeconds;
+    return;
+  }
   engine::log("SFSConnection: connectToServer host %s port %d", host, port);
   client->connect(host, port);
 }
@@ -20,6 +26,8 @@ void SFSConnection::initServer() {
   if (client) disconnectToServer();
   // A partial frame of the old link must not prefix the new link's bytes.
   currDataResponse.clear();
+  unanswered = -1;
+  pendingDelay = -1;
   client = std::make_shared<platform::SocketClient>();
   client->addConnectionListener([this](bool success) { OnSmartFoxConnection(success); });
   client->addConnectionLostListener([this] { OnSmartFoxConnectionLost(); });
@@ -45,15 +53,27 @@ void SFSConnection::updateEvent(float dt) {
   if (!client) return;
   // A handler may replace or drop the client; keep this one alive while it delivers.
   std::shared_ptr<platform::SocketClient> current = client;
+  if (pendingDelay >= 0 && (pendingDelay -= dt) <= 0) {
+    pendingDelay = -1;
+    engine::log("SFSConnection: connectToServer host %s port %d", pendingHost.c_str(), pendingPort);
+    current->connect(pendingHost, pendingPort);
+  }
   current->processEvents();
   keepAlive(dt);
 }
 
 void SFSConnection::keepAlive(float dt) {
+  if (unanswered >= 0 && (unanswered += dt) > kSilentPeriods * kPingInterval) {
+    engine::log("SFSConnection: nothing arrived for %d keep-alive periods, the link is lost", kSilentPeriods);
+    unanswered = -1;
+    if (client) client->dropConnection();
+    return;
+  }
   elapsed += dt;
   if (elapsed <= kPingInterval) return;
   if (active) {
     elapsed = 0;
+    if (isConnected() && unanswered < 0) unanswered = 0;
     GMSendData::getInstance()->ping();
     GMReconnectBase::getInstance()->setTimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs());
     if (++pings > kPingsWithoutActivity) {
@@ -71,6 +91,8 @@ void SFSConnection::ActiveClient() {
 
 void SFSConnection::reset() {
   disconnectToServer();
+  unanswered = -1;
+  pendingDelay = -1;
   elapsed = 0;
   active = false;
   pings = 0;
@@ -89,11 +111,13 @@ void SFSConnection::OnSmartFoxConnectionLost() {
 
 void SFSConnection::OnReceiverGMData(const std::vector<uint8_t>& data) {
   engine::log("++++ :: %d", static_cast<int>(data.size()));
+  unanswered = -1;  // anything at all shows the link alive
   bool intact = currDataResponse.receiveLogged(
       data, [](std::string_view text) { GMExtensionResponse::getInstance()->onExtensionResponse(text, "base"); },
       "base", "SFSConnection");
-  // The lost-connection path then reconnects.
-  if (!intact && client) client->dropConnection();
+  // Broken input, or a flood the queue refused: the lost-connection path then reconnects (and
+  // the table is rejoined afresh).
+  if ((!intact || GMExtensionResponse::getInstance()->full()) && client) client->dropConnection();
 }
 
 void SFSConnection::OnSocketDataError(const std::string&) { engine::log("SFSConnection::OnSocketDataError"); }

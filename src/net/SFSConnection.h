@@ -19,8 +19,13 @@ class SFSConnection : public Singleton<SFSConnection> {
   static constexpr float kPingInterval = 40.f;  // elapsed must exceed it
   static constexpr int kPingsWithoutActivity = 5;  // the sixth ping is the last
   static constexpr float kElapsedWrap = 9999.f;
+  // A ping followed by this many keep-alive periods in which nothing at all arrived: the link is
+  // dead though no error came, and counts as lost.
+  static constexpr int kSilentPeriods = 3;
 
-  void connectToServer(const char* host, int port);
+  // Connects at once, or after `delaySeconds` of frames (a reconnect backing off); dropping the
+  // client meanwhile cancels it.
+  void connectToServer(const char* host, int port, float delaySeconds = 0);
   // Drops any client (quietly) and makes a new one with an empty receive buffer.
   void initServer();
   // Disconnects and drops the client with its listeners: no "ConnectionLost" follows.
@@ -53,4 +58,10 @@ class SFSConnection : public Singleton<SFSConnection> {
   float elapsed = 0;
   bool active = false;
   int pings = 0;
+  // Seconds since the first ping that nothing has answered yet; negative while none is waiting.
+  float unanswered = -1;
+  // A connect waiting for its delay.
+  std::string pendingHost;
+  int pendingPort = 0;
+  float pendingDelay = -1;
 };

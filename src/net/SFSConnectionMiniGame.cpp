@@ -77,7 +77,9 @@ void SFSConnectionMiniGame::OnReceiverGMData(const std::vector<uint8_t>& data) {
         SFSConnection::getInstance()->ActiveClient();
       },
       "mini", "SFSConnectionMiniGame");
-  if (!intact && client) client->dropConnection();
+  // Broken input, or a flood the queue refused: the lost-connection path then reconnects (and
+  // the table is rejoined afresh).
+  if ((!intact || GMExtensionResponse::getInstance()->full()) && client) client->dropConnection();
 }
 
 void SFSConnectionMiniGame::OnSocketDataError(const std::string&) {

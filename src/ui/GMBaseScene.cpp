@@ -92,6 +92,7 @@ void GMBaseScene::onEnter() {
 }
 
 void GMBaseScene::onExit() {
+  if (GMHooks::get().sceneLeaving) GMHooks::get().sceneLeaving(this);
   engine::Scene::onExit();
   removeAllGMEvent();
 }
@@ -99,7 +100,11 @@ void GMBaseScene::onExit() {
 void GMBaseScene::update(float dt) {
   SFSConnection::getInstance()->updateEvent(dt);
   SFSConnectionMiniGame::getInstance()->updateEvent(dt);
-  GMExtensionResponse::getInstance()->onProcess(this);
+  // A handler that changes the scene ends the hand-over: the rest is for the next scene.
+  GMExtensionResponse::getInstance()->onProcess(this, [this] {
+    const engine::Director* director = engine::Director::getInstance();
+    return director->getNextScene() != nullptr || director->getRunningScene() != this;
+  });
 }
 
 bool GMBaseScene::onTouchBegan(engine::Touch*, engine::Event*) {
@@ -406,9 +411,7 @@ void GMBaseScene::onGMEventPaySMSSuccess(GMJsonMessage message) {
   }
   GMCommon::replaceString(notice, "#", GMCommon::addDot(amount));
   showGMToast(notice);
-  // Truncated to an int; an amount out of its range (or not a number) is reported as 0.
-  const bool fits = amount > -2147483648.0 && amount < 2147483648.0;
-  GMEngine::getInstance()->logPurchase(fits ? static_cast<int>(amount) : 0);
+  GMEngine::getInstance()->logPurchase(amount);
   common()->notificationAddMoney(amount, 0);
 }
 

@@ -27,6 +27,9 @@ struct GMHooks {
   std::function<GMBaseScene*(int gameId)> tableScene;
   // Runs first on every scene change: the open mini-game windows move to the next scene.
   std::function<void(GMBaseScene* from, GMBaseScene* to)> sceneHandOver;
+  // A scene leaves the stage, by whatever path: what still points at it (the mini-game windows
+  // not handed over) lets go of it while it is alive.
+  std::function<void(GMBaseScene*)> sceneLeaving;
   // The sign-in spinner every scene owns, made hidden and added to the scene, expiring into the
   // scene's connect-failure dialog; and its close.
   std::function<GMDialogWaitLogin*(GMBaseScene*)> addWaitLogin;

@@ -94,10 +94,14 @@ TEST_F(GMSDKFacebookTest, FailuresAnswerThreeEmptyTexts) {
   kit_.graphAnswers["me"] = R"({"name":"no id"})";
   GMSDKFacebook::getInstance()->login();
   settle();
+  // Nested deeper than any stack: an answer without a name, not a crash.
+  kit_.graphAnswers["me"] = R"({"id":"1","name":"x","more":)" + std::string(1 << 20, '[') + "}";
+  GMSDKFacebook::getInstance()->login();
+  settle();
   kit_.graphAnswers["me"] = "not json";
   GMSDKFacebook::getInstance()->onGraphResult("me", true, "not json");
   GMSDKFacebook::getInstance()->onGraphResult("friends", true, R"({"id":"1","name":"x"})");  // other tags ignored
-  EXPECT_EQ(answers_, (std::vector<Answer>{{"", "", ""}, {"", "", ""}, {"", "", ""}}));
+  EXPECT_EQ(answers_, (std::vector<Answer>{{"", "", ""}, {"", "", ""}, {"", "", ""}, {"", "", ""}}));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ TEST(GMPayUI2Rules, ReceiptFieldsMissingOrWronglyTypedAreEmpty) {
   r = GMPayUI2::parseReceipt("not json");
   EXPECT_EQ(r.purchaseTime, "");
   EXPECT_EQ(GMPayUI2::parseReceipt(R"({"purchaseTime":1.5})").purchaseTime, "");
+  // Nested deeper than any stack: no receipt, no crash.
+  EXPECT_EQ(GMPayUI2::parseReceipt(R"({"productId":"p","x":)" + std::string(1 << 20, '[') + "}").productId, "");
 }
 
 class GMPayUI2Test : public AccountFixture {
@@ -119,6 +121,27 @@ TEST_F(GMPayUI2Test, ATestCardCreditsOnceAndItsReuseIsRefused) {
   pay->cbPayCards();
   ASSERT_TRUE(settle([&] { return toastText() == "Nạp thẻ thành công! Bạn nhận được 0 Au và 100.000 Xu."; }));
   EXPECT_EQ(GMCommon::getInstance()->meData.moneyFree, 350000);
+}
+
+// The card top-up reply's amount goes to the platform as an int only when it fits one: "1e308"
+// must not be reported as a purchase of -2147483648.
+TEST_F(GMPayUI2Test, ACardTopUpReportsAnAmountOutOfRangeAsZero) {
+  GMPayUI2* pay = open();
+  ASSERT_NE(pay, nullptr);
+  const std::pair<const char*, const char*> cases[] = {
+      {"1e308", "0"}, {"-1e308", "0"}, {"nan", "0"}, {"2147483648", "0"}, {"50000.9", "50000"}, {"-2147483648", "-2147483648"}};
+  for (const auto& [amount, logged] : cases) {
+    bridge_.clear();
+    GMJsonMessage reply(cmdPaymentByCards);
+    reply.setSuccess(true);
+    for (const char* field : {"ok", amount, "0", "0"}) reply.writeUTF(field);
+    reply.pack();
+    pay->onGMEventPaymentByCards(reply);
+    std::vector<std::string> reported;
+    for (const auto& call : bridge_.calls())
+      if (call.method == "logPurchase") reported = call.args;
+    EXPECT_EQ(reported, std::vector<std::string>{logged}) << amount;
+  }
 }
 
 TEST_F(GMPayUI2Test, SmsOffersPerNetworkAndSendingGoesThroughTheBridge) {

@@ -111,6 +111,19 @@ TEST_F(MiniGameManagerTest, SceneWithoutMiniGamesClosesEveryWindowWithItsUnsubsc
   shown->release();
 }
 
+// The scene changes by another path than GMCommon::replaceScene: the windows on it still close
+// and let go of it, so none calls into the freed scene later.
+TEST_F(MiniGameManagerTest, AWindowLetsGoOfItsSceneWhateverPathRemovesIt) {
+  ProbeWindow* window = ProbeWindow::open(scene_, kNameTaiXiu);
+  window->retain();
+  harness().runScene(GMBaseScene::create());
+  harness().step();
+  EXPECT_EQ(window->closes, 1);
+  EXPECT_EQ(window->getGMSceneTarget(), nullptr);
+  EXPECT_EQ(manager()->getNumberMiniGameActive(), 0);
+  window->release();
+}
+
 TEST_F(MiniGameManagerTest, GoingToTheBackgroundClosesAndUnsubscribesEveryWindowAndLogsOut) {
   connectToServer();
   ProbeWindow::open(scene_, kNameTaiXiu);

@@ -95,6 +95,13 @@ class PhucSinhWindow : public MiniRoundsFixture {
   std::unique_ptr<testserver::SmallSlotHost> slot_;
 };
 
+// A list reply nested deeper than any stack reads as no list, without a crash.
+TEST_F(PhucSinhWindow, ARankReplyNestedTooDeepIsNoList) {
+  window_->onLoadRankSuccess(R"({"data":)" + std::string(1 << 20, '[') + "}");
+  window_->onLoadRankSuccess(R"({"data":[{"a":)" + std::string(1 << 20, '[') + std::string(1 << 20, ']') + "}]}");
+  SUCCEED();
+}
+
 TEST_F(PhucSinhWindow, ASpinOfTwentyLinesIsChargedPaidAndShowsItsLines) {
   EXPECT_EQ(cmdsOnLink(1), (std::vector<std::string>{cmdMiniLogin, cmdSlotJoin}));
   EXPECT_EQ(window_->getLabel("jackpot")->getString(), "500.000");

@@ -31,9 +31,13 @@ class GMExtensionResponseTest : public ::testing::Test {
     while (queue->takeFront(m)) {
     }
   }
+  // One message a call: a frame whose budget is spent at once.
+  void handOne(Registry& registry) {
+    queue->onProcess(&registry, [] { return false; }, std::chrono::steady_clock::duration::zero());
+  }
   std::vector<std::string> cmds() {
     Registry registry;
-    while (queue->size()) queue->onProcess(&registry);
+    while (queue->size()) handOne(registry);
     std::vector<std::string> out;
     for (auto& m : registry.handled) out.push_back(m.getCMD());
     return out;
@@ -41,21 +45,21 @@ class GMExtensionResponseTest : public ::testing::Test {
   GMExtensionResponse* queue = GMExtensionResponse::getInstance();
 };
 
-TEST_F(GMExtensionResponseTest, OneMessagePerProcessInArrayOrder) {
+TEST_F(GMExtensionResponseTest, MessagesInArrayOrderAtLeastOneAFrame) {
   using testserver::wire::envelope;
   using testserver::wire::value;
   queue->onExtensionResponse(envelope({value("1105", 1, {"a", "b"}), value("1106", 0, {}), value("1110", 1, {"7"})}),
                              "base");
   ASSERT_EQ(queue->size(), 3u);
   Registry registry;
-  queue->onProcess(&registry);
+  handOne(registry);
   ASSERT_EQ(registry.handled.size(), 1u);
   EXPECT_EQ(registry.handled[0].getCMD(), "1105");
   EXPECT_TRUE(registry.handled[0].getSuccess());
   EXPECT_EQ(registry.handled[0].readDataReceiver(), "a\x01" "b");
-  queue->onProcess(&registry);
-  queue->onProcess(&registry);
-  queue->onProcess(&registry);  // empty: nothing
+  handOne(registry);
+  handOne(registry);
+  handOne(registry);  // empty: nothing
   ASSERT_EQ(registry.handled.size(), 3u);
   EXPECT_EQ(registry.handled[1].getCMD(), "1106");
   EXPECT_FALSE(registry.handled[1].getSuccess());
@@ -106,11 +110,35 @@ TEST_F(GMExtensionResponseTest, ClientEventsQueueBehindServerMessages) {
   event.pack();
   queue->onExtensionResponse(event);
   Registry registry;
-  queue->onProcess(&registry);
-  queue->onProcess(&registry);
+  handOne(registry);
+  handOne(registry);
   ASSERT_EQ(registry.handled.size(), 2u);
   EXPECT_EQ(registry.handled[1].getCMD(), "UPDATE_MY_MONEY");
   EXPECT_EQ(registry.handled[1].readDataReceiver(), "100\x01" "5");
+}
+
+// Within its budget a frame takes the whole queue in order, unless a handler changes the scene:
+// the rest then waits.
+TEST_F(GMExtensionResponseTest, AFrameTakesTheQueueInOrderUpToASceneChange) {
+  for (int i = 0; i < 3000; ++i) queue->onExtensionResponse(GMJsonMessage(std::to_string(i)));
+  Registry registry;
+  queue->onProcess(&registry, [] { return false; }, std::chrono::minutes(1));
+  ASSERT_EQ(registry.handled.size(), 3000u);
+  EXPECT_EQ(registry.handled[2999].getCMD(), "2999");
+
+  for (const char* cmd : {"1", "leave", "2"}) queue->onExtensionResponse(GMJsonMessage(cmd));
+  registry.handled.clear();
+  queue->onProcess(&registry, [&] { return registry.handled.back().getCMD() == "leave"; }, std::chrono::minutes(1));
+  EXPECT_EQ(registry.handled.size(), 2u);
+  EXPECT_EQ(queue->size(), 1u);
+}
+
+// A full queue takes no more from the links (the connections then drop theirs).
+TEST_F(GMExtensionResponseTest, AFullQueueRefusesServerMessages) {
+  for (size_t i = 0; i < GMExtensionResponse::kMaxQueued; ++i) queue->onExtensionResponse(GMJsonMessage("1"));
+  EXPECT_TRUE(queue->full());
+  queue->onExtensionResponse(testserver::wire::envelope({testserver::wire::value("51", 1, {})}), "base");
+  EXPECT_EQ(queue->size(), GMExtensionResponse::kMaxQueued);
 }
 
 TEST(GMExtensionResponseCheck, FindsTheMarkerAnywhere) {

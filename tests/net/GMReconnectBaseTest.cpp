@@ -150,6 +150,28 @@ TEST_F(GMReconnectBaseTest, ASuccessfulReconnectResetsTheCount) {
   GMSendData::getInstance()->setGMReconnect(false);
 }
 
+// A server that breaks every link right after the login: each reconnect waits longer than the one
+// before, instead of one every few frames.
+TEST_F(GMReconnectBaseTest, LinksThatBreakSoonAfterConnectingBackOff) {
+  testserver::Action corrupt;
+  corrupt.raw = std::string("\xff\xff\xff\xfe" "junk", 8);
+  game->setReplies("1000", {corrupt});
+  const int before = game->accepted();
+  std::vector<double> connects;
+  game->dropAll();
+  const double start = harness->time();
+  while (harness->time() < start + 30) {
+    harness->step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (game->accepted() > before + static_cast<int>(connects.size())) connects.push_back(harness->time() - start);
+  }
+  // Waits of 1, 2, 4 and 8 s: four links in 30 s.
+  ASSERT_GE(connects.size(), 3u);
+  EXPECT_LE(connects.size(), 5u);
+  for (size_t i = 2; i < connects.size(); ++i)
+    EXPECT_GT(connects[i] - connects[i - 1], connects[i - 1] - connects[i - 2]);
+}
+
 TEST_F(GMReconnectBaseTest, AReconnectWhoseLoginNamesATableRejoinsIt) {
   const int index = GMSelectGame::getIndexOfZone(5);
   ASSERT_GE(index, 0);
@@ -229,8 +251,19 @@ TEST_F(GMReconnectBaseTest, ATouchStartsSixPingsFortySecondsApart) {
   game->clearReceived();
   harness->advance(100);
   EXPECT_FALSE(game->waitForMessage("1", 1, std::chrono::milliseconds(0)));
+  // The server answers each ping, as the game server does (a link silent for three periods
+  // would count as lost); virtual time runs far ahead of the network, so each answer is let in.
+  testserver::Action pong;
+  pong.values = {value("1", 1, {"1"})};
+  game->setReplies("1", {pong});
   harness->tap(100, 100);
-  harness->advance(400);
+  for (int period = 0; period < 10; ++period) {
+    harness->advance(40);
+    for (int i = 0; i < 30; ++i) {
+      harness->step(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
   EXPECT_TRUE(game->waitForMessage("1", 6));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(fieldsOf(*game, "1").size(), 6u);

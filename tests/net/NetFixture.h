@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
 #include "net/GMExtensionResponse.h"
+#include "net/GMReconnectBase.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
@@ -33,6 +34,7 @@ class NetFixture : public ::testing::Test {
     common->setPartnerID("partner7");
     common->setRefCode("ref9");
     GMSendData::getInstance()->setGMReconnect(false);
+    GMReconnectBase::getInstance()->resetBackoff();
     bridge.deviceId = "device-42";
     platform::Bridge::setInstance(&bridge);
     drainQueue();

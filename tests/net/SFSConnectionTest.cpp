@@ -1,5 +1,7 @@
 #include "net/SFSConnection.h"
 
+#include <algorithm>
+
 #include "NetFixture.h"
 #include "net/GMFrameBuffer.h"
 #include "net/GMReconnectBase.h"
@@ -76,6 +78,23 @@ TEST_F(SFSConnectionTest, ACorruptFrameClosesTheLinkAndTheLostPathRuns) {
   EXPECT_EQ(SFSConnection::currDataResponse.size(), 0u);
 }
 
+// A flood the queue cannot take counts as a broken link: it is dropped and the lost path runs
+// (the reconnect and rejoin), instead of the queue growing without bound.
+TEST_F(SFSConnectionTest, AFloodBeyondTheQueueCapDropsTheLink) {
+  startGame();
+  ASSERT_TRUE(connectMain());
+  drainQueue();
+  for (size_t i = 0; i < GMExtensionResponse::kMaxQueued; ++i)
+    GMExtensionResponse::getInstance()->onExtensionResponse(GMJsonMessage("1"));
+  game->push({value("51", 1, {"more"})});
+  ASSERT_TRUE(pumpUntil([] { return GMExtensionResponse::getInstance()->size() > GMExtensionResponse::kMaxQueued; }));
+  EXPECT_FALSE(SFSConnection::getInstance()->isConnected());
+  ASSERT_TRUE(game->waitFor([&] { return game->openLinks() == 0; }));
+  const std::vector<std::string> cmds = queuedCmds();
+  EXPECT_EQ(cmds.size(), GMExtensionResponse::kMaxQueued + 1);
+  EXPECT_EQ(cmds.back(), "ConnectionLost");
+}
+
 TEST_F(SFSConnectionTest, ANewConnectionStartsWithAnEmptyReceiveBuffer) {
   startGame();
   ASSERT_TRUE(connectMain());
@@ -139,8 +158,15 @@ struct PingLog {
   }
 };
 
+// The stand-in answers pings as the game server does.
+testserver::ServerScenario answersPings() {
+  testserver::ServerScenario scenario;
+  scenario.replies["1"] = {testserver::Action{0, {value("1", 1, {"1"})}, {}, {}, false, {}, {}}};
+  return scenario;
+}
+
 TEST_F(SFSConnectionTest, SixPingsFortySecondsApartAfterATouchThenNone) {
-  startGame();
+  startGame(answersPings());
   ASSERT_TRUE(connectMain());
   engine::LogCapture capture;
   PingLog pings;
@@ -150,7 +176,13 @@ TEST_F(SFSConnectionTest, SixPingsFortySecondsApartAfterATouchThenNone) {
     for (double end = now + seconds; now < end;) {
       SFSConnection::getInstance()->updateEvent(frame);
       now += frame;
+      const size_t before = pings.times.size();
       pings.step(capture, now);
+      // Virtual time runs far ahead of the network: let each answer in before going on.
+      if (pings.times.size() > before) {
+        ASSERT_TRUE(pumpUntil([] { return GMExtensionResponse::getInstance()->size() > 0; }));
+        drainQueue();
+      }
     }
   };
   run(100);  // no activity yet: nothing is sent
@@ -169,6 +201,28 @@ TEST_F(SFSConnectionTest, SixPingsFortySecondsApartAfterATouchThenNone) {
   SFSConnection::getInstance()->ActiveClient();
   run(50);
   EXPECT_EQ(pings.times.size(), 8u);
+}
+
+// Pings that nothing answers for three keep-alive periods: the link is dead though no error came,
+// and the lost path runs. A server that answers keeps it.
+TEST_F(SFSConnectionTest, ALinkSilentForThreeKeepAlivePeriodsCountsAsLost) {
+  for (const bool answers : {true, false}) {
+    startGame(answers ? answersPings() : testserver::ServerScenario{});
+    ASSERT_TRUE(connectMain());
+    drainQueue();
+    SFSConnection::getInstance()->ActiveClient();
+    // Half a second a frame, with real time for the replies to travel.
+    for (int frame = 0; frame < 400 && SFSConnection::getInstance()->isConnected(); ++frame) {
+      SFSConnection::getInstance()->updateEvent(0.5f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    pumpFor(20);  // the lost event, if any
+    const std::vector<std::string> cmds = queuedCmds();
+    const bool lost = std::find(cmds.begin(), cmds.end(), "ConnectionLost") != cmds.end();
+    EXPECT_EQ(lost, !answers) << (answers ? "answered" : "silent");
+    EXPECT_EQ(SFSConnection::getInstance()->isConnected(), answers);
+    SFSConnection::getInstance()->reset();
+  }
 }
 
 TEST_F(SFSConnectionTest, EachPingMovesTheExpiryReference) {

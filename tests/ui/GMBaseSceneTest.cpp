@@ -29,6 +29,10 @@ class ProbeScene : public GMBaseScene {
     addGMEvent("42", [this](GMJsonMessage m) { seen.push_back(m.getCMD() + ":first"); });
     addGMEvent("42", [this](GMJsonMessage m) { seen.push_back(m.getCMD() + ":second"); });
     addGMEvent("43", [this](GMJsonMessage m) { seen.push_back(m.getCMD()); });
+    addGMEvent("44", [this](GMJsonMessage m) {
+      seen.push_back(m.getCMD());
+      GMCommon::getInstance()->replaceScene(this, ProbeScene::create());
+    });
   }
   void onChangeMoneySuccess() override { ++moneySwitches; }
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override {
@@ -67,22 +71,41 @@ class GMBaseSceneTest : public ClientFixture {
   ProbeScene* scene_ = nullptr;
 };
 
-TEST_F(GMBaseSceneTest, FirstRegistrationOfAnIdWinsAndOneMessageIsHandedOverAFrame) {
+TEST_F(GMBaseSceneTest, FirstRegistrationOfAnIdWinsAndAFrameHandsOverTheQueueInOrder) {
   receive("42", true, {});
+  receive("no_handler", true, {});  // dropped silently
   receive("43", true, {});
-  receive("no_handler", true, {});
-  harness().step();
-  EXPECT_EQ(scene()->seen, (std::vector<std::string>{"42:first"}));
-  harness().step();
+  for (int frame = 0; frame < 30 && scene()->seen.size() < 2; ++frame) harness().step();
   EXPECT_EQ(scene()->seen, (std::vector<std::string>{"42:first", "43"}));
-  harness().step();  // dropped silently
-  EXPECT_EQ(scene()->seen.size(), 2u);
   EXPECT_EQ(GMExtensionResponse::getInstance()->size(), 0u);
 
   scene()->removeGMEvent("42");
   receive("42", true, {});
   harness().step();
   EXPECT_EQ(scene()->seen.size(), 2u);
+}
+
+// A burst reaches the screen in a frame, not one message a frame; a handler that changes the scene
+// ends the frame's hand-over, and the rest waits for the next scene.
+TEST_F(GMBaseSceneTest, ABurstIsHandedOverInAFrameUpToAHandlerThatChangesTheScene) {
+  // Each frame spends a few milliseconds on it: a slow machine may need a few frames, never 3000.
+  for (int i = 0; i < 3000; ++i) receive("43", true, {});
+  for (int frame = 0; frame < 30 && scene()->seen.size() < 3000; ++frame) harness().step();
+  EXPECT_EQ(scene()->seen.size(), 3000u);
+
+  scene()->seen.clear();
+  receive("43", true, {});
+  receive("44", true, {});
+  receive("43", true, {});
+  receive("42", true, {});
+  for (int frame = 0; frame < 30 && scene()->seen.size() < 2; ++frame) harness().step();
+  EXPECT_EQ(scene()->seen, (std::vector<std::string>{"43", "44"}));
+  EXPECT_EQ(GMExtensionResponse::getInstance()->size(), 2u);
+  harness().step();
+  auto* next = dynamic_cast<ProbeScene*>(harness().runningScene());
+  ASSERT_NE(next, nullptr);
+  ASSERT_NE(next, scene());
+  EXPECT_EQ(next->seen, (std::vector<std::string>{"43", "42:first"}));
 }
 
 TEST_F(GMBaseSceneTest, ADerivedSceneCannotReplaceABaseId) {
@@ -267,14 +290,14 @@ TEST_F(GMBaseSceneTest, SmsPaymentToastsTheAmountAndCreditsIt) {
   EXPECT_EQ(bridge_.count("logPurchase"), 1u);
   drainQueue();
 
+  int activated = 0;
+  scene()->addGMEvent("Active_My_AccountSuccess", [&activated](GMJsonMessage) { ++activated; });
   receive("2016011", true, {"2000", "2"});
-  harness().step();
+  for (int frame = 0; frame < 30 && activated == 0; ++frame) harness().step();
   toast = dynamic_cast<GMToast*>(scene()->getChildByName("gm_toast"));
   ASSERT_NE(toast, nullptr);
   EXPECT_EQ(toast->getLabel()->getString(), "Kích hoạt thành công, nhận 2.000 Xu");
-  GMJsonMessage event;
-  ASSERT_TRUE(GMExtensionResponse::getInstance()->takeFront(event));
-  EXPECT_EQ(event.getCMD(), "Active_My_AccountSuccess");
+  EXPECT_EQ(activated, 1);
 }
 
 TEST_F(GMBaseSceneTest, CurrencySwitchAndBalanceOfAnotherUserChangeNothing) {

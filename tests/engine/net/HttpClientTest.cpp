@@ -21,6 +21,9 @@ LocalHttpServer::Response route(const LocalHttpServer::Request& request) {
   std::string target(request.target());
   if (target == "/hello") return LocalHttpServer::reply(200, "xin chào", request);
   if (target == "/echo") return LocalHttpServer::reply(201, request.body(), request);
+  if (target == "/largest") return LocalHttpServer::reply(200, std::string(HttpClient::kMaxReplyBytes, 'a'), request);
+  if (target == "/too-large")
+    return LocalHttpServer::reply(200, std::string(HttpClient::kMaxReplyBytes + 1, 'a'), request);
   return LocalHttpServer::reply(404, "no such page", request);
 }
 
@@ -105,6 +108,19 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
   EXPECT_FALSE(response.succeed);
   EXPECT_EQ(response.responseCode, 0);
   EXPECT_NE(response.errorBuffer, "");
+
+  // A reply beyond the ceiling is a failed request with nothing of it kept; one at it arrives.
+  auto tooLarge = HttpRequest::create();
+  tooLarge->setUrl(server.url("/too-large"));
+  response = roundTrip(tooLarge);
+  EXPECT_FALSE(response.succeed);
+  EXPECT_TRUE(response.data.empty());
+  EXPECT_NE(response.errorBuffer, "");
+  auto largest = HttpRequest::create();
+  largest->setUrl(server.url("/largest"));
+  response = roundTrip(largest);
+  EXPECT_TRUE(response.succeed);
+  EXPECT_EQ(response.data.size(), HttpClient::kMaxReplyBytes);
 
   // Only http and https: a URL from a server never reads a local file.
   auto local = HttpRequest::create();

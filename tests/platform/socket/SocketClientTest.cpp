@@ -54,6 +54,19 @@ class Peer {
     std::lock_guard lock(mutex_);
     if (socket_) asio::write(*socket_, asio::buffer(bytes));
   }
+  // Writes `total` bytes in blocks; true when a write failed because the client hung up.
+  bool flood(size_t total) {
+    std::shared_ptr<tcp::socket> socket;
+    {
+      std::lock_guard lock(mutex_);
+      socket = socket_;
+    }
+    if (!socket) return false;
+    const std::string block(64 * 1024, 'x');
+    boost::system::error_code ec;
+    for (size_t sent = 0; sent < total && !ec; sent += block.size()) asio::write(*socket, asio::buffer(block), ec);
+    return static_cast<bool>(ec);
+  }
   void closeLink() {
     std::lock_guard lock(mutex_);
     if (socket_) {
@@ -179,6 +192,22 @@ TEST(SocketClient, DropConnectionRaisesOneLostEventAndDiscardsPendingData) {
   pumpUntil(client, [] { return false; }, 100ms);
   EXPECT_EQ(seen.lost, 1);
   EXPECT_EQ(seen.data, "");
+}
+
+// The game stops pumping while the peer floods: the link is dropped at the bound, and what comes
+// next is one lost event, not the whole flood.
+TEST(SocketClient, AFloodBeyondTheQueueBoundCountsAsALostLink) {
+  Peer peer;
+  SocketClient client;
+  SocketEvents seen;
+  seen.listen(client);
+  client.connect("127.0.0.1", peer.port());
+  ASSERT_TRUE(pumpUntil(client, [&] { return !seen.connections.empty(); }));
+  ASSERT_TRUE(peer.waitAccepted());
+  EXPECT_TRUE(peer.flood(SocketClient::kMaxQueuedBytes + 8 * 1024 * 1024));
+  EXPECT_TRUE(pumpUntil(client, [&] { return seen.lost == 1; }));
+  EXPECT_EQ(seen.data.size(), 0u);
+  EXPECT_FALSE(client.isConnected());
 }
 
 TEST(SocketClient, RefusesFramesAboveTheLimitWithALogLine) {

@@ -275,8 +275,9 @@ struct HttpService::State : std::enable_shared_from_this<State> {
   }
 
   struct Session {
-    explicit Session(asio::io_context& io) : socket(io) {}
+    explicit Session(asio::io_context& io) : socket(io), idle(io) {}
     tcp::socket socket;
+    asio::steady_timer idle;  // closes a session that sends no whole request in time
     beast::flat_buffer buffer;
     http::request<http::string_body> request;
     http::response<http::string_body> response;
@@ -287,7 +288,11 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     auto self = shared_from_this();
     auto session = std::make_shared<Session>(io);
     acceptor.async_accept(session->socket, [self, session](const boost::system::error_code& ec) {
-      if (ec || self->stopped) return;
+      if (self->stopped) return;
+      if (ec) {
+        acceptAgainAfter(ec, self->acceptor, [self] { self->accept(); });
+        return;
+      }
       self->read(session);
       self->accept();
     });
@@ -295,8 +300,20 @@ struct HttpService::State : std::enable_shared_from_this<State> {
 
   void read(const std::shared_ptr<Session>& session) {
     auto self = shared_from_this();
+    std::chrono::milliseconds limit;
+    {
+      std::lock_guard lock(mutex);
+      limit = scenario.idleTimeout;
+    }
+    session->idle.expires_after(limit);
+    session->idle.async_wait([session](const boost::system::error_code& ec) {
+      if (ec) return;
+      boost::system::error_code ignored;
+      session->socket.close(ignored);
+    });
     http::async_read(session->socket, session->buffer, session->request,
                      [self, session](const boost::system::error_code& ec, size_t) {
+                       session->idle.cancel();
                        if (ec) return;
                        bool drop = false;
                        session->response = self->handle(session->request, drop);

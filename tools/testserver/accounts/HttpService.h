@@ -55,6 +55,9 @@ struct HttpScenario {
   std::string replyMembers;  // JSON members without the braces: "\"apk\":2,\"mustup\":1"
   int registerGift = 50000;
   std::string smsNumber = "8079";
+  // A session that sends no whole request within this is closed, so idle links cannot pile up
+  // past the descriptor limit.
+  std::chrono::milliseconds idleTimeout{10000};
 
   // The "http" member of a whole scenario file (defaults when it has none).
   static std::optional<HttpScenario> parse(const std::string& scenarioJson, std::string& error);

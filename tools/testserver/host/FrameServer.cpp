@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <deque>
 #include <future>
+#include <map>
 
 namespace testserver {
 
@@ -52,13 +53,15 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   std::vector<std::shared_ptr<Link>> links;
   bool stopped = false;
   bool echo = false;
+  int echoed = 0;
   std::map<std::string, LinkResponder> responders;
   std::function<void(int)> onClose;
 
   // Shared with the test thread.
   mutable std::mutex mutex;
   mutable std::condition_variable changed;
-  std::vector<Received> received;
+  std::deque<Received> received;  // the latest kKeptMessages
+  std::map<std::string, size_t> counts;  // of every message received, by command id
   int accepted = 0;
   int open = 0;
 
@@ -69,12 +72,26 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
     return true;
   }
 
+  // Whether to print one more echo line: a flood of messages or links would otherwise grow the
+  // log without end. Network thread only.
+  bool echoing() {
+    if (!echo || echoed > kEchoLines) return false;
+    if (++echoed <= kEchoLines) return true;
+    std::printf("[%s] echo stops after %d lines\n", name.c_str(), kEchoLines);
+    std::fflush(stdout);
+    return false;
+  }
+
   void accept() {
     if (!acceptor.is_open()) return;
     auto self = shared_from_this();
     auto link = std::make_shared<Link>(io);
     acceptor.async_accept(link->socket, [self, link](const boost::system::error_code& ec) {
-      if (ec || self->stopped) return;
+      if (self->stopped) return;
+      if (ec) {
+        acceptAgainAfter(ec, self->acceptor, [self] { self->accept(); });
+        return;
+      }
       {
         std::lock_guard lock(self->mutex);
         link->id = ++self->accepted;
@@ -84,7 +101,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
       boost::system::error_code ignored;
       link->socket.set_option(tcp::no_delay(true), ignored);
       self->links.push_back(link);
-      if (self->echo) std::printf("[%s] link %d opened\n", self->name.c_str(), link->id);
+      if (self->echoing()) std::printf("[%s] link %d opened\n", self->name.c_str(), link->id);
       self->read(link);
       if (!self->scenario.silent)
         for (const auto& action : self->scenario.onConnect) self->run(link, action, false);
@@ -123,14 +140,16 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
         }
         for (const auto& value : *values) {
           wire::Message message = wire::parseValue(value);
-          if (self->echo) {
+          if (self->echoing()) {
             std::printf("[%s] link %d <- %s (%zu fields)\n", self->name.c_str(), link->id, message.cmd.c_str(),
                         message.fields.size());
             std::fflush(stdout);
           }
           {
             std::lock_guard lock(self->mutex);
+            ++self->counts[message.cmd];
             self->received.push_back({link->id, message});
+            if (self->received.size() > kKeptMessages) self->received.pop_front();
           }
           self->changed.notify_all();
           if (!self->scenario.silent) {
@@ -223,7 +242,7 @@ struct FrameServer::State : std::enable_shared_from_this<State> {
   void close(const std::shared_ptr<Link>& link) {
     if (!link->open) return;
     link->open = false;
-    if (echo) std::printf("[%s] link %d closed\n", name.c_str(), link->id);
+    if (echoing()) std::printf("[%s] link %d closed\n", name.c_str(), link->id);
     boost::system::error_code ec;
     link->socket.shutdown(tcp::socket::shutdown_both, ec);
     link->socket.close(ec);
@@ -349,12 +368,13 @@ void FrameServer::setLinkResponder(const std::string& cmd, LinkResponder respond
 
 std::vector<FrameServer::Received> FrameServer::received() const {
   std::lock_guard lock(state_->mutex);
-  return state_->received;
+  return {state_->received.begin(), state_->received.end()};
 }
 
 void FrameServer::clearReceived() {
   std::lock_guard lock(state_->mutex);
   state_->received.clear();
+  state_->counts.clear();
 }
 
 int FrameServer::accepted() const {
@@ -370,10 +390,8 @@ int FrameServer::openLinks() const {
 bool FrameServer::waitForMessage(const std::string& cmd, size_t count, std::chrono::milliseconds limit) const {
   std::unique_lock lock(state_->mutex);
   return state_->changed.wait_for(lock, limit, [&] {
-    size_t n = 0;
-    for (const auto& r : state_->received)
-      if (r.message.cmd == cmd) ++n;
-    return n >= count;
+    auto it = state_->counts.find(cmd);
+    return it != state_->counts.end() && it->second >= count;
   });
 }
 

@@ -21,6 +21,11 @@ namespace testserver {
 // own thread while it runs on the host's.
 class FrameServer {
  public:
+  // What a long run keeps: the latest messages (waitForMessage counts every one), and so many
+  // echo lines.
+  static constexpr size_t kKeptMessages = 10000;
+  static constexpr int kEchoLines = 10000;
+
   FrameServer(Host& host, std::string name, ServerScenario scenario);
   ~FrameServer();
   FrameServer(const FrameServer&) = delete;
@@ -56,6 +61,7 @@ class FrameServer {
     int link = 0;  // 1 for the first accepted link, and so on
     wire::Message message;
   };
+  // The latest kKeptMessages, oldest first.
   std::vector<Received> received() const;
   void clearReceived();
   int accepted() const;

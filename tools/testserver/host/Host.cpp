@@ -1,5 +1,9 @@
 #include "tools/testserver/host/Host.h"
 
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <memory>
+
 namespace testserver {
 
 Host::Host() : work_(io_.get_executor()), thread_([this] { io_.run(); }) {}
@@ -35,6 +39,16 @@ void holdLoopbackPort(boost::asio::ip::tcp::acceptor& holder, int port) {
   holder.open(endpoint.protocol(), ec);
   holder.set_option(tcp::acceptor::reuse_address(true), ec);
   holder.bind(endpoint, ec);
+}
+
+void acceptAgainAfter(const boost::system::error_code& ec, boost::asio::ip::tcp::acceptor& acceptor,
+                      std::function<void()> accept) {
+  namespace asio = boost::asio;
+  if (ec == asio::error::operation_aborted || !acceptor.is_open()) return;
+  auto pause = std::make_shared<asio::steady_timer>(acceptor.get_executor(), std::chrono::milliseconds(50));
+  pause->async_wait([pause, accept = std::move(accept)](const boost::system::error_code& waited) {
+    if (!waited) accept();
+  });
 }
 
 }  // namespace testserver

@@ -4,6 +4,7 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <functional>
 #include <thread>
 
 namespace testserver {
@@ -31,5 +32,11 @@ int listenOnLoopback(boost::asio::ip::tcp::acceptor& acceptor, int wanted);
 // Binds the holder to the port on 127.0.0.1 without listening: connects are refused and nothing
 // else takes the port meanwhile.
 void holdLoopbackPort(boost::asio::ip::tcp::acceptor& holder, int port);
+
+// What an accept's completion does after an error: nothing once the acceptor was closed, else
+// `accept` again after a pause, so one failure (out of descriptors, a link reset while queued)
+// does not stop accepting for good, nor spins while it lasts.
+void acceptAgainAfter(const boost::system::error_code& ec, boost::asio::ip::tcp::acceptor& acceptor,
+                      std::function<void()> accept);
 
 }  // namespace testserver

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
+#include "tests/tools/testserver/OutOfDescriptors.h"
 #include "tests/tools/testserver/RawClient.h"
 
 namespace testserver {
@@ -38,6 +40,40 @@ TEST(FrameServer, RecordsRequestsAndRepliesByCommandIdInChunks) {
   ASSERT_GE(client.chunks.size(), 3u);
   EXPECT_EQ(client.chunks[0], 3u);
   EXPECT_EQ(client.chunks[1], 4u);
+}
+
+// A client that pings without end: the server keeps the latest messages and a count of all, and
+// its echo stops growing.
+TEST(FrameServer, AFloodKeepsTheLatestMessagesAndABoundedEcho) {
+  Host host;
+  FrameServer server(host, "game", {});
+  server.setEcho(true);
+  testing::internal::CaptureStdout();
+  RawClient client;
+  ASSERT_TRUE(client.connect(server.port()));
+  const size_t sent = FrameServer::kKeptMessages + 500;
+  for (size_t i = 0; i < sent; ++i) client.send("1", {std::to_string(i)});
+  const bool all = server.waitForMessage("1", sent, 10s);
+  const std::string echo = testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(all);
+  const auto received = server.received();
+  ASSERT_EQ(received.size(), FrameServer::kKeptMessages);
+  EXPECT_EQ(received.back().message.fields, std::vector<std::string>{std::to_string(sent - 1)});
+  EXPECT_EQ(received.front().message.fields, std::vector<std::string>{"500"});
+  EXPECT_EQ(static_cast<int>(std::count(echo.begin(), echo.end(), '\n')), FrameServer::kEchoLines + 1);
+  EXPECT_NE(echo.find("echo stops after"), std::string::npos);
+}
+
+// One failed accept (out of descriptors) does not end accepting.
+TEST(FrameServer, AcceptsAgainAfterAnAcceptError) {
+  Host host;
+  FrameServer server(host, "game", {});
+  boost::asio::io_context io;
+  auto first = connectWhileOutOfDescriptors(io, server.port());
+  EXPECT_TRUE(server.waitFor([&] { return server.accepted() == 1; }));
+  RawClient client;
+  EXPECT_TRUE(client.connect(server.port()));
+  EXPECT_TRUE(server.waitFor([&] { return server.accepted() == 2; }));
 }
 
 TEST(FrameServer, PushesOnConnectAfterADelayThenDrops) {
