@@ -14,6 +14,7 @@
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMPressScale.h"
+#include "ui/GMTitleBand.h"
 
 namespace account_kit {
 
@@ -35,6 +36,15 @@ engine::Sprite* dialogFrame(engine::ui::Layout* layer, const std::string& sheet,
   frame->setPosition(640, 400);
   layer->addChild(frame, 10);
   return frame;
+}
+
+engine::Label* title(engine::Node* frame, const std::string& text, const engine::Vec2& position) {
+  engine::Label* caption = label(text, kFontSystem2BigBold, 36, engine::Color4B(0, 255, 239, 255), 2);
+  if (!caption) return nullptr;
+  caption->setPosition(position);
+  frame->addChild(caption);
+  GMTitleBand::under(caption);
+  return caption;
 }
 
 GMButtonFrame* okButton(engine::Node* parent, const engine::Vec2& position, float pressed, float rest,

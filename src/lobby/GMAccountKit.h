@@ -32,6 +32,8 @@ engine::Label* label(const std::string& text, const std::string& font, float siz
 // The frame of a full-screen edit dialog: the picture added to the layer at z 10 at (640, 400),
 // corrected for the screen aspect by the caller once its content is in. Never null.
 engine::Sprite* dialogFrame(engine::ui::Layout* layer, const std::string& sheet, const std::string& picture);
+// A dialog's title on its frame: bold 36 in the title colour with a black outline, on its band.
+engine::Label* title(engine::Node* frame, const std::string& text, const engine::Vec2& position);
 // A yellow "ok" button with its caption, added to the parent.
 GMButtonFrame* okButton(engine::Node* parent, const engine::Vec2& position, float pressed, float rest,
                         std::function<void()> action);

@@ -14,6 +14,7 @@
 #include "ui/GMDialog.h"
 #include "ui/GMPressScale.h"
 #include "ui/GMScreenShade.h"
+#include "ui/GMTitleBand.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ bool GMDialogForgotPass::init(GMBaseScene* scene) {
   title->enableOutline(kOutline, 2);
   title->setTextColor(kTitleColor);
   frame->addChild(title);
+  GMTitleBand::under(title);
 
   close->setPosition(637.7f, 378.87f);
   close->setName("btn_close");

@@ -51,8 +51,9 @@ engine::ui::Button* GMHistoriesLayer::createItem(int number, const GM_HISTORIES_
     labels[3]->setWidth(170);
     labels[3]->setAlignment(engine::TextHAlignment::CENTER);
   }
+  // The row is as high as its tallest text; the amount is one short line.
   float tallest = 0;
-  for (int i = 0; i < 3; ++i)
+  for (int i : {0, 1, 3})
     if (labels[i]) tallest = std::max(tallest, labels[i]->getContentSize().height);
   const engine::Size size(item->getContentSize().width, tallest + 60);
   item->setContentSize(size);

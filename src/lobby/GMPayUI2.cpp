@@ -282,10 +282,11 @@ engine::ui::Widget* GMPayUI2::createItemIAP(const std::string& price, int produc
   GMImageViewFrame* item = GMImageViewFrame::create(kKeySysDialog_Extend, "sys_bg_napsms.png");
   if (!item) return nullptr;
   item->setName("iap_" + std::to_string(product));
-  put(item, account_kit::label("IAP pay_" + std::to_string(product), kFontSystem2Medium, 32), {232, 220});
-  put(item, account_kit::label(price + " =", kFontSystem2Italic, 28), {250, 150}, {1, 0.5f});
-  put(item, account_kit::label(" " + GMCommon::addDot(product * 10000.0) + " Au", kFontSystem2Italic, 28, kGold), {250, 150},
-      {0, 0.5f});
+  // Named by what it buys, as a buyer reads it; the store's price stands before it once listed.
+  const std::string amount = GMCommon::addDot(product * 10000.0) + " Au";
+  put(item, account_kit::label("Gói " + amount, kFontSystem2Medium, 32), {232, 220});
+  put(item, account_kit::label(price.empty() ? "" : price + " =", kFontSystem2Italic, 28), {250, 150}, {1, 0.5f});
+  put(item, account_kit::label(" " + amount, kFontSystem2Italic, 28, kGold), {250, 150}, {0, 0.5f});
   yellowButton(item, {234, 54}, [this, product] { cbBuyIAP(product); });
   return item;
 }

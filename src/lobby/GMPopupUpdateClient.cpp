@@ -14,6 +14,7 @@
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMPressScale.h"
+#include "ui/GMTitleBand.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ bool GMPopupUpdateClient::init(GMBaseScene* scene, bool canClose) {
   title->enableOutline(kOutline, 2);
   title->setTextColor(kTitleColor);
   addChild(title);
+  GMTitleBand::under(title);
 
   close_->setPosition(637.7f, 378.87f);
   close_->setName("btn_close");

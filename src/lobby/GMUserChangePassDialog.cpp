@@ -23,7 +23,6 @@ GMBaseScene* runningScene() {
 }
 
 constexpr size_t kShortest = 6;
-const engine::Color4B kTitleColor(0, 255, 239, 255);
 
 }  // namespace
 
@@ -55,10 +54,7 @@ bool GMUserChangePassDialog::init() {
 
   engine::Sprite* frame = account_kit::dialogFrame(this, kKeySysDialog_Extend, "sys_dialog_extend2.png");
   account_kit::okButton(frame, {437.95f, 97.29f}, 1.05f, 1.0f, [this] { callBackYes(); });
-  if (engine::Label* title = account_kit::label(text("change_pass_title"), kFontSystem2BigBold, 36, kTitleColor, 2)) {
-    title->setPosition(441.04f, 484.2f);
-    frame->addChild(title);
-  }
+  account_kit::title(frame, text("change_pass_title"), {441.04f, 484.2f});
   if (GMButtonFrame* close = GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png")) {
     close->setPosition({815.62f, 487.05f});
     close->setName("btn_close");

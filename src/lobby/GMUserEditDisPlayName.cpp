@@ -22,7 +22,6 @@ GMCommon* common() { return GMCommon::getInstance(); }
 std::string text(const std::string& key) { return common()->getStringforKey(key); }
 
 constexpr size_t kShortest = 6;
-const engine::Color4B kTitleColor(0, 255, 239, 255);
 
 }  // namespace
 
@@ -55,10 +54,7 @@ bool GMUserEditDisPlayName::init(GMBaseScene* scene) {
   engine::Sprite* frame = account_kit::dialogFrame(this, kKeySysDialog, "sys_dialog2.png");
   const float half = frame->getContentSize().width / 2;
   account_kit::okButton(frame, {344.84f, 84.48f}, 0.95f, 0.9f, [this] { callBackYes(); });
-  if (engine::Label* title = account_kit::label(text("edit_displayname_title"), kFontSystem2BigBold, 36, kTitleColor, 2)) {
-    title->setPosition(342.47f, 378.15f);
-    frame->addChild(title);
-  }
+  account_kit::title(frame, text("edit_displayname_title"), {342.47f, 378.15f});
   // No way out but a name the server accepts.
   if (GMButtonFrame* close = GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png")) {
     close->setPosition({637.7f, 378.87f});

@@ -112,6 +112,9 @@ bool GMUserMeInfoUI::init(GMBaseScene* scene, const GMUserInfoData& info) {
   createInfo(4, "user_ic_passport.png", info_.infoText1.empty() ? kHidden : info_.infoText1);
 
   initTab2();
+  // Below the avatar list, which reaches down to 100: at the large dialogs' own place the
+  // confirm button would lie under the avatars.
+  setPositionBtnYes({435.95f, 60});
   setCallBackOnConfirm([this] { callBackYes(); });
   // The base confirm closes the dialog first; here confirming only applies the avatar choice.
   if (GMButtonFrame* confirm = getConfirmButton()) GMPressScale::attach(confirm, 0.9f, 0.95f, [this] { callBackYes(); });

@@ -17,7 +17,6 @@
 namespace {
 
 GMCommon* common() { return GMCommon::getInstance(); }
-const engine::Color4B kTitleColor(0, 255, 239, 255);
 
 }  // namespace
 
@@ -35,10 +34,7 @@ engine::Sprite* build(engine::ui::Layout* layer, const std::string& title, const
                       std::function<void()> yes, std::function<void()> close) {
   shadeScreen(layer);
   engine::Sprite* frame = account_kit::dialogFrame(layer, kKeySysDialog, "sys_dialog2.png");
-  if (engine::Label* caption = account_kit::label(title, kFontSystem2BigBold, 36, kTitleColor, 2)) {
-    caption->setPosition(342.47f, 378.15f);
-    frame->addChild(caption);
-  }
+  account_kit::title(frame, title, {342.47f, 378.15f});
   if (GMButtonFrame* x = GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png")) {
     x->setPosition({637.7f, 378.87f});
     x->setName("btn_close");

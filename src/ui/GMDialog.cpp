@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMPressScale.h"
+#include "ui/GMTitleBand.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ bool GMDialog::buildContent(const std::string& sheetKey, const std::string& fram
   title_->setTextColor(kTitleColor);
   title_->setPosition(342.47f, 378.15f);
   addChild(title_);
+  GMTitleBand::under(title_);
 
   close_->setPosition(637.70f, 378.87f);
   GMPressScale::attach(close_, 1.0f, 1.05f, [this] { forceCloseWithCallBack(); });

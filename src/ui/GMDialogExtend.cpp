@@ -12,6 +12,7 @@
 #include "ui/GMBaseScene.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMPressScale.h"
+#include "ui/GMTitleBand.h"
 
 GMDialogExtend* GMDialogExtend::create(GMBaseScene* scene) {
   auto* dialog = new (std::nothrow) GMDialogExtend();
@@ -59,6 +60,7 @@ bool GMDialogExtend::initBig(GMBaseScene* scene, const std::string& title) {
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
     label->setPosition(614, 596);
     addChild(label);
+    GMTitleBand::under(label);
   }
   setVisible(false);
   return true;

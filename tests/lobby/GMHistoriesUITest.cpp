@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GMConstants.h"
+#include "lobby/GMChangeFreeMoneyUI.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "tests/lobby/AccountFixture.h"
@@ -69,11 +70,19 @@ class GMHistoriesUITest : public AccountFixture {
   }
 };
 
-TEST_F(GMHistoriesUITest, EachCurrencyFetchedOnceWithTheTokenAndListedInOrder) {
+TEST_F(GMHistoriesUITest, AnExchangeJustMadeIsListedOnBothTabsAndEachTabAsksOnce) {
   signInAs("tester");
   GMSelectGame* scene = runSelection();
   GMHeaderBarLayer* bar = barOf(scene);
   ASSERT_NE(bar, nullptr);
+  // What the account did before: a card top-up, then the exchange through its dialog.
+  ASSERT_TRUE(book_->move(1001, testserver::Currency::Main, 100000, "Nạp thẻ Viettel 100.000"));
+  bar->cbOpenChangeFreeMoneyDialog();
+  bar->getExchangeUI()->cbButtonQuick(50000, 500000);
+  ASSERT_TRUE(settle([&] { return GMCommon::getInstance()->meData.moneyFree == 750000; }));
+  bar->getExchangeUI()->forceCloseWithCallBack();
+  stepFor(0.5);
+
   bar->cbOpenHistoriesDialog();
   GMHistoriesUI* histories = bar->getHistoriesUI();
   ASSERT_NE(histories, nullptr);
@@ -87,19 +96,22 @@ TEST_F(GMHistoriesUITest, EachCurrencyFetchedOnceWithTheTokenAndListedInOrder) {
   EXPECT_TRUE(main->isVisible());
   EXPECT_FALSE(free->isVisible());
 
-  // Four rows in the book, the one of amount 0 not shown and not numbered.
-  ASSERT_EQ(main->getItems().size(), 3u);
+  // The latest first, numbered from 1 (odd rows at 120).
+  ASSERT_EQ(main->getItems().size(), 2u);
   EXPECT_EQ(main->getItems().at(0)->getOpacity(), 120);
   EXPECT_EQ(main->getItems().at(1)->getOpacity(), 255);
-  EXPECT_EQ(labelsOf(main->getItems().at(0)).at(1), "Thắng ván Tiến Lên bàn 12");
-  EXPECT_EQ(labelsOf(main->getItems().at(2)).at(0), "1\n2345678\n9012345");
-  EXPECT_EQ(labelsOf(main->getItems().at(2)).at(2), GMCommon::convertMoney(100000));
+  std::vector<std::string> exchange = labelsOf(main->getItems().at(0));
+  EXPECT_EQ(exchange.at(1), "Đổi 50.000 Au lấy 500.000 Xu");
+  EXPECT_EQ(exchange.at(2), GMCommon::convertMoney(-50000));
+  EXPECT_FALSE(exchange.at(3).empty());  // when
+  EXPECT_EQ(labelsOf(main->getItems().at(1)).at(1), "Nạp thẻ Viettel 100.000");
   stepFor(0.5);
   ASSERT_TRUE(saveScreen("histories.png"));
 
   histories->cbTab(histories->getTabs().at(1));
   ASSERT_TRUE(settle([&] { return free->isSetedRankData(); }));
-  EXPECT_EQ(free->getItems().size(), 2u);
+  ASSERT_EQ(free->getItems().size(), 1u);
+  EXPECT_EQ(labelsOf(free->getItems().at(0)).at(2), GMCommon::convertMoney(500000));
   EXPECT_TRUE(free->isVisible());
   EXPECT_FALSE(main->isVisible());
   EXPECT_EQ(histories->getTabs().at(0)->getOpacity(), 0);
@@ -114,6 +126,33 @@ TEST_F(GMHistoriesUITest, EachCurrencyFetchedOnceWithTheTokenAndListedInOrder) {
   stepFor(0.3);
   EXPECT_EQ(statisticRequests("1"), 1u);
   EXPECT_EQ(statisticRequests("0"), 1u);
+}
+
+TEST_F(GMHistoriesUITest, ARowIsAsHighAsItsTallestText) {
+  GMHistoriesLayer* layer = GMHistoriesLayer::create();
+  ASSERT_NE(layer, nullptr);
+  auto heightOf = [&](const GM_HISTORIES_DATA& row, size_t label) {
+    engine::Node* item = layer->createItem(1, row);
+    std::vector<float> heights;
+    for (engine::Node* child : item->getChildren())
+      if (auto* l = dynamic_cast<engine::Label*>(child)) heights.push_back(l->getContentSize().height);
+    EXPECT_FLOAT_EQ(item->getContentSize().height, heights.at(label) + 60);
+    return item->getContentSize().height;
+  };
+  // Labels in the row: reference, text A, amount, text B.
+  const float oneLine = heightOf({202612280001, "Nạp thẻ", 50000, "28/12 21:30"}, 0);
+  const float longReference = heightOf({123456789012345, "Nạp thẻ", 50000, "28/12"}, 0);
+  const float longTextA = heightOf({1, "Đổi thưởng Thẻ VIETTEL 50K, Thẻ VINAPHONE 20K và Thẻ MOBIFONE 100K", 1, "x"}, 1);
+  const float longTextB = heightOf({1, "Nạp thẻ", 1, "28/12/2026 lúc 21:30, đang chờ nhà mạng xác nhận"}, 3);
+  EXPECT_GT(longReference, oneLine);
+  EXPECT_GT(longTextA, oneLine);
+  EXPECT_GT(longTextB, oneLine);
+  // Every label stands at half the row's height, text B too.
+  engine::Node* item = layer->createItem(2, {1, "Nạp thẻ", 1, "28/12/2026 lúc 21:30, đang chờ nhà mạng xác nhận"});
+  for (engine::Node* child : item->getChildren())
+    if (dynamic_cast<engine::Label*>(child)) {
+      EXPECT_FLOAT_EQ(child->getPositionY(), item->getContentSize().height / 2);
+    }
 }
 
 TEST_F(GMHistoriesUITest, AFailedRequestClosesTheSpinnerAndTheTabAsksAgain) {

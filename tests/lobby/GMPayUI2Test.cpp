@@ -188,12 +188,20 @@ TEST_F(GMPayUI2Test, InAppPurchaseOrderStoreVerificationCredit) {
   EXPECT_EQ(book_->findByName("tester")->money, 1520000);
 }
 
-TEST_F(GMPayUI2Test, AnUnlistedStoreOrdersNothingThatTheServiceTakes) {
-  GMPayUI2* pay = open();  // the store never listed its products
+TEST_F(GMPayUI2Test, WithoutAStoreTheOffersSayWhatTheyBuyAndTheServiceSaysThereIsNoStore) {
+  GMPayUI2* pay = open();  // the store never listed its products, as on the desktop
   ASSERT_NE(pay, nullptr);
+  engine::Node* offer = pay->getPages().at(2)->getChildByName("iap_2");
+  ASSERT_NE(offer, nullptr);
+  std::vector<std::string> texts;
+  for (engine::Node* child : offer->getChildren())
+    if (auto* label = dynamic_cast<engine::Label*>(child)) texts.push_back(label->getString());
+  EXPECT_EQ(texts, (std::vector<std::string>{"Gói 20.000 Au", "", " 20.000 Au"}));  // no price, no lone "="
   pay->cbBuyIAP(1);
-  ASSERT_TRUE(settle([&] { return toastText() == "Gói nạp không tồn tại."; }));
+  ASSERT_TRUE(settle([&] { return toastText() == "Thiết bị này không có cửa hàng ứng dụng, không thể mua gói nạp."; }));
   EXPECT_EQ(fieldsOf(*home_, "400010").back(), (std::vector<std::string>{"1", "0", ""}));
+  for (const std::string& call : kit_.calls()) EXPECT_NE(call.rfind("purchase", 0), 0u) << call;
+  EXPECT_EQ(GMCommon::getInstance()->meData.money, 1500000);
 }
 
 TEST_F(GMPayUI2Test, PaymentOffHoldsTheStoreTabAlone) {

@@ -37,9 +37,10 @@
 #include "tools/testserver/host/Scenario.h"
 #include "ui/GMToast.h"
 
-// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json.
+// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json. (Not beside
+// __FILE__: a compiler cache may write that relative to the build folder.)
 inline std::string lobbyScenarioPath() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
+  return (std::filesystem::path(GM_PROJECT_DIR) / "tools/testserver/scenarios/lobby.json").string();
 }
 
 class SignedInFixture : public CleanClientFixture {

@@ -35,6 +35,7 @@
 #include "tools/testserver/rounds/TaiXiuRounds.h"
 #include "tools/testserver/host/TestClock.h"
 #include "tools/testserver/host/TableHost.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace {
 
@@ -43,6 +44,19 @@ constexpr int kMiniPort = 9934;
 constexpr int kHttpPort = 8080;
 // The list pages' addresses carry no port.
 constexpr int kListPort = 80;
+
+// What a person trying the client by hand needs at hand: the scenario's test accounts and the
+// scratch cards that top up (test data of the scenario file, no real secret).
+void printWhatToTry(const testserver::AccountBook& accounts, const testserver::DeskScenario& desk) {
+  using testserver::wire::dotted;
+  for (const auto& a : accounts.all())
+    if (!a.password.empty())
+      std::printf("gm_testserver: sign in as %s / %s (%s Au, %s Xu)\n", a.user.c_str(), a.password.c_str(),
+                  dotted(a.money).c_str(), dotted(a.moneyFree).c_str());
+  for (const auto& card : desk.cards)
+    std::printf("gm_testserver: a %s scratch card tops up %s once: Mã thẻ %s, Số seri %s\n", card.network.c_str(),
+                dotted(card.value).c_str(), card.pin.c_str(), card.serial.c_str());
+}
 
 int usage() {
   std::fprintf(stderr, "usage: gm_testserver --scenario FILE [--game-port N] [--mini-port N] [--http-port N]\n");
@@ -239,6 +253,7 @@ int main(int argc, char** argv) {
     std::printf("gm_testserver: game server on 127.0.0.1:%d, mini-game server on 127.0.0.1:%d, "
                 "sign-in service on http://127.0.0.1:%d/\n",
                 gameServer.port(), miniServer.port(), signIn.port());
+    printWhatToTry(*accounts, deskScenario);
     std::fflush(stdout);
     int signal = 0;
     sigwait(&signals, &signal);

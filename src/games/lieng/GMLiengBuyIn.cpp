@@ -11,6 +11,7 @@
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMSliderFrame.h"
+#include "ui/GMTitleBand.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ bool GMLiengBuyIn::init() {
     title_->setPosition(441.04f, 484.2f);
     title_->setTextColor({0, 255, 239, 255});
     addChild(title_);
+    GMTitleBand::under(title_);
   }
   if ((close_ = button(kKeySysDialog_Extend, "sys_button_x2.png", [this] { close(); })))
     close_->setPosition({815.62f, 487.05f});

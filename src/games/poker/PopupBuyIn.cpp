@@ -15,6 +15,7 @@
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMPressScale.h"
 #include "ui/GMSliderFrame.h"
+#include "ui/GMTitleBand.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void PopupBuyIn::initUI() {
   if ((title_ = label(36, {0, 255, 239, 255}))) {
     title_->setPosition(441.04f, 484.2f);
     addChild(title_, 2);
+    GMTitleBand::under(title_);
   }
   if ((close_ = GMButtonFrame::create(kKeySysDialog_Extend, "sys_button_x2.png", kKeySysDialog_Extend, "sys_button_x2.png"))) {
     close_->setPosition({815.62f, 487.05f});

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <set>
+#include <utility>
 
 #include "tools/testserver/accounts/HttpService.h"
 
@@ -66,6 +68,30 @@ bool readMail(const Value& v, Mail& mail, std::string& error) {
   return true;
 }
 
+// A scenario's history lines: [reference, what, amount, when]; lines of another shape are skipped.
+void readHistory(const Value& v, std::vector<HistoryEntry>& out) {
+  if (!v.IsArray()) return;
+  for (const auto& line : v.GetArray()) {
+    if (!line.IsArray() || line.Size() != 4 || !line[0].IsNumber() || !line[2].IsNumber()) continue;
+    HistoryEntry e;
+    e.reference = line[0].GetDouble();
+    e.what = line[1].IsString() ? line[1].GetString() : "";
+    e.amount = line[2].GetDouble();
+    e.when = line[3].IsString() ? line[3].GetString() : "";
+    out.push_back(std::move(e));
+  }
+}
+
+// "dd/mm hh:mm" and the day as yyyymmdd, in local time.
+std::pair<std::string, double> today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char when[32];
+  std::strftime(when, sizeof when, "%d/%m %H:%M", &local);
+  return {when, (local.tm_year + 1900) * 10000.0 + (local.tm_mon + 1) * 100.0 + local.tm_mday};
+}
+
 bool readAccount(const Value& v, Account& a, std::string& error) {
   if (!v.IsObject() || !v.HasMember("user") || !v["user"].IsString() || !v.HasMember("password") ||
       !v["password"].IsString()) {
@@ -73,7 +99,8 @@ bool readAccount(const Value& v, Account& a, std::string& error) {
     return false;
   }
   static const std::set<std::string> known = {"user",      "password", "id",     "displayName", "money",
-                                              "moneyFree", "realMoney", "avatar", "activated",   "mails", "phone", "identityCard"};
+                                              "moneyFree", "realMoney", "avatar", "activated",   "mails", "phone", "identityCard",
+                                              "histories"};
   a.user = str(v, "user");
   a.password = str(v, "password");
   a.id = number(v, "id");
@@ -100,6 +127,11 @@ bool readAccount(const Value& v, Account& a, std::string& error) {
       if (mail.id == 0) mail.id = static_cast<double>(a.mails.size() + 1);
       a.mails.push_back(std::move(mail));
     }
+  }
+  if (v.HasMember("histories") && v["histories"].IsObject()) {
+    const Value& h = v["histories"];
+    if (h.HasMember("main")) readHistory(h["main"], a.mainHistory);
+    if (h.HasMember("free")) readHistory(h["free"], a.freeHistory);
   }
   for (const auto& m : v.GetObject()) {
     const std::string name(m.name.GetString(), m.name.GetStringLength());
@@ -235,13 +267,19 @@ bool AccountBook::checkPassword(const std::string& user, const std::string& pass
   return false;
 }
 
-std::optional<double> AccountBook::move(double id, Currency currency, double delta) {
+std::optional<double> AccountBook::move(double id, Currency currency, double delta, const std::string& what) {
   std::lock_guard lock(mutex_);
   Account* a = byId(id);
   if (!a) return std::nullopt;
   double& balance = currency == Currency::Main ? a->money : a->moneyFree;
   if (balance + delta < 0) return std::nullopt;
   balance += delta;
+  if (!what.empty() && delta != 0) {
+    auto& lines = currency == Currency::Main ? a->mainHistory : a->freeHistory;
+    const auto [when, day] = today();
+    const double number = static_cast<double>(a->mainHistory.size() + a->freeHistory.size() + 1);
+    lines.push_back({day * 10000 + number, what, delta, when});
+  }
   return balance;
 }
 

@@ -27,6 +27,14 @@ struct Mail {
   std::string date;     // right-hand field of a list row; the client drops rows without one
 };
 
+// One line of an account's money history: what moved one of its balances, and when.
+struct HistoryEntry {
+  double reference = 0;  // the day (yyyymmdd) followed by the line's four-digit number
+  std::string what;
+  double amount = 0;     // the change of the balance
+  std::string when;      // "dd/mm hh:mm"
+};
+
 struct Account {
   double id = 0;
   std::string user;
@@ -44,12 +52,17 @@ struct Account {
   std::string identityCard;
   std::string device;       // the device it was registered from
   std::vector<Mail> mails;
-  // Members of the account's scenario entry that the book does not read itself (play histories,
-  // rankings, awards, ...), each as its JSON text, for the services that serve them.
+  // What moved each balance, oldest first (a scenario may start it with "histories").
+  std::vector<HistoryEntry> mainHistory, freeHistory;
+  // Members of the account's scenario entry that the book does not read itself (rankings,
+  // awards, ...), each as its JSON text, for the services that serve them.
   std::map<std::string, std::string> extra;
 
   bool hasUnreadMail() const;
   double balance(Currency currency) const { return currency == Currency::Main ? money : moneyFree; }
+  const std::vector<HistoryEntry>& history(Currency currency) const {
+    return currency == Currency::Main ? mainHistory : freeHistory;
+  }
 };
 
 // The accounts of a scenario, shared by the HTTP service, the game server and the mini-game
@@ -68,7 +81,9 @@ class AccountBook {
   //    "money": 1500000, "moneyFree": 250000, "realMoney": true, "avatar": "3", "activated": true,
 //    "phone": "0912345678", "identityCard": "012345678",
   //    "mails": [{"id": 1, "from": "admin", "title": "...", "content": "...", "date": "28/12",
-  //               "read": false}], ...any other member kept in `extra`}
+  //               "read": false}],
+  //    "histories": {"main": [[reference, what, amount, when], ...], "free": [...]},
+  //    ...any other member kept in `extra`}
   // with only "user" and "password" required. An entry without an id gets the next free one from
   // 1001 on. Nothing (no error) when the file has no accounts.
   static std::optional<std::vector<Account>> parse(const std::string& scenarioJson, std::string& error);
@@ -87,8 +102,8 @@ class AccountBook {
   bool checkPassword(const std::string& user, const std::string& password) const;
 
   // Adds delta to a balance; refuses (nothing changes) an unknown id or a result below zero.
-  // Returns the new balance.
-  std::optional<double> move(double id, Currency currency, double delta);
+  // Returns the new balance. A move that says what it was is written into the account's history.
+  std::optional<double> move(double id, Currency currency, double delta, const std::string& what = {});
   // False for an unknown id, or a name another account already shows (case-insensitive).
   bool setDisplayName(double id, const std::string& name);
   bool displayNameTaken(const std::string& name, double exceptId = 0) const;

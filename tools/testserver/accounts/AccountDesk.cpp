@@ -20,6 +20,14 @@ std::string field(const wire::Message& m, size_t i) { return i < m.fields.size()
 
 bool truth(const std::string& text) { return text == "1" || text == "true"; }
 
+// A network as the client sends it ("viettel"), as a player reads it.
+std::string networkName(const std::string& network) {
+  if (network == "viettel") return "Viettel";
+  if (network == "vinaphone") return "Vinaphone";
+  if (network == "mobifone") return "Mobifone";
+  return network;
+}
+
 using Reply = std::optional<std::vector<Action>>;
 
 }  // namespace
@@ -202,8 +210,9 @@ void AccountDesk::attach(FrameServer& game) {
       return std::vector<Action>{send("2016009", 0, {"Yêu cầu đổi tiền không hợp lệ."})};
     if (amount > account->money)
       return std::vector<Action>{send("2016009", 0, {"Số dư không đủ để đổi."})};
-    auto main = state->accounts->move(id, Currency::Main, -amount);
-    auto xu = main ? state->accounts->move(id, Currency::Free, amount * 10) : std::nullopt;
+    const std::string what = "Đổi " + wire::dotted(amount) + " Au lấy " + wire::dotted(amount * 10) + " Xu";
+    auto main = state->accounts->move(id, Currency::Main, -amount, what);
+    auto xu = main ? state->accounts->move(id, Currency::Free, amount * 10, what) : std::nullopt;
     if (!xu) return std::vector<Action>{send("2016009", 0, {"Số dư không đủ để đổi."})};
     return std::vector<Action>{send("2016009", 1, {wire::number(id), wire::number(*main), wire::number(*xu)})};
   }));
@@ -222,7 +231,8 @@ void AccountDesk::attach(FrameServer& game) {
         }
     }
     if (!value) return std::vector<Action>{send("4000", 0, {"Thẻ không hợp lệ hoặc đã được sử dụng."})};
-    state->accounts->move(id, main ? Currency::Main : Currency::Free, *value);
+    state->accounts->move(id, main ? Currency::Main : Currency::Free, *value,
+                          "Nạp thẻ " + networkName(network) + " " + wire::dotted(*value));
     return std::vector<Action>{send("4000", 1, {"Nạp thẻ thành công.", wire::number(*value),
                                                  wire::number(main ? *value : 0), wire::number(main ? 0 : *value)})};
   }));
@@ -252,6 +262,10 @@ void AccountDesk::attach(FrameServer& game) {
     std::lock_guard lock(state->mutex);
     if (field(m, 1) == "0") {
       const std::string key = field(m, 2);
+      // The product key is the store's own description of the product: a client whose store
+      // listed nothing (a desktop has no store) names none.
+      if (key.empty())
+        return std::vector<Action>{send("400010", 0, {"Thiết bị này không có cửa hàng ứng dụng, không thể mua gói nạp."})};
       if (!state->scenario.iapProducts.count(key))
         return std::vector<Action>{send("400010", 0, {"Gói nạp không tồn tại."})};
       const std::string token = "ORDER-" + std::to_string(state->nextOrder++);
@@ -263,7 +277,7 @@ void AccountDesk::attach(FrameServer& game) {
       return std::vector<Action>{send("400001", 0, {"Giao dịch không hợp lệ."})};
     const double amount = state->scenario.iapProducts.at(order->second);
     state->orders.erase(order);
-    state->accounts->move(id, Currency::Main, amount);
+    state->accounts->move(id, Currency::Main, amount, "Nạp gói " + wire::dotted(amount) + " Au qua cửa hàng ứng dụng");
     return std::vector<Action>{send("400001", 1, {wire::number(amount), "1"})};
   }));
 

@@ -583,10 +583,13 @@ struct HttpService::State : std::enable_shared_from_this<State> {
     if (r.path == "/statistic" && cmd == "2016002") {
       const bool main = r.query.count("moneyType") && r.query.at("moneyType") == "1";
       outcome = main ? "main history" : "free history";
+      // What the account did, the latest first.
+      const auto& lines = account->history(main ? Currency::Main : Currency::Free);
       std::string rows;
-      for (const auto& row : scenarioRows(*account, "histories", main ? "main" : "free", 4)) {
+      for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         if (!rows.empty()) rows += '\x02';
-        rows += row[0] + '\x01' + row[1] + '\x01' + row[2] + '\x01' + row[3];
+        rows += wire::number(line->reference) + '\x01' + line->what + '\x01' + wire::number(line->amount) + '\x01' +
+                line->when;
       }
       return value(request, cmd, 1, {std::string(main ? "1" : "0") + '\x03' + "0" + '\x03' + rows});
     }

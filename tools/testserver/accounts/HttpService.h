@@ -38,9 +38,9 @@ class TokenBook {
 //    "smsNumber": "8079"}
 //    "paths": {"/mail" or "/statistic": "answer" | "drop" | "error500" | "failure"}
 // The account service's paths ("/mail", "/statistic", "/award") take the user from "Authorization: Bearer
-// <token>". "/statistic" answers the money histories ("2016002", by moneyType) and the rich list
-// ("1208") from the account's "histories" ({"main": [[reference, text, amount, text], ...],
-// "free": [...]}) and "rankings" ([[id, name, money], ...]) members.
+// <token>". "/statistic" answers the money histories ("2016002", by moneyType) from the account's
+// history in the book, the latest first, and the rich list ("1208") from its "rankings" member
+// ([[id, name, money], ...]).
 struct HttpScenario {
   enum class Mode { Answer, Refuse, Error500, NotJson };
   // How one path of the account service answers: as it should, by closing the link unanswered,

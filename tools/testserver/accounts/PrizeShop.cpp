@@ -64,7 +64,7 @@ PrizeShop::Redeemed PrizeShop::redeem(AccountBook& accounts, double accountId, i
     return {3, {"Bạn cần kích hoạt tài khoản trước khi đổi thưởng. Soạn tin để kích hoạt.", "8079",
                 "ZV ACTIVE " + account->user}};
   if (account->money - offer->value < kReserve) return {2, {"Số dư không đủ để đổi phần thưởng này."}};
-  if (!accounts.move(accountId, Currency::Main, -offer->value)) return {2, {"Số dư không đủ để đổi phần thưởng này."}};
+  if (!accounts.move(accountId, Currency::Main, -offer->value, "Đổi thưởng " + offer->name)) return {2, {"Số dư không đủ để đổi phần thưởng này."}};
   std::lock_guard lock(mutex_);
   Redemption row;
   row.id = nextId_++;
@@ -79,6 +79,7 @@ PrizeShop::Redeemed PrizeShop::redeem(AccountBook& accounts, double accountId, i
 
 std::optional<double> PrizeShop::cancel(AccountBook& accounts, double accountId, double redemptionId) {
   double refund = 0;
+  std::string prize;
   {
     std::lock_guard lock(mutex_);
     auto it = rows_.find(accountId);
@@ -88,8 +89,9 @@ std::optional<double> PrizeShop::cancel(AccountBook& accounts, double accountId,
     if (row == it->second.end()) return std::nullopt;
     row->status = 2;
     refund = row->amount;
+    prize = row->prize;
   }
-  accounts.move(accountId, Currency::Main, refund);
+  accounts.move(accountId, Currency::Main, refund, "Hoàn tiền hủy đổi thưởng " + prize);
   return refund;
 }
 

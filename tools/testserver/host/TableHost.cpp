@@ -203,7 +203,7 @@ struct TableHost::State {
     double moveMoney(double user, double delta) override {
       s.refreshMoney(t);
       TableSeat* seat = seatIn(t.view.seats, user);
-      return seat ? s.applyMoney(t, *seat, delta) : 0;
+      return seat ? s.applyMoney(t, *seat, delta, false) : 0;
     }
     void finishHand(const std::vector<std::pair<double, double>>& changes) override { s.finishHand(t, changes); }
     void setOwner(double user) override {
@@ -352,13 +352,17 @@ struct TableHost::State {
   }
 
   // A bot's purse or the user's balance in the account book; nobody pays more than he holds.
-  double applyMoney(Table& t, TableSeat& seat, double delta) {
+  // `handEnd`: the hand's result, else a stake or payment during the hand (the account's history
+  // tells them apart).
+  double applyMoney(Table& t, TableSeat& seat, double delta, bool handEnd) {
     const double change = std::max(delta, -seat.money);
     if (seat.bot) {
       seat.money += change;
       return change;
     }
-    auto moved = accounts->move(seat.id, currency(t), change);
+    const std::string table = " bàn " + std::to_string(t.view.number);
+    const char* what = handEnd ? (change > 0 ? "Thắng ván" : "Thua ván") : (change > 0 ? "Nhận tiền" : "Đặt cược");
+    auto moved = accounts->move(seat.id, currency(t), change, what + table);
     if (!moved) return 0;
     seat.money = *moved;
     return change;
@@ -375,7 +379,7 @@ struct TableHost::State {
       if (!seat) continue;
       PlayerResult r;
       r.id = id;
-      r.change = applyMoney(t, *seat, delta);
+      r.change = applyMoney(t, *seat, delta, true);
       r.money = seat->money;
       result.players.push_back(r);
     }

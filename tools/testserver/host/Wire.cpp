@@ -167,6 +167,13 @@ std::string number(double v) {
   return buffer;
 }
 
+std::string dotted(double v) {
+  std::string digits = number(v);
+  const size_t first = digits[0] == '-' ? 1 : 0;
+  for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ".");
+  return digits;
+}
+
 Message parseValue(const std::string& v) {
   Message m;
   m.value = v;

@@ -13,6 +13,8 @@ namespace testserver::wire {
 std::string value(const std::string& cmd, std::optional<int> status, const std::vector<std::string>& fields);
 // A whole number as the client writes it ("%.0f").
 std::string number(double v);
+// The same with a dot between thousands ("1.500.000"), as a player reads money.
+std::string dotted(double v);
 // {"r":[{"v":...},...]} with the values escaped as JSON requires (separators as \u0001 ...).
 std::string envelope(const std::vector<std::string>& values);
 // A server-to-client frame: int32 length, the type text and the message text with uint16 lengths.
