@@ -22,7 +22,8 @@
 #include "ui/GMBaseScene.h"
 
 inline std::string shippedScenario() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/default.json");
+  // From the source folder, as lobbyScenarioPath.
+  std::ifstream in((std::filesystem::path(GM_TEST_DATA) / "../../tools/testserver/scenarios/default.json").lexically_normal());
   std::stringstream all;
   all << in.rdbuf();
   return all.str();

@@ -37,9 +37,11 @@
 #include "tools/testserver/Scenario.h"
 #include "ui/GMToast.h"
 
-// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json.
+// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json. Found from the
+// source folder's test data, not from __FILE__, which a compiler cache makes relative to the build
+// folder while the tests run in their own.
 inline std::string lobbyScenarioPath() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
+  return (std::filesystem::path(GM_TEST_DATA) / "../../tools/testserver/scenarios/lobby.json").lexically_normal().string();
 }
 
 class SignedInFixture : public CleanClientFixture {
