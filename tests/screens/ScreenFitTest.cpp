@@ -112,6 +112,17 @@ class ScreenFitTest : public ::testing::Test {
     return b;
   }
 
+  // A dimmer over the whole screen that takes every touch, as behind a modal dialog.
+  static engine::ui::Layout* shade() {
+    auto* layout = engine::ui::Layout::create();
+    layout->setContentSize({1280, 800});
+    layout->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    layout->setBackGroundColor({0, 0, 0});
+    layout->setOpacity(200);
+    layout->setTouchEnabled(true);
+    return layout;
+  }
+
   // The state every case starts from: each seat names its plates, and the first seat's cards are
   // fanned over one another and over its own plate.
   screenfit::ScreenState cleanState(const std::string& name) {
@@ -193,13 +204,7 @@ TEST_F(ScreenFitTest, EachPlantedFaultIsReportedWithItsNode) {
        "drawn twice", "again"},
       {"a button over a modal dialog",
        [](ScreenFitTest& t) {
-         auto* shade = engine::ui::Layout::create();
-         shade->setContentSize({1280, 800});
-         shade->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-         shade->setBackGroundColor({0, 0, 0});
-         shade->setOpacity(200);
-         shade->setTouchEnabled(true);
-         t.scene->addChild(shade, 10);
+         t.scene->addChild(shade(), 10);
          engine::Sprite* dialog = picture("panel_test.png", {640, 400}, "dialog");
          dialog->addChild(engine::Label::createWithTTF("Thông báo", "fonts/Roboto-Regular.ttf", 20));
          dialog->getChildren().at(0)->setPosition(200, 120);
@@ -210,10 +215,7 @@ TEST_F(ScreenFitTest, EachPlantedFaultIsReportedWithItsNode) {
        "control above the shade of the modal", "floating"},
       {"a button above a dialog that shades the screen itself",
        [](ScreenFitTest& t) {
-         auto* dialog = engine::ui::Layout::create();
-         dialog->setContentSize({1280, 800});
-         dialog->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
-         dialog->setTouchEnabled(true);
+         engine::ui::Layout* dialog = shade();
          engine::Sprite* frame = picture("panel_test.png", {640, 400}, "frame");
          frame->addChild(button("dialog_ok", {200, 60}));
          dialog->addChild(frame);
