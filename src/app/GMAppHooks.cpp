@@ -54,7 +54,7 @@ void installAppHooks() {
   hooks.addMiniGameMenu = [](GMBaseScene* scene, const engine::Vec2& position) {
     GMMenuMiniLayer* menu = GMMenuMiniLayer::create(scene);
     if (!menu) return menu;
-    scene->addChild(menu, kZoderShadow - 1);
+    scene->addChild(menu, kZoderShadow - 1, kMiniGameMenuName);
     if (position.x != 0 || position.y != 0) menu->setDisplayPosition(position);
     return menu;
   };

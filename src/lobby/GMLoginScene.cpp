@@ -39,6 +39,10 @@ std::string text(const std::string& key) { return common()->getStringforKey(key)
 
 const engine::Color4B kOutline(0, 0, 0, 255);
 const engine::Color3B kPlaceholderGrey(127, 127, 127);
+// The remember box's middle, and where its caption starts: the box's right edge (the box is
+// 40 wide) and a gap.
+constexpr float kRememberBoxX = -197.73f;
+constexpr float kRememberCaptionX = kRememberBoxX + 20 + 10;
 // The size of an input frame when its picture is missing.
 const engine::Size kInputSize(420, 72);
 
@@ -174,7 +178,7 @@ void GMLoginScene::buildLoginPanel() {
   passwordBox_ = addInput(loginPanel_, 7, "password_field", 20, true, this, "login_password");
 
   if (GMCheckBoxFrame* remember = GMCheckBoxFrame::create(kKeyRes, "res_checkbox1.png", kKeyRes, "res_checkbox2.png")) {
-    remember->setPosition(-197.73f, -83.85f);
+    remember->setPosition(kRememberBoxX, -83.85f);
     remember->setName("remember");
     remember->setSelected(settings()->getBoolForKey(k_RememberPass, true));
     remember->addEventListener([](engine::Ref*, engine::ui::CheckBox::EventType type) {
@@ -183,7 +187,11 @@ void GMLoginScene::buildLoginPanel() {
     });
     loginPanel_->addChild(remember);
   }
-  addLabel(loginPanel_, text("remember_pass"), 24, -117.38f, -84.45f);
+  // Centred at its own place the caption would start under the box: it starts just right of it.
+  if (engine::Label* caption = addLabel(loginPanel_, text("remember_pass"), 24, kRememberCaptionX, -84.45f)) {
+    caption->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE_LEFT);
+    caption->setName("remember_caption");
+  }
   if (engine::ui::Text* forgot = engine::ui::Text::create(text("forgot_pass"), kFontSystem2Medium, 24)) {
     forgot->setPosition(132.5f, -84.45f);
     forgot->setTouchEnabled(true);
@@ -218,7 +226,7 @@ void GMLoginScene::buildRegisterPanel() {
 
   registerUserBox_ = addInput(registerPanel_, 99, "username_field", 25, false, this, "register_user");
   registerPasswordBox_ = addInput(registerPanel_, 7, "password_field", 20, true, this, "register_password");
-  registerRepeatBox_ = addInput(registerPanel_, -85, "password_field", 20, true, this, "register_repeat");
+  registerRepeatBox_ = addInput(registerPanel_, -85, "repassword_field", 20, true, this, "register_repeat");
   addButton(registerPanel_, "res_btn_yellow.png", "login", -120.18f, -178.22f, 1.0f, 1.05f,
             [this] { showLoginPanel(true); }, "btn_to_login");
   addButton(registerPanel_, "res_btn_blue.png", "register", 119.74f, -178.22f, 1.0f, 1.05f,

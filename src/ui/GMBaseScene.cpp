@@ -97,6 +97,29 @@ void GMBaseScene::onExit() {
   removeAllGMEvent();
 }
 
+namespace {
+
+// The launcher floats over the mini-game windows (998) but never over a modal dialog: while a
+// shade covers the screen between the lower dimming (990) and the launcher, the launcher waits
+// just below that dimming, dimmed and out of reach like everything else behind the dialog.
+void placeMiniGameMenu(GMBaseScene& scene) {
+  engine::Node* launcher = scene.getChildByName(kMiniGameMenuName);
+  if (!launcher) return;
+  const engine::Size screen = scene.getVisibleSize();
+  bool modal = false;
+  for (engine::Node* child : scene.getChildren()) {
+    const int z = child->getLocalZOrder();
+    if (z < kZoderShadowExtend || z >= kZoderShadow - 1 || !child->isVisible()) continue;
+    auto* shade = dynamic_cast<engine::ui::Layout*>(child);
+    const engine::Size size = child->getContentSize();
+    modal = modal || (shade && shade->isTouchEnabled() && size.width >= screen.width && size.height >= screen.height);
+  }
+  const int z = modal ? kZoderShadowExtend - 1 : kZoderShadow - 1;
+  if (launcher->getLocalZOrder() != z) scene.reorderChild(launcher, z);
+}
+
+}  // namespace
+
 void GMBaseScene::update(float dt) {
   SFSConnection::getInstance()->updateEvent(dt);
   SFSConnectionMiniGame::getInstance()->updateEvent(dt);
@@ -105,6 +128,7 @@ void GMBaseScene::update(float dt) {
     const engine::Director* director = engine::Director::getInstance();
     return director->getNextScene() != nullptr || director->getRunningScene() != this;
   });
+  placeMiniGameMenu(*this);
 }
 
 bool GMBaseScene::onTouchBegan(engine::Touch*, engine::Event*) {

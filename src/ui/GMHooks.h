@@ -16,6 +16,9 @@ class GMDialog;
 class GMDialogWaitLogin;
 class GMMenuMiniLayer;
 
+// The name the mini-game menu is added under, so that its scene can keep it below modal dialogs.
+inline constexpr const char* kMiniGameMenuName = "mini_game_menu";
+
 struct GMHooks {
   // A new sign-in screen: where the expiry and server dialogs return to.
   std::function<GMBaseScene*()> loginScene;
@@ -38,7 +41,8 @@ struct GMHooks {
   std::function<GMBaseDialog*(GMBaseScene*)> settingDialog;
   // The mini-game waiting spinner, added to the scene under the given name and shown.
   std::function<void(GMBaseScene*, const char* name)> showWaitMiniGame;
-  // The mini-game menu, added to the scene and placed at the position unless it is (0, 0).
+  // The mini-game menu, added to the scene under kMiniGameMenuName and placed at the position
+  // unless it is (0, 0).
   std::function<GMMenuMiniLayer*(GMBaseScene*, const engine::Vec2& position)> addMiniGameMenu;
   // The invitation popup, not yet added; its decline button runs declineAll when the
   // decline-all box is ticked.

@@ -333,7 +333,11 @@ void paintButton(Canvas& c, const FrameSpec& f, Fonts& fonts) {
   buttonBody(c, 0, 0, w, h, r, base);
   std::string glyph = f.get("glyph");
   std::string t = f.get("text");
-  if (!glyph.empty()) drawGlyph(c, glyph, t.empty() ? w / 2 : h * 0.55f, h / 2 - 2, h * 0.62f, kWhite, fonts);
+  // glyphy and glyphsize (fractions of the height) lift and shrink the mark, leaving room for a
+  // caption the code puts below it.
+  if (!glyph.empty())
+    drawGlyph(c, glyph, t.empty() ? w / 2 : h * 0.55f, h * f.getFloat("glyphy", 0.5f) - 2,
+              h * f.getFloat("glyphsize", 0.62f), kWhite, fonts);
   if (!t.empty()) {
     float cx = glyph.empty() ? w / 2 : (h + w) / 2;
     float mw = glyph.empty() ? w * 0.86f : w - h * 1.2f;
