@@ -22,7 +22,7 @@
 #include "ui/GMBaseScene.h"
 
 inline std::string shippedScenario() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/default.json");
+  std::ifstream in(std::filesystem::path(GM_TEST_DATA).parent_path().parent_path() / "tools/testserver/scenarios/default.json");
   std::stringstream all;
   all << in.rdbuf();
   return all.str();

@@ -37,9 +37,10 @@
 #include "tools/testserver/Scenario.h"
 #include "ui/GMToast.h"
 
-// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json.
+// The lobby scenario in the source tree (found from the test data folder: a compiler given
+// relative paths, as ccache gives it, makes __FILE__ relative to the build folder).
 inline std::string lobbyScenarioPath() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
+  return (std::filesystem::path(GM_TEST_DATA).parent_path().parent_path() / "tools/testserver/scenarios/lobby.json").string();
 }
 
 class SignedInFixture : public CleanClientFixture {
