@@ -1,4 +1,4 @@
-#include "net/GMDialogWaitReconnect.h"
+#include "ui/GMDialogWaitReconnect.h"
 
 #include <gtest/gtest.h>
 
