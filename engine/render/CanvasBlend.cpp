@@ -92,7 +92,7 @@ inline __m128i multiplyLanes(__m128i x, __m128i a) {
 // blendOver for four texels (R, G, B, A words) over four canvas pixels, tinted first when asked:
 // the same sums in 32-bit lanes, the three cases picked by masks.
 template <bool Tinted>
-__m128i blendFour(__m128i p, __m128i d, __m128i fade, __m128i tintRb, __m128i tintG) {
+[[gnu::always_inline]] inline __m128i blendFour(__m128i p, __m128i d, __m128i fade, __m128i tintRb, __m128i tintG) {
   const __m128i byte = _mm_set1_epi32(0xff);
   __m128i alpha = _mm_srli_epi32(p, 24);
   alpha = divide255(_mm_mullo_epi16(alpha, fade));  // a fade of 255 keeps it as it is
@@ -169,7 +169,17 @@ void blendSpan(const AffineQuad& q, const Span& span, int uMin, int uMax, int vM
 // picture blends straight; a tinted or faded one is tinted, premultiplied and blended with SDL's
 // whole divisions by 255.
 void copyRowPlain(const uint8_t* texels, uint32_t* out, int count) {
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four at a time: blendFour with no fade and no tint is blendOver to the bit.
+  const __m128i whole = _mm_set1_epi32(255), none = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(i) * 4));
+    auto* row = reinterpret_cast<__m128i*>(out + i);
+    _mm_storeu_si128(row, blendFour<false>(four, _mm_loadu_si128(row), whole, none, none));
+  }
+#endif
+  for (; i < count; ++i) {
     uint32_t p;  // R, G, B, A bytes in memory
     std::memcpy(&p, texels + static_cast<size_t>(i) * 4, 4);
     const uint32_t alpha = p >> 24;
@@ -375,10 +385,15 @@ void blendTriangle(const Triangle& t, uint8_t* canvas, int canvasPitch, const Re
         uint32_t sr = p[0], sg = p[1], sb = p[2], sa = p[3];
         if (tinted) sr = divide255(sr * tr), sg = divide255(sg * tg), sb = divide255(sb * tb);
         if (faded) sa = divide255(sa * ta);
-        if (sa < 255) sr = divide255(sr * sa), sg = divide255(sg * sa), sb = divide255(sb * sa);
-        const uint32_t d = out[x], keep = 255 - sa;
-        out[x] = ((sa + divide255((d >> 24) * keep)) << 24) | ((sr + divide255(((d >> 16) & 0xff) * keep)) << 16) |
-                 ((sg + divide255(((d >> 8) & 0xff) * keep)) << 8) | (sb + divide255((d & 0xff) * keep));
+        // The same sums give the texel itself when opaque and the canvas when clear.
+        if (sa == 255) {
+          out[x] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
+        } else if (sa != 0) {
+          sr = divide255(sr * sa), sg = divide255(sg * sa), sb = divide255(sb * sa);
+          const uint32_t d = out[x], keep = 255 - sa;
+          out[x] = ((sa + divide255((d >> 24) * keep)) << 24) | ((sr + divide255(((d >> 16) & 0xff) * keep)) << 16) |
+                   ((sg + divide255(((d >> 8) & 0xff) * keep)) << 8) | (sb + divide255((d & 0xff) * keep));
+        }
         u += uStepQ, ur += uStepR;
         if (ur >= area) ur -= area, ++u;
         v += vStepQ, vr += vStepR;
