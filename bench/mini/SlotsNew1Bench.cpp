@@ -1,8 +1,9 @@
 // The five-reel machine: its reels turning while a result is awaited (a steady frame allocates
 // nothing and moves the reels in well under 0.1 ms), and one offscreen frame with all twenty
-// lines lit, drawn by the software renderer at the design size (well inside 16.7 ms).
+// lines lit, drawn by the software renderer at the design size (under 8 ms, half a 60 Hz frame).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "core/GMCommon.h"
@@ -75,6 +76,8 @@ void BM_SlotsNew1FrameWithAllLines(benchmark::State& state) {
     renderer->drawScene(machine);
     benchmark::DoNotOptimize(renderer->framesDrawn());
   }
+  // GM_BENCH_FRAME=<file.png> keeps the frame's picture, to compare builds to the bit.
+  if (const char* path = std::getenv("GM_BENCH_FRAME")) renderer->saveScreenshot(path);
   engine::Screenshot::shutdown();
 }
 BENCHMARK(BM_SlotsNew1FrameWithAllLines)->Unit(benchmark::kMillisecond);

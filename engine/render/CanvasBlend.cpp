@@ -1,4 +1,5 @@
 #include "engine/render/CanvasBlend.h"
+#include "engine/render/CanvasTriangle.h"
 
 #include <algorithm>
 #include <bit>
@@ -91,7 +92,7 @@ inline __m128i multiplyLanes(__m128i x, __m128i a) {
 // blendOver for four texels (R, G, B, A words) over four canvas pixels, tinted first when asked:
 // the same sums in 32-bit lanes, the three cases picked by masks.
 template <bool Tinted>
-__m128i blendFour(__m128i p, __m128i d, __m128i fade, __m128i tintRb, __m128i tintG) {
+[[gnu::always_inline]] inline __m128i blendFour(__m128i p, __m128i d, __m128i fade, __m128i tintRb, __m128i tintG) {
   const __m128i byte = _mm_set1_epi32(0xff);
   __m128i alpha = _mm_srli_epi32(p, 24);
   alpha = divide255(_mm_mullo_epi16(alpha, fade));  // a fade of 255 keeps it as it is
@@ -168,7 +169,17 @@ void blendSpan(const AffineQuad& q, const Span& span, int uMin, int uMax, int vM
 // picture blends straight; a tinted or faded one is tinted, premultiplied and blended with SDL's
 // whole divisions by 255.
 void copyRowPlain(const uint8_t* texels, uint32_t* out, int count) {
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four at a time: blendFour with no fade and no tint is blendOver to the bit.
+  const __m128i whole = _mm_set1_epi32(255), none = _mm_setzero_si128();
+  for (; i + 4 <= count; i += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + static_cast<size_t>(i) * 4));
+    auto* row = reinterpret_cast<__m128i*>(out + i);
+    _mm_storeu_si128(row, blendFour<false>(four, _mm_loadu_si128(row), whole, none, none));
+  }
+#endif
+  for (; i < count; ++i) {
     uint32_t p;  // R, G, B, A bytes in memory
     std::memcpy(&p, texels + static_cast<size_t>(i) * 4, 4);
     const uint32_t alpha = p >> 24;
@@ -280,5 +291,117 @@ void blendQuad(const AffineQuad& q, uint8_t* canvas, int canvasPitch, const Rect
   }
 }
 
+
+namespace {
+
+// AB x AC.
+int64_t cross(int ax, int ay, int bx, int by, int cx, int cy) {
+  return static_cast<int64_t>(bx - ax) * (cy - ay) - static_cast<int64_t>(by - ay) * (cx - ax);
+}
+
+// SDL's top-left rule: pixels on an edge that is not a top or left one are left to the neighbour.
+bool topLeft(int ax, int ay, int bx, int by, bool clockwise) {
+  if (clockwise) return (ay == by && ax < bx) || by < ay;
+  return (ay == by && bx < ax) || ay < by;
+}
+
+int64_t floorDiv(int64_t a, int64_t b) {
+  const int64_t q = a / b;
+  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// floor(a / b) for b > 0 from a double estimate (a row's sums are far inside a double's 53 bits),
+// set right by the integer test: no integer division on the rows.
+int64_t floorDivBy(int64_t a, int64_t b, double inverse) {
+  int64_t q = static_cast<int64_t>(std::floor(static_cast<double>(a) * inverse));
+  while (q * b > a) --q;
+  while ((q + 1) * b <= a) ++q;
+  return q;
+}
+
+}  // namespace
+
+void blendTriangle(const Triangle& t, uint8_t* canvas, int canvasPitch, const Rect& clip) {
+  const int64_t signedArea = cross(t.dx[0], t.dy[0], t.dx[1], t.dy[1], t.dx[2], t.dy[2]);
+  if (signedArea == 0) return;
+  // The texel points are read up to the largest included: the far edges step back by one.
+  int sx[3] = {t.sx[0], t.sx[1], t.sx[2]}, sy[3] = {t.sy[0], t.sy[1], t.sy[2]};
+  const int sMaxX = std::max({sx[0], sx[1], sx[2]}), sMaxY = std::max({sy[0], sy[1], sy[2]});
+  if (sMaxX > std::min({sx[0], sx[1], sx[2]}))
+    for (int& x : sx) x -= x == sMaxX;
+  if (sMaxY > std::min({sy[0], sy[1], sy[2]}))
+    for (int& y : sy) y -= y == sMaxY;
+  // The box of whole pixels, cut to the clip.
+  const int minX = std::min({t.dx[0], t.dx[1], t.dx[2]}), maxX = std::max({t.dx[0], t.dx[1], t.dx[2]});
+  const int minY = std::min({t.dy[0], t.dy[1], t.dy[2]}), maxY = std::max({t.dy[0], t.dy[1], t.dy[2]});
+  int bx0 = minX >> 1, by0 = minY >> 1;
+  int bx1 = bx0 + ((maxX - minX) >> 1), by1 = by0 + ((maxY - minY) >> 1);
+  bx0 = std::max(bx0, clip.x), by0 = std::max(by0, clip.y);
+  bx1 = std::min(bx1, clip.x + clip.w), by1 = std::min(by1, clip.y + clip.h);
+  if (bx0 >= bx1 || by0 >= by1) return;
+  const bool clockwise = signedArea > 0;
+  const int64_t area = clockwise ? signedArea : -signedArea;
+  const int sign = clockwise ? 1 : -1;
+  const int i1[3] = {1, 2, 0}, i2[3] = {2, 0, 1};  // edge i runs from corner i1 to corner i2
+  // Edge functions at the first pixel's centre, and their steps a pixel right and a row down.
+  int64_t rowW[3], stepX[3], stepY[3], bias[3];
+  const int cx = 2 * bx0 + 1, cy = 2 * by0 + 1;
+  for (int i = 0; i < 3; ++i) {
+    const int a = i1[i], b = i2[i];
+    rowW[i] = sign * cross(t.dx[a], t.dy[a], t.dx[b], t.dy[b], cx, cy);
+    stepX[i] = sign * 2 * static_cast<int64_t>(t.dy[a] - t.dy[b]);
+    stepY[i] = sign * 2 * static_cast<int64_t>(t.dx[b] - t.dx[a]);
+    bias[i] = topLeft(t.dx[a], t.dy[a], t.dx[b], t.dy[b], clockwise) ? 0 : -1;
+  }
+  // Texel coordinates: (w0 (s0 - s2) + w1 (s1 - s2) + s2 area) / area, stepped as a quotient and
+  // remainder (the sum is never negative inside, where the division truncates as a floor).
+  const int64_t ux0 = sx[0] - sx[2], ux1 = sx[1] - sx[2], vy0 = sy[0] - sy[2], vy1 = sy[1] - sy[2];
+  const int64_t uStep = stepX[0] * ux0 + stepX[1] * ux1, vStep = stepX[0] * vy0 + stepX[1] * vy1;
+  const int64_t uStepQ = floorDiv(uStep, area), uStepR = uStep - uStepQ * area;
+  const int64_t vStepQ = floorDiv(vStep, area), vStepR = vStep - vStepQ * area;
+  const uint32_t tr = t.r, tg = t.g, tb = t.b, ta = t.a;
+  const bool tinted = (tr & tg & tb) != 255, faded = ta != 255;
+  const int64_t width = bx1 - bx0;
+  double inverse[3];
+  for (int i = 0; i < 3; ++i) inverse[i] = stepX[i] ? 1.0 / static_cast<double>(stepX[i] > 0 ? stepX[i] : -stepX[i]) : 0;
+  const double inverseArea = 1.0 / static_cast<double>(area);
+  for (int py = by0; py < by1; ++py) {
+    // The run of the row inside all three edges.
+    int64_t lo = 0, hi = width - 1;
+    for (int i = 0; i < 3; ++i) {
+      const int64_t w = rowW[i] + bias[i];
+      if (stepX[i] > 0) lo = std::max(lo, -floorDivBy(w, stepX[i], inverse[i]));
+      else if (stepX[i] < 0) hi = std::min(hi, floorDivBy(w, -stepX[i], inverse[i]));
+      else if (w < 0) hi = -1;
+    }
+    if (lo <= hi) {
+      const int64_t w0 = rowW[0] + lo * stepX[0], w1 = rowW[1] + lo * stepX[1];
+      const int64_t un = w0 * ux0 + w1 * ux1 + sx[2] * area, vn = w0 * vy0 + w1 * vy1 + sy[2] * area;
+      int64_t u = floorDivBy(un, area, inverseArea), ur = un - u * area;
+      int64_t v = floorDivBy(vn, area, inverseArea), vr = vn - v * area;
+      auto* out = reinterpret_cast<uint32_t*>(canvas + static_cast<size_t>(py) * canvasPitch) + bx0;
+      for (int64_t x = lo; x <= hi; ++x) {
+        const uint8_t* p = t.texels + static_cast<size_t>(v) * t.texPitch + static_cast<size_t>(u) * 4;
+        uint32_t sr = p[0], sg = p[1], sb = p[2], sa = p[3];
+        if (tinted) sr = divide255(sr * tr), sg = divide255(sg * tg), sb = divide255(sb * tb);
+        if (faded) sa = divide255(sa * ta);
+        // The same sums give the texel itself when opaque and the canvas when clear.
+        if (sa == 255) {
+          out[x] = 0xff000000u | (sr << 16) | (sg << 8) | sb;
+        } else if (sa != 0) {
+          sr = divide255(sr * sa), sg = divide255(sg * sa), sb = divide255(sb * sa);
+          const uint32_t d = out[x], keep = 255 - sa;
+          out[x] = ((sa + divide255((d >> 24) * keep)) << 24) | ((sr + divide255(((d >> 16) & 0xff) * keep)) << 16) |
+                   ((sg + divide255(((d >> 8) & 0xff) * keep)) << 8) | (sb + divide255((d & 0xff) * keep));
+        }
+        u += uStepQ, ur += uStepR;
+        if (ur >= area) ur -= area, ++u;
+        v += vStepQ, vr += vStepR;
+        if (vr >= area) vr -= area, ++v;
+      }
+    }
+    for (int i = 0; i < 3; ++i) rowW[i] += stepY[i];
+  }
+}
 
 }  // namespace engine::canvas

@@ -63,8 +63,9 @@ std::vector<int> triangulate(const Vec2* v, int n) {
 
 }  // namespace
 
-DrawNode* DrawNode::create() {
+DrawNode* DrawNode::create(float lineWidth) {
   auto* node = new (std::nothrow) DrawNode;
+  if (node) node->lineWidth_ = lineWidth;
   return autoreleaseOrDelete(node, node && node->init());
 }
 
@@ -105,7 +106,8 @@ void DrawNode::drawSegment(const Vec2& from, const Vec2& to, float radius, const
 void DrawNode::drawLine(const Vec2& from, const Vec2& to, const Color4F& color) {
   Vec2 dir = (to - from).getNormalized();
   if (dir == Vec2::ZERO) return;
-  Vec2 n(-dir.y * 0.5f, dir.x * 0.5f);
+  const float half = lineWidth_ * 0.5f;
+  Vec2 n(-dir.y * half, dir.x * half);
   addQuad(from + n, from - n, to - n, to + n, color);
 }
 

@@ -12,11 +12,13 @@ namespace engine {
 // node's displayed opacity fades them; their own colours are not tinted by the node.
 class DrawNode : public Node {
  public:
-  static DrawNode* create();
+  // `lineWidth` is the width of the lines drawLine and drawRect draw.
+  static DrawNode* create(float lineWidth = 1);
+  float getLineWidth() const { return lineWidth_; }
 
   // A thick segment with round ends, `radius` half its width.
   void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
-  // A one-point-wide line.
+  // A line of the node's line width.
   void drawLine(const Vec2& from, const Vec2& to, const Color4F& color);
   void drawDot(const Vec2& position, float radius, const Color4F& color);
   // The outline of the rectangle between two corners.
@@ -43,6 +45,7 @@ class DrawNode : public Node {
   void addTriangle(const Vec2& a, const Vec2& b, const Vec2& c, const Color4F& color);
   void addQuad(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d, const Color4F& color);
 
+  float lineWidth_ = 1;
   std::vector<Renderer::Vertex> triangles_;  // node space, three vertices per triangle
   std::vector<Renderer::Vertex> scratch_;
 };

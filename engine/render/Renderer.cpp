@@ -4,12 +4,15 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/render/CanvasTriangle.h"
 #include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -191,6 +194,61 @@ SDL_Texture* Renderer::textureFor(Texture* texture) {
   return texture->uploadTo(this);
 }
 
+namespace {
+
+// The triangles as SDL's software renderer would queue them: the texel each vertex names and its
+// canvas position, both cut toward zero. False when SDL would draw them another way (several
+// colours, an upright edge it may copy as a rectangle, a scale or offset) or its int sums would
+// overflow: then SDL draws them all.
+bool queueLikeSdl(Texture* texture, SDL_Texture* sdlTexture, SDL_Renderer* sdl, float height,
+                  const Renderer::Vertex* vertices, int count, const int* indices, int indexCount,
+                  std::array<canvas::Triangle, 64>& queued, int& triangles) {
+  if (!texture->rgbaPixels()) return false;
+  triangles = (indices ? indexCount : count) / 3;
+  if (triangles <= 0 || triangles > static_cast<int>(queued.size())) return false;
+  int w = 0, h = 0;
+  Uint8 modR = 0, modG = 0, modB = 0, modA = 0;
+  float scaleX = 0, scaleY = 0;
+  SDL_Rect viewport{};
+  SDL_QueryTexture(sdlTexture, nullptr, nullptr, &w, &h);
+  SDL_GetTextureColorMod(sdlTexture, &modR, &modG, &modB);
+  SDL_GetTextureAlphaMod(sdlTexture, &modA);
+  SDL_RenderGetScale(sdl, &scaleX, &scaleY);
+  SDL_RenderGetViewport(sdl, &viewport);
+  if ((modR & modG & modB & modA) != 255 || scaleX != 1 || scaleY != 1 || viewport.x || viewport.y) return false;
+  const float tw = static_cast<float>(texture->pixelsWide()), th = static_cast<float>(texture->pixelsHigh());
+  for (int k = 0; k < triangles; ++k) {
+    canvas::Triangle& t = queued[static_cast<size_t>(k)];
+    t.texels = texture->rgbaPixels();
+    t.texPitch = texture->rowBytes();
+    float xs[3], ys[3];
+    for (int c = 0; c < 3; ++c) {
+      const int at = indices ? indices[3 * k + c] : 3 * k + c;
+      if (at < 0 || at >= count) return false;
+      const Renderer::Vertex& s = vertices[at];
+      if (c == 0) t.r = s.r, t.g = s.g, t.b = s.b, t.a = s.a;
+      else if (s.r != t.r || s.g != t.g || s.b != t.b || s.a != t.a) return false;
+      xs[c] = s.x;
+      ys[c] = height - s.y;
+      const float u = s.u / tw, v = s.v / th;
+      if (!(std::fabs(xs[c]) < 4096 && std::fabs(ys[c]) < 4096) || !(u >= 0 && u <= 1 && v >= 0 && v <= 1)) return false;
+      t.sx[c] = static_cast<int>(u * static_cast<float>(w));
+      t.sy[c] = static_cast<int>(v * static_cast<float>(h));
+      t.dx[c] = static_cast<int>(xs[c]) * 2;
+      t.dy[c] = static_cast<int>(ys[c]) * 2;
+    }
+    for (int c = 0; c < 3; ++c)
+      if (xs[c] == xs[(c + 1) % 3] || ys[c] == ys[(c + 1) % 3]) return false;
+    // SDL keeps the last texel point times the area in an int.
+    const int64_t area = std::llabs(static_cast<int64_t>(t.dx[1] - t.dx[0]) * (t.dy[2] - t.dy[0]) -
+                                    static_cast<int64_t>(t.dy[1] - t.dy[0]) * (t.dx[2] - t.dx[0]));
+    if (static_cast<int64_t>(std::max(t.sx[2], t.sy[2])) * area > INT32_MAX) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int count,
                              const int* indices, int indexCount) {
   if (!vertices || count < 3 || clippedAway()) return;
@@ -199,6 +257,20 @@ void Renderer::drawTriangles(Texture* texture, const Vertex* vertices, int count
   if (sdlTexture) {
     tw = static_cast<float>(texture->pixelsWide());
     th = static_cast<float>(texture->pixelsHigh());
+  }
+  // Textured triangles of one colour go straight into the offscreen canvas, as SDL would draw them.
+  std::array<canvas::Triangle, 64> queued;
+  int triangles = 0;
+  if (sdlTexture && drawsInPlace() &&
+      queueLikeSdl(texture, sdlTexture, renderer_, static_cast<float>(height_), vertices, count, indices, indexCount,
+                   queued, triangles)) {
+    ++inPlace_;
+    SDL_RenderFlush(renderer_);  // what SDL queued lands first
+    auto* surface = static_cast<SDL_Surface*>(surface_);
+    const SdlRect clip = currentScissor();
+    for (int k = 0; k < triangles; ++k)
+      canvas::blendTriangle(queued[static_cast<size_t>(k)], static_cast<uint8_t*>(surface->pixels), surface->pitch, clip);
+    return;
   }
   std::vector<SDL_Vertex> v(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {

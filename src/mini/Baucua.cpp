@@ -45,6 +45,7 @@ constexpr int kLastSeconds = 5;
 constexpr uint8_t kDimmed = 128;
 constexpr int kTagPulse = 71;
 constexpr int kTagBounce = 72;
+constexpr int kTagReplyWait = 73;
 
 // Door places in door order (huou, bau, ga, ca, cua, tom).
 const engine::Vec2 kDoorPlaces[R::kDoors] = {{640, 150}, {515, 150}, {390, 280}, {515, 280}, {390, 150}, {640, 280}};
@@ -99,32 +100,44 @@ void Baucua::showGMToast(const std::string& text) { showToastOn(background_, "sh
 
 // ---- building --------------------------------------------------------------------------------
 
-void Baucua::onRelease(GMButtonFrame* button, std::function<void()> onEnd, bool gated) {
-  button->addTouchEventListener([this, gated, onEnd = std::move(onEnd)](engine::Ref*, TouchType type) {
-    if (type != TouchType::ENDED) return;
-    // While staking is closed only the list toggle and the popups' buttons act.
-    if (gated && !bettingOpen_) {
-      notice("Hết thời gian đặt cửa");
-      return;
-    }
-    if (onEnd) onEnd();
+void Baucua::onRelease(GMButtonFrame* button, std::function<void()> onEnd, Gate gate) {
+  if (gate != Gate::Own) {
+    dispatch_[button] = {std::move(onEnd), gate};
+    button->addTouchEventListener([this](engine::Ref* sender, TouchType type) { touchEvent(sender, type); });
+    return;
+  }
+  button->addTouchEventListener([onEnd = std::move(onEnd)](engine::Ref*, TouchType type) {
+    if (type == TouchType::ENDED && onEnd) onEnd();
   });
 }
 
+void Baucua::touchEvent(engine::Ref* sender, TouchType type) {
+  if (type != TouchType::ENDED) return;
+  auto it = dispatch_.find(sender);
+  if (it == dispatch_.end()) return;
+  const Dispatch& d = it->second;
+  // While staking is closed a release says so; only the list toggle, info and history act.
+  if (!bettingOpen_) {
+    notice("Hết thời gian đặt cửa");
+    if (d.gate == Gate::Staking) return;
+  }
+  if (d.action) d.action();
+}
+
 GMButtonFrame* Baucua::addButton(const std::string& name, const std::string& key, const std::string& frame, float x, float y,
-                                 std::function<void()> onEnd, bool gated) {
+                                 std::function<void()> onEnd, Gate gate) {
   GMButtonFrame* button = GMButtonFrame::create(key, frame, key, frame);
   if (!button) return nullptr;
   button->setName(name);
   button->setPosition({x, y});
-  onRelease(button, std::move(onEnd), gated);
+  onRelease(button, std::move(onEnd), gate);
   background_->addChild(button, 1);
   buttons_[name] = button;
   return button;
 }
 
 GMButtonFrameWithLabel* Baucua::addTitled(const std::string& name, const std::string& key, const std::string& frame, const std::string& title,
-                                          float size, float x, float y, std::function<void()> onEnd, bool gated) {
+                                          float size, float x, float y, std::function<void()> onEnd, Gate gate) {
   GMButtonFrameWithLabel* button = GMButtonFrameWithLabel::create(key, frame, key, frame);
   if (!button) return nullptr;
   button->setName(name);
@@ -133,7 +146,7 @@ GMButtonFrameWithLabel* Baucua::addTitled(const std::string& name, const std::st
   button->setTitleText(title);
   button->setTitleFontSize(size);
   button->setTitleColor({0, 0, 0});
-  onRelease(button, std::move(onEnd), gated);
+  onRelease(button, std::move(onEnd), gate);
   background_->addChild(button, 1);
   buttons_[name] = button;
   return button;
@@ -162,6 +175,15 @@ engine::Label* Baucua::getLabel(const std::string& name) const {
 }
 
 void Baucua::loadFinish() {
+  initBaucua();
+  MiniGameManager::getInstance()->addEventTouchMiniGame(this);
+  addTouchMoveListerner(background_);
+  MiniGameManager::getInstance()->changeZOrderMiniGame(this);
+  registerGMEvent(getGMSceneTarget());
+  send()->subcribe(kGame, currentRoom_);
+}
+
+void Baucua::initBaucua() {
   setContentSize({1280, 800});
   setAnchorPoint({0.5f, 0.5f});
   setPosition(640, 400);
@@ -169,23 +191,23 @@ void Baucua::loadFinish() {
   background_->setPosition(640, 400);
   addChild(background_);
 
-  addButton("close", kSheet, "close.png", 800, 320, [this] { Close(); }, false);
+  addButton("close", kSheet, "close.png", 800, 320, [this] { Close(); }, Gate::Own);
   background_->getChildByName("close")->setLocalZOrder(5);
   if (engine::Label* session = addLabel("session", "#", 22, 230, 350)) session->setTextColor(kWhite);
   if (engine::Label* countdown = addLabel("countdown", "00:00", 32, 510, 350)) countdown->setTextColor(kGreen);
-  toggle_ = addButton("toggle", kSheet, "choixeng.png", 680, 380, [this] { changeCurrency(); }, false);
+  toggle_ = addButton("toggle", kSheet, "choixeng.png", 680, 380, [this] { changeCurrency(); }, Gate::Own);
   if (toggle_) toggle_->setScale(1.5f);
-  addTitled("confirm", kSheet, "bg_xacnhan.png", "XÁC NHẬN", 17, 755, 120, [this] { xacNhan(); }, true);
-  addTitled("double", kSheet, "gapthep.png", "GẤP THẾP", 17, 755, 170, [this] { gapThep(); }, true);
-  addTitled("repeat", kSheet, "gapthep.png", "ĐẶT LẠI", 17, 755, 220, [this] { datLai(); }, true);
-  addTitled("clear", kSheet, "gapthep.png", "XÓA", 17, 755, 270, [this] { xoa(); }, true);
+  addTitled("confirm", kSheet, "bg_xacnhan.png", "XÁC NHẬN", 17, 755, 120, [this] { xacNhan(); }, Gate::Staking);
+  addTitled("double", kSheet, "gapthep.png", "GẤP THẾP", 17, 755, 170, [this] { gapThep(); }, Gate::Staking);
+  addTitled("repeat", kSheet, "gapthep.png", "ĐẶT LẠI", 17, 755, 220, [this] { datLai(); }, Gate::Staking);
+  addTitled("clear", kSheet, "gapthep.png", "XÓA", 17, 755, 270, [this] { xoa(); }, Gate::Staking);
   for (int k = 0; k < R::kDoors; ++k) {
     const engine::Vec2 at = kDoorPlaces[k];
     engine::Sprite* plate = frameSprite(kSheet, "bg_1.png");
     plate->setPosition(at);
     background_->addChild(plate);
     const std::string name = R::kDoorNames[k];
-    doors_[static_cast<size_t>(k)] = addButton(name, kSheet, name + ".png", at.x, at.y, [this, k] { touchDoor(k); }, true);
+    doors_[static_cast<size_t>(k)] = addButton(name, kSheet, name + ".png", at.x, at.y, [this, k] { touchDoor(k); }, Gate::Staking);
     engine::Label* total = addLabel("total_" + name, k == 2 ? "60000" : "1K", 18, at.x, at.y + 40);
     if (total) total->setTextColor(kTotals);
     totalLabels_[static_cast<size_t>(k)] = total;
@@ -206,11 +228,11 @@ void Baucua::loadFinish() {
     panel_->setTouchEnabled(true);
     background_->addChild(panel_, 1);
   }
-  addTitled("doicau", kSheet, "bg_doicau.png", "ĐỔI CẦU", 25, 230, 60, [this] { doiCau(); }, false);
+  addTitled("doicau", kSheet, "bg_doicau.png", "ĐỔI CẦU", 25, 230, 60, [this] { doiCau(); }, Gate::Noticed);
   const engine::Vec2 tabPlaces[3] = {{100, 290}, {70, 220}, {100, 150}};
   for (int t = 0; t < 3; ++t) {
     GMButtonFrameWithLabel* tab = addTitled(std::string("tab_") + R::kTiers[t], kSheet, t == 0 ? "3.png" : "8.png", R::kTiers[t],
-                                            25, tabPlaces[t].x, tabPlaces[t].y, [this, t] { changeTier(t); }, true);
+                                            25, tabPlaces[t].x, tabPlaces[t].y, [this, t] { changeTier(t); }, Gate::Staking);
     if (!tab) continue;
     tab->setTitleColor(kYellow);
     tab->setTag(kTagTabs + t);
@@ -249,9 +271,10 @@ void Baucua::loadFinish() {
     background_->addChild(bar);
   }
   const std::string soon = common()->getStringforKey("func_comingsoon");
-  addButton("help", kSheet, "hoicham.png", 590, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
-  addButton("info", kSheet, "ii.png", 640, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
-  addButton("history", kSheet, "hh.png", 690, -20, [soon] { GMEngine::getInstance()->displayMessage(soon); }, false);
+  const auto comingSoon = [soon] { GMEngine::getInstance()->displayMessage(soon); };
+  addButton("help", kSheet, "hoicham.png", 590, -20, comingSoon, Gate::Own);
+  addButton("info", kSheet, "ii.png", 640, -20, comingSoon, Gate::Noticed);
+  addButton("history", kSheet, "hh.png", 690, -20, comingSoon, Gate::Noticed);
   if (engine::Label* n = addLabel("notice", "Ấn xác nhận để hoàn tất", 28, 240, -20)) {
     n->setDimensions(350, 100);
     n->setTextColor(kWhite);
@@ -275,8 +298,12 @@ void Baucua::loadFinish() {
     chip->setScale(0.8f);
     chipPlaces_[static_cast<size_t>(i)] = {640.f + 70.f * static_cast<float>(i), 240};
     chip->setPosition(chipPlaces_[static_cast<size_t>(i)]);
-    chip->addTouchEventListener([this, i](engine::Ref*, TouchType type) {
-      if (type == TouchType::ENDED) selectChip(i);
+    using Listener = void (Baucua::*)(engine::Ref*, TouchType);
+    static constexpr Listener kListeners[R::kChips] = {&Baucua::menu1KCallBack, &Baucua::menu5KCallBack,
+                                                       &Baucua::menu10KCallBack, &Baucua::menu50KCallBack,
+                                                       &Baucua::menu100KCallBack};
+    chip->addTouchEventListener([this, listener = kListeners[i]](engine::Ref* sender, TouchType type) {
+      (this->*listener)(sender, type);
     });
     chipBar->addChild(chip);
     chips_[static_cast<size_t>(i)] = chip;
@@ -293,12 +320,6 @@ void Baucua::loadFinish() {
   currentRoom_ = R::savedRoomOr(settings()->getIntegerForKey(kKeyRoomXeng, 0), true);
   setTier(R::tierOf(currentRoom_));
   applyTabs(R::tabsAfterRedraw(stakes_, true, tier_));
-
-  MiniGameManager::getInstance()->addEventTouchMiniGame(this);
-  addTouchMoveListerner(background_);
-  MiniGameManager::getInstance()->changeZOrderMiniGame(this);
-  registerGMEvent(getGMSceneTarget());
-  send()->subcribe(kGame, currentRoom_);
 }
 
 // ---- helpers ---------------------------------------------------------------------------------
@@ -353,6 +374,16 @@ void Baucua::setToggleEnabled(bool enabled) {
 
 // ---- staking ---------------------------------------------------------------------------------
 
+void Baucua::chipReleased(int chip, TouchType type) {
+  if (type == TouchType::ENDED) selectChip(chip);
+}
+
+void Baucua::menu1KCallBack(engine::Ref*, TouchType type) { chipReleased(0, type); }
+void Baucua::menu5KCallBack(engine::Ref*, TouchType type) { chipReleased(1, type); }
+void Baucua::menu10KCallBack(engine::Ref*, TouchType type) { chipReleased(2, type); }
+void Baucua::menu50KCallBack(engine::Ref*, TouchType type) { chipReleased(3, type); }
+void Baucua::menu100KCallBack(engine::Ref*, TouchType type) { chipReleased(4, type); }
+
 void Baucua::selectChip(int chip) {
   if (chip < 0 || chip >= R::kChips) return;
   chipValue_ = R::chipValues(tier_)[static_cast<size_t>(chip)];
@@ -390,22 +421,37 @@ void Baucua::xacNhan() {
   if (!c.notice.empty()) notice(c.notice);
   if (c.stakes.empty()) return;
   send()->betBauCua(sessionId_, currentRoom_, static_cast<int>(common()->meData.userId), c.stakes);
+  // A reply that never comes would refuse every later confirm of the round.
+  stopAllActionsByTag(kTagReplyWait);
+  auto* wait = engine::Sequence::create(engine::DelayTime::create(R::kReplyTimeout),
+                                        engine::CallFunc::create([this] { stakes_.giveUpReply(); }));
+  wait->setTag(kTagReplyWait);
+  runAction(wait);
 }
 
 void Baucua::ResponseBetBauCua(GMJsonMessage message) {
   GMJsonMessageData data(message.readDataReceiver());
   const int status = data.readInt();
-  data.readUTF();
   const std::string text = data.readUTF();
-  const bool accepted = message.getSuccess() && status > 0;
+  const std::string server = data.readUTF();
+  if (message.getSuccess()) return response_bet_bau_cua(status, text, server);
+  showGMToast(server);
+  applyBetReply(false, false);
+}
+
+void Baucua::response_bet_bau_cua(int status, const std::string&, const std::string&) { applyBetReply(status > 0, true); }
+
+void Baucua::applyBetReply(bool accepted, bool answered) {
+  stopAllActionsByTag(kTagReplyWait);
   const R::Stakes::Reply r = stakes_.reply(accepted);
-  if (!message.getSuccess()) showGMToast(text);
   if (r.room >= 0 && accepted) {
     setBalance(r.room, balance(r.room) - r.debit);
     if (R::isXeng(r.room) == R::isXeng(currentRoom_)) applyTabs(R::tabsLockedTo(R::tierOf(r.room)));
   }
-  if (message.getSuccess()) notice(accepted ? "Đặt cửa thành công" : "Đặt cửa không thành công");
-  if (message.getSuccess()) publishMoney();
+  if (answered) {
+    notice(accepted ? "Đặt cửa thành công" : "Đặt cửa không thành công");
+    publishMoney();
+  }
   if (r.room == currentRoom_) {
     showStakeLabels(currentRoom_);
     if (accepted)
@@ -466,6 +512,7 @@ void Baucua::changeCurrency() {
 
 void Baucua::reset() {
   stakes_.reset();
+  stopAllActionsByTag(kTagReplyWait);
   prizeXeng_ = prizeXu_ = 0;
   lastDice_.clear();
   lastPrizeType_.clear();
@@ -503,7 +550,7 @@ void Baucua::ResponseBauCuaInfo(GMJsonMessage message) {
   if (info.hasHistory) {
     history_ = info.history;
     showHistoryResult();
-    const bool anyStake = std::any_of(info.stakes.begin(), info.stakes.end(), [](int v) { return v != 0; });
+    const bool anyStake = std::any_of(info.stakes.begin(), info.stakes.end(), [](long long v) { return v != 0; });
     if (anyStake && R::validRoom(info.room)) {
       currentRoom_ = info.room;
       setTier(R::tierOf(info.room));
@@ -538,16 +585,20 @@ void Baucua::hideRound() {
 void Baucua::ResponseUpdateBauCua(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   const R::Update u = R::readUpdate(message.readDataReceiver());
-  serverSeconds_ = u.seconds;
-  bettingOpen_ = u.open;
-  if (u.open) {
+  response_update_bau_cua(u.seconds, u.open, u.totals);
+}
+
+void Baucua::response_update_bau_cua(int seconds, bool open, const R::Six& totals) {
+  serverSeconds_ = seconds;
+  bettingOpen_ = open;
+  if (open) {
     getLabel("countdown")->setTextColor(kGreen);
     hideRound();
-    if (std::abs(u.seconds - remainingSeconds_) > 4) remainingSeconds_ = u.seconds;
+    if (std::abs(seconds - remainingSeconds_) > 4) remainingSeconds_ = seconds;
   } else {
     notice("Hết thời gian đặt cửa");
-    if (engine::Label* wait = getLabel("bubble")) wait->setString(R::clockText(u.seconds));
-    if (u.seconds <= 1 && remainingSeconds_ == 0) {
+    if (engine::Label* wait = getLabel("bubble")) wait->setString(R::clockText(seconds));
+    if (seconds <= 1 && remainingSeconds_ == 0) {
       hideRound();
       if (!lastDice_.empty()) offImageEffectKakalot(lastDice_);
       reset();
@@ -555,7 +606,7 @@ void Baucua::ResponseUpdateBauCua(GMJsonMessage message) {
     }
   }
   for (size_t k = 0; k < R::kDoors; ++k)
-    if (totalLabels_[k]) totalLabels_[k]->setString(R::stakeLabel(u.totals[k]));
+    if (totalLabels_[k]) totalLabels_[k]->setString(R::stakeLabel(totals[k]));
 }
 
 void Baucua::updateRunTime() {
@@ -663,48 +714,56 @@ void Baucua::showImageEffect() {
   background_->runAction(engine::Sequence::createWithVector(steps));
 }
 
-void Baucua::runWin(int door) {
-  GMButtonFrame* button = doors_[static_cast<size_t>(door)];
-  if (!button) return;
-  button->setOpacity(255);
-  const std::string picture = std::string(R::kDoorNames[door]) + ".png";
-  button->loadFrameTextureNormal(kSheet, picture);
+void Baucua::runEffectWin(GMButtonFrame* door, int id) {
+  if (!door) return;
+  door->setOpacity(255);
+  door->loadFrameTextureNormal(kSheet, R::getNameItembyId(id) + ".png");
   auto* pulse = engine::RepeatForever::create(engine::Sequence::create(
       engine::ScaleTo::create(0.2f, 1.2f), engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.2f, 1)));
   pulse->setTag(kTagPulse);
-  button->runAction(pulse);
+  door->runAction(pulse);
+}
+
+void Baucua::stopEffectWin(GMButtonFrame* door, int) {
+  if (!door) return;
+  door->stopAllActions();
+  door->runAction(engine::ScaleTo::create(0.2f, 1));
+  door->setOpacity(kDimmed);
 }
 
 void Baucua::showImageEffectKakalot(const std::string& dice) {
-  for (int door : R::winDoors(dice)) runWin(door);
+  for (int door : R::winDoors(dice)) runEffectWin(doors_[static_cast<size_t>(door)], R::kDoorIds[door]);
 }
 
 void Baucua::offImageEffectKakalot(const std::string& dice) {
-  badge_->stopAllActions();
-  badge_->setVisible(false);
-  for (int door : R::winDoors(dice)) {
-    GMButtonFrame* button = doors_[static_cast<size_t>(door)];
-    if (!button) continue;
-    button->stopAllActions();
-    button->runAction(engine::ScaleTo::create(0.2f, 1));
-    button->setOpacity(kDimmed);
-  }
+  stopEffectX2(badge_);
+  for (int door : R::winDoors(dice)) stopEffectWin(doors_[static_cast<size_t>(door)], R::kDoorIds[door]);
 }
 
 void Baucua::showEffectX2X3Kakalot(const std::string& prizeType) {
   const auto badge = R::badgeOf(prizeType);
   if (!badge) return;
-  GMButtonFrame* door = doors_[static_cast<size_t>(badge->door)];
-  if (!door) return;
-  if (!badge->frame.empty()) setFrame(badge_, kSheet, badge->frame);
-  badge_->setPosition(door->getPosition());
-  badge_->setScale(0.8f);
-  badge_->setVisible(true);
+  runEffectX2(doors_[static_cast<size_t>(badge->door)], badge_, badge->count);
+}
+
+void Baucua::runEffectX2(GMButtonFrame* door, engine::Sprite* badge, const std::string& count) {
+  if (!door || !badge || count == "1") return;
+  const std::string frame = R::badgeFrame(count);
+  if (!frame.empty()) setFrame(badge, kSheet, frame);
+  badge->setPosition(door->getPosition());
+  badge->setScale(0.8f);
+  badge->setVisible(true);
   const float scale = door->getScale();
-  badge_->stopAllActions();
-  badge_->runAction(engine::RepeatForever::create(engine::Sequence::create(
+  badge->stopAllActions();
+  badge->runAction(engine::RepeatForever::create(engine::Sequence::create(
       engine::ScaleTo::create(0.2f, scale + 0.1f), engine::DelayTime::create(0.5f),
       engine::ScaleTo::create(0.2f, scale - 0.1f))));
+}
+
+void Baucua::stopEffectX2(engine::Sprite* badge) {
+  if (!badge) return;
+  badge->stopAllActions();
+  badge->setVisible(false);
 }
 
 void Baucua::showEffectTienan(int amount) {
@@ -796,7 +855,7 @@ void Baucua::doiCau() {
 
 // ---- list popups -------------------------------------------------------------------------------
 
-MiniListPopup::Layout Baucua::listPopupLayout() {
+MiniListPopup::Layout Baucua::listPopupLayout(bool sessions) {
   MiniListPopup::Layout layout;
   layout.position = {640, 400};
   layout.close = {970, 540};
@@ -816,6 +875,8 @@ MiniListPopup::Layout Baucua::listPopupLayout() {
   layout.currentPageFrame = "3.png";
   layout.pageButtonsDepth = 590;
   layout.pageButtonScale = 0.65f;
+  layout.headers = sessions ? std::vector<std::string>{"PHIÊN", "THỜI GIAN", "PHÒNG", "KẾT QUẢ", "ĐẶT", "NHẬN"}
+                            : std::vector<std::string>{"HẠNG", "TÀI KHOẢN", "TIỀN THẮNG"};
   return layout;
 }
 
@@ -831,7 +892,7 @@ template <class Popup>
 Popup* Baucua::addListPopup() {
   Popup* popup = Popup::create(getGMSceneTarget());
   if (!popup) return nullptr;
-  popup->setLayout(listPopupLayout());
+  popup->setLayout(listPopupLayout(std::is_same_v<Popup, PopupInfoBaucua>));
   // A tab's answer builds a new popup over this one; each close removes only its own.
   popup->setTabAction([this] {
     askListPage(std::is_same_v<Popup, PopupInfoBaucua> ? MiniListPages::kTypeSession : MiniListPages::kTypeJackpot);

@@ -15,6 +15,7 @@
 #include "mini/BaucuaRules.h"
 #include "mini/MiniListPages.h"
 #include "mini/MiniListPopup.h"
+#include "engine/ui/Widget.h"
 #include "net/GMJsonMessage.h"
 
 namespace engine {
@@ -50,15 +51,28 @@ class Baucua : public BaseMiniGame {
   void loadFinish() override;
   void initLoadingPlist() override;
 
+  // Builds the screen (loadFinish's first step).
+  void initBaucua();
+
   // Handlers.
   void ResponseBauCuaInfo(GMJsonMessage message);
   void ResponseUpdateBauCua(GMJsonMessage message);
+  void response_update_bau_cua(int seconds, bool open, const BaucuaRules::Six& totals);
   void ResponseResultBauCua(GMJsonMessage message);
   void ResponseBetBauCua(GMJsonMessage message);
+  // An answered bet: a status above 0 is accepted.
+  void response_bet_bau_cua(int status, const std::string& text, const std::string& message);
   void ResponsePrizeBauCua(GMJsonMessage message);
 
-  // Staking.
-  void selectChip(int chip);
+  // The release of every button but the chips, the toggle, the close and help buttons.
+  void touchEvent(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+
+  // Staking: the chips' listeners, chip 1 to 5.
+  void menu1KCallBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void menu5KCallBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void menu10KCallBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void menu50KCallBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
+  void menu100KCallBack(engine::Ref* sender, engine::ui::Widget::TouchEventType type);
   void touchDoor(int door);
   void xacNhan();
   void xoa();
@@ -75,7 +89,11 @@ class Baucua : public BaseMiniGame {
   void showImageEffect();
   void showImageEffectKakalot(const std::string& dice);
   void offImageEffectKakalot(const std::string& dice);
+  void runEffectWin(GMButtonFrame* door, int id);
+  void stopEffectWin(GMButtonFrame* door, int id);
   void showEffectX2X3Kakalot(const std::string& prizeType);
+  void runEffectX2(GMButtonFrame* door, engine::Sprite* badge, const std::string& count);
+  void stopEffectX2(engine::Sprite* badge);
   void showEffectTienan(int amount);
   void showHistoryResult();
   void showHistoryCountByItem();
@@ -85,7 +103,7 @@ class Baucua : public BaseMiniGame {
   void onHttpRequestCompleted(const std::string& body);
   void onHttpRequestCompletedInfo(const std::string& body);
   // Where the window's list popups stand: the centre of the window, tabs under the title.
-  static MiniListPopup::Layout listPopupLayout();
+  static MiniListPopup::Layout listPopupLayout(bool sessions);
 
   void showGMToast(const std::string& text);
 
@@ -119,13 +137,23 @@ class Baucua : public BaseMiniGame {
   Baucua() = default;
 
  private:
-  // Runs onEnd on a release; a gated button acts only while staking is open.
-  void onRelease(GMButtonFrame* button, std::function<void()> onEnd, bool gated);
+  // How a release reaches a button's action: its own listener, or through touchEvent acting only
+  // while staking is open, or acting after the closed notice.
+  enum class Gate { Own, Staking, Noticed };
+  struct Dispatch {
+    std::function<void()> action;
+    Gate gate = Gate::Own;
+  };
+  void onRelease(GMButtonFrame* button, std::function<void()> onEnd, Gate gate);
   GMButtonFrame* addButton(const std::string& name, const std::string& key, const std::string& frame, float x, float y,
-                           std::function<void()> onEnd, bool gated);
+                           std::function<void()> onEnd, Gate gate);
   GMButtonFrameWithLabel* addTitled(const std::string& name, const std::string& key, const std::string& frame,
                                     const std::string& title,
-                                    float size, float x, float y, std::function<void()> onEnd, bool gated);
+                                    float size, float x, float y, std::function<void()> onEnd, Gate gate);
+  void selectChip(int chip);
+  void chipReleased(int chip, engine::ui::Widget::TouchEventType type);
+  // The bet reply's work; `answered` is false for a failed message (no notice, no money news).
+  void applyBetReply(bool accepted, bool answered);
   engine::Label* addLabel(const std::string& name, const std::string& text, float size, float x, float y,
                           engine::Node* parent = nullptr);
   void notice(const std::string& text);
@@ -138,7 +166,6 @@ class Baucua : public BaseMiniGame {
   void setToggleEnabled(bool enabled);
   void tick();
   void hideRound();
-  void runWin(int door);
   template <class Popup>
   Popup* addListPopup();
   void askListPage(int type);
@@ -166,6 +193,7 @@ class Baucua : public BaseMiniGame {
 
   engine::Sprite* background_ = nullptr;
   std::map<std::string, GMButtonFrame*> buttons_;
+  std::map<engine::Ref*, Dispatch> dispatch_;
   std::map<std::string, engine::Label*> labels_;
   std::array<GMButtonFrame*, BaucuaRules::kDoors> doors_{};
   std::array<engine::Label*, BaucuaRules::kDoors> stakeLabels_{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "net/GMJsonMessageData.h"
 
@@ -59,7 +60,7 @@ int savedRoomOr(int saved, bool xeng) {
   return roomOf(xeng, 0);
 }
 
-std::string stakeLabel(int value) { return std::to_string(value / 1000) + "K"; }
+std::string stakeLabel(long long value) { return std::to_string(value / 1000) + "K"; }
 
 std::string joinSix(const Six& amounts) {
   std::string text;
@@ -73,23 +74,24 @@ std::string joinSix(const Six& amounts) {
 Six readSix(const std::string& text) {
   Six values{};
   const std::vector<std::string> parts = pieces(text);
-  for (size_t k = 0; k < values.size() && k < parts.size(); ++k) values[k] = GMJsonMessageData::toInt(parts[k]);
+  // strtoll's reading: out-of-range values stop at the limits.
+  for (size_t k = 0; k < values.size() && k < parts.size(); ++k) values[k] = std::strtoll(parts[k].c_str(), nullptr, 10);
   return values;
 }
 
-int sum(const Six& amounts) {
+long long sum(const Six& amounts) {
   long long total = 0;
-  for (int v : amounts) total += v;
-  return static_cast<int>(std::clamp<long long>(total, INT32_MIN, INT32_MAX));
+  for (long long v : amounts) total += v;
+  return total;
 }
 
 // ---- stakes ------------------------------------------------------------------------------------
 
-std::string Stakes::touch(int r, int door, int chip, long long balance) {
+std::string Stakes::touch(int r, int door, long long chip, long long balance) {
   if (!validRoom(r) || door < 0 || door >= kDoors) return "";
   const int first = roomOf(isXeng(r), 0);
   for (int other = first; other < first + 3; ++other)
-    if (balance < static_cast<long long>(chip) + room(other).pendingSum) return "Không đủ số dư";
+    if (balance < chip + room(other).pendingSum) return "Không đủ số dư";
   Room& here = room(r);
   here.pending[static_cast<size_t>(door)] += chip;
   here.shown[static_cast<size_t>(door)] += chip;
@@ -99,10 +101,10 @@ std::string Stakes::touch(int r, int door, int chip, long long balance) {
 
 Stakes::Confirm Stakes::confirm(int r) {
   Room& here = room(r);
-  if (std::all_of(here.pending.begin(), here.pending.end(), [](int v) { return v == 0; }))
+  if (std::all_of(here.pending.begin(), here.pending.end(), [](long long v) { return v == 0; }))
     return {"", "Vui lòng đặt cửa"};
   // One confirm at a time: a second one would send the same stakes again against one reply.
-  if (awaiting_) return {"", ""};
+  if (awaiting_) return {"", kAwaitingReplyNotice};
   here.sent = here.pending;
   awaiting_ = Awaiting{r, here.pending, false};
   return {joinSix(here.pending), ""};
@@ -133,7 +135,7 @@ Stakes::Reply Stakes::reply(bool accepted) {
     if (answered && r == answered->room) {
       Six later{};
       for (size_t k = 0; k < kDoors; ++k)
-        later[k] = answered->cleared ? each.pending[k] : std::max(0, each.pending[k] - answered->amounts[k]);
+        later[k] = answered->cleared ? each.pending[k] : std::max(0LL, each.pending[k] - answered->amounts[k]);
       each.pending = later;
       each.pendingSum = sum(later);
     } else {
@@ -157,12 +159,12 @@ void Stakes::clear(int r) {
 std::string Stakes::repeat(int r, bool twice, long long balance) {
   Room& here = room(r);
   if (here.betConfirmed) return "Đã hết phiên đặt";
-  if (std::all_of(here.sent.begin(), here.sent.end(), [](int v) { return v == 0; })) return "Chưa có dữ liệu đặt cửa";
+  if (std::all_of(here.sent.begin(), here.sent.end(), [](long long v) { return v == 0; })) return "Chưa có dữ liệu đặt cửa";
   if (twice ? here.repeatUsed : here.doubleUsed)
     return twice ? "Đã đặt lại không được gấp thếp" : "Đã Gấp thếp không được đặt lại";
   if (twice ? here.doubleUsed : here.repeatUsed) return twice ? "Chỉ được gấp thếp một lần" : "Chỉ được đặt lại một lần";
   long long total = 0;
-  for (int v : here.sent) total += static_cast<long long>(v) * (twice ? 2 : 1);
+  for (long long v : here.sent) total += v * (twice ? 2 : 1);
   if (total > balance) return twice ? "Không đủ tiền gấp thếp" : "Không đủ tiền đặt lại";
   (twice ? here.doubleUsed : here.repeatUsed) = true;
   for (size_t k = 0; k < kDoors; ++k) {
@@ -258,8 +260,10 @@ std::optional<Badge> badgeOf(const std::string& prizeType) {
   if (parts.size() < 2) return std::nullopt;
   const int door = doorOfId(GMJsonMessageData::toInt(parts[0]));
   if (door < 0 || parts[1] == "1") return std::nullopt;
-  return Badge{door, parts[1] == "2" ? "x2.png" : parts[1] == "3" ? "x3.png" : ""};
+  return Badge{door, badgeFrame(parts[1]), parts[1]};
 }
+
+std::string badgeFrame(const std::string& count) { return count == "2" ? "x2.png" : count == "3" ? "x3.png" : ""; }
 
 // ---- messages ----------------------------------------------------------------------------------
 

@@ -21,8 +21,12 @@ inline constexpr const char* kDoorNames[kDoors] = {"huou", "bau", "ga", "ca", "c
 inline constexpr const char* kTiers[3] = {"1K", "10K", "100K"};
 // The rounds the history panel lists.
 inline constexpr int kHistoryRounds = 20;
+// How long a confirm waits for its reply before another may be sent.
+inline constexpr float kReplyTimeout = 10;
+inline constexpr char kAwaitingReplyNotice[] = "Đang chờ kết quả đặt cửa";
 
-using Six = std::array<int, kDoors>;
+// Amounts held in 64 bits: a room of the 10M chip passes 2^31 within the balances it checks.
+using Six = std::array<long long, kDoors>;
 
 // "huou" for 6 ... and "" for anything but 1..6.
 std::string getNameItembyId(int id);
@@ -44,19 +48,19 @@ std::array<std::string, kChips> chipLabels(int tier);
 int savedRoomOr(int saved, bool xeng);
 
 // "%dK" of the value in thousands.
-std::string stakeLabel(int value);
+std::string stakeLabel(long long value);
 // Six amounts as decimal integers joined by ",".
 std::string joinSix(const Six& amounts);
 // The first six numbers of a ","-list; a missing one reads 0 and a longer list is not read past.
 Six readSix(const std::string& text);
-int sum(const Six& amounts);
+long long sum(const Six& amounts);
 
 // The stakes of one room.
 struct Room {
   Six pending{};  // touched, not yet answered
   Six sent{};     // of the last confirm sent from the room
   Six shown{};    // what the labels show
-  int pendingSum = 0;
+  long long pendingSum = 0;
   bool betConfirmed = false;
   bool doubleUsed = false;
   bool repeatUsed = false;
@@ -69,15 +73,19 @@ class Stakes {
   const Room& room(int r) const { return rooms_[static_cast<size_t>(validRoom(r) ? r : 0)]; }
 
   // A chip on door k of the room against the balance of its currency; the refusal text or "".
-  std::string touch(int r, int door, int chip, long long balance);
+  std::string touch(int r, int door, long long chip, long long balance);
 
   // What a confirm does: the stakes text to send ("" sends nothing) and the notice to show.
   struct Confirm {
     std::string stakes;
     std::string notice;
   };
+  // A confirm while another waits for its reply sends nothing and says so.
   Confirm confirm(int r);
   bool awaitingReply() const { return awaiting_.has_value(); }
+  // A reply that never came: the confirm stops waiting and its stakes stay pending, to be
+  // confirmed again.
+  void giveUpReply() { awaiting_.reset(); }
   int awaitingRoom() const { return awaiting_ ? awaiting_->room : -1; }
 
   // The reply to the confirm that waits: accepted takes its sum off the balance of its room's
@@ -141,7 +149,10 @@ std::vector<int> winDoors(const std::string& dice);
 struct Badge {
   int door = -1;
   std::string frame;
+  std::string count;
 };
+// "x2.png" for the count "2", "x3.png" for "3", else "" (the badge keeps its frame).
+std::string badgeFrame(const std::string& count);
 // None for "", a first piece that names no door, a count "1" or no count at all.
 std::optional<Badge> badgeOf(const std::string& prizeType);
 

@@ -170,7 +170,9 @@ bool MiniListPopup::drawTopPlayers(const std::string& body, const std::vector<Co
   if (!rows) return false;
   drawTabs();
   drawGrid(columns);
-  for (int c = 0; c < 3; ++c) addLabel(headers[c], kFontSystem2Bold, 22, xs[c], layout_.headerY);
+  const bool own = layout_.headers.size() == headers.size();
+  for (size_t c = 0; c < headers.size(); ++c)
+    addLabel(own ? layout_.headers[c] : headers[c], own ? kFontSystem2Medium : kFontSystem2Bold, 22, xs[c], layout_.headerY);
   for (size_t i = 0; i < MiniListPages::rowsShown(rows->size()); ++i) {
     const int row = static_cast<int>(i);
     addLabel(std::to_string(row + 1), kFontSystem2Medium, 20, xs[0], rowY(row), {250, 100});

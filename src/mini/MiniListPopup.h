@@ -48,6 +48,9 @@ class MiniListPopup : public engine::Sprite {
     std::string currentPageFrame = "dungquay.png";
     float pageButtonsDepth = 550;
     float pageButtonScale = 1;
+    // A window's own header texts, in place of the member's keyed ones: kFontSystem2Medium 22 in
+    // the common box, one per column.
+    std::vector<std::string> headers;
   };
 
   // The picture and the drag listener; the members' create calls it (Sprite::init stays the engine's).

@@ -29,8 +29,8 @@ PopupHelpMiniGame* PopupHelpMiniGame::create(GMBaseScene*) {
 }
 
 PopupHelpMiniGame::~PopupHelpMiniGame() {
-  for (auto& column : prizeLabels)
-    for (engine::Label* label : column) label->release();
+  for (auto* column : {&prizeLabels1, &prizeLabels2, &prizeLabels3})
+    for (engine::Label* label : *column) label->release();
 }
 
 void PopupHelpMiniGame::onEnter() {
@@ -104,7 +104,7 @@ void PopupHelpMiniGame::ondraw() {
       for (size_t c = 0; c < 3; ++c)
         if (engine::Label* prize = label(GMCommon::addDot(values[c]), 22, kYellow, kPrizeXs[c], y)) {
           prize->retain();
-          prizeLabels[c].push_back(prize);
+          prizeColumn(c).push_back(prize);
         }
     }
     for (int j = 0; j < 5; ++j) {
@@ -127,13 +127,15 @@ void PopupHelpMiniGame::showTable(bool realMoney) {
   payTable.assign(table.begin(), table.end());
   for (size_t c = 0; c < 3; ++c) {
     const double factor = c == 0 ? 1 : c == 1 ? 10 : 100;
-    for (size_t r = 0; r < prizeLabels[c].size() && r < payTable.size(); ++r)
-      prizeLabels[c][r]->setString(GMCommon::addDot(factor * payTable[r]));
+    std::vector<engine::Label*>& labels = prizeColumn(c);
+    for (size_t r = 0; r < labels.size() && r < payTable.size(); ++r)
+      labels[r]->setString(GMCommon::addDot(factor * payTable[r]));
   }
 }
 
 engine::Label* PopupHelpMiniGame::getPrizeLabel(int column, int row) const {
-  const auto& labels = prizeLabels[static_cast<size_t>(column)];
+  if (column < 0 || column > 2) return nullptr;
+  const auto& labels = prizeColumn(static_cast<size_t>(column));
   return row >= 1 && static_cast<size_t>(row) <= labels.size() ? labels[static_cast<size_t>(row - 1)] : nullptr;
 }
 

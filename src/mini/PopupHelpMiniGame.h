@@ -39,6 +39,13 @@ class PopupHelpMiniGame : public engine::Sprite {
   GMButtonFrame* addTab(int tag, const char* frame, float x, const char* key, bool yellow, float labelShift);
 
   std::vector<int> payTable;
-  std::array<std::vector<engine::Label*>, 3> prizeLabels;  // retained; rows 1 to 8
+  // The prize columns' labels, rows 1 to 8; retained.
+  std::vector<engine::Label*> prizeLabels1;
+  std::vector<engine::Label*> prizeLabels2;
+  std::vector<engine::Label*> prizeLabels3;
+  std::vector<engine::Label*>& prizeColumn(size_t c) { return c == 0 ? prizeLabels1 : c == 1 ? prizeLabels2 : prizeLabels3; }
+  const std::vector<engine::Label*>& prizeColumn(size_t c) const {
+    return c == 0 ? prizeLabels1 : c == 1 ? prizeLabels2 : prizeLabels3;
+  }
   std::vector<engine::Label*> handLabels_;
 };

@@ -39,12 +39,17 @@ bool PopupInfoBaucua::drawPage(const std::string& body) {
   GMCommon* common = GMCommon::getInstance();
   drawTabs();
   drawGrid({{50, 850}, {150, 610}, {390, 500}, {500, 300}, {700, 170}, {830, 50}});
-  addLabel(common->getStringforKey("baucua_phien"), kFontSystem2Medium, 22, kXs[0], getLayout().headerY);
-  addLabel(common->getStringforKey("baucua_thoigian"), kFontSystem2Medium, 20, kXs[1], getLayout().headerY, {250, 100});
-  addLabel(common->getStringforKey("baucua_phong"), kFontSystem2Medium, 22, kXs[2], getLayout().headerY);
-  addLabel(common->getStringforKey("baucua_ketqua"), kFontSystem2Medium, 22, kXs[3], getLayout().headerY);
-  addLabel(common->getStringforKey("baucua_dat"), kFontSystem2Medium, 22, kXs[4], getLayout().headerY);
-  addLabel(common->getStringforKey("baucua_nhan"), kFontSystem2Medium, 22, kXs[5], getLayout().headerY);
+  const std::vector<std::string>& own = getLayout().headers;
+  if (own.size() == 6) {
+    for (int c = 0; c < 6; ++c) addLabel(own[static_cast<size_t>(c)], kFontSystem2Medium, 22, kXs[c], getLayout().headerY);
+  } else {
+    addLabel(common->getStringforKey("baucua_phien"), kFontSystem2Medium, 22, kXs[0], getLayout().headerY);
+    addLabel(common->getStringforKey("baucua_thoigian"), kFontSystem2Medium, 20, kXs[1], getLayout().headerY, {250, 100});
+    addLabel(common->getStringforKey("baucua_phong"), kFontSystem2Medium, 22, kXs[2], getLayout().headerY);
+    addLabel(common->getStringforKey("baucua_ketqua"), kFontSystem2Medium, 22, kXs[3], getLayout().headerY);
+    addLabel(common->getStringforKey("baucua_dat"), kFontSystem2Medium, 22, kXs[4], getLayout().headerY);
+    addLabel(common->getStringforKey("baucua_nhan"), kFontSystem2Medium, 22, kXs[5], getLayout().headerY);
+  }
   // Sixty row slots, made empty once; pages only change their texts.
   for (int j = 1; j <= MiniListPages::kRowsPerPage; ++j)
     for (int c = 0; c < 6; ++c)

@@ -557,7 +557,7 @@ float SlotsNew1::phaseOffset(const Motion& motion) const {
   switch (motion.phase) {
     case Phase::Rise: return 50 * share;
     case Phase::Drop: return 50 * (1 - share);
-    case Phase::Step: return -R::kCellHeight * share;
+    case Phase::Step: return -getCellSize().height * share;
     case Phase::Sink: return -50 * share;
     case Phase::Lift: return -50 * (1 - share);
     default: return 0;
@@ -581,15 +581,18 @@ void SlotsNew1::updateReels(float dt) {
 void SlotsNew1::nextPhase(int reel) {
   Motion& motion = motions_[static_cast<size_t>(reel)];
   switch (motion.phase) {
-    case Phase::Waiting:
-      reels_[static_cast<size_t>(reel)].begin();
-      motion.phase = Phase::Rise;
+    case Phase::Waiting: {
+      using Start = void (SlotsNew1::*)();
+      static constexpr Start kStarts[R::kReels] = {&SlotsNew1::runRow1, &SlotsNew1::runRow2, &SlotsNew1::runRow3,
+                                                   &SlotsNew1::runRow4, &SlotsNew1::runRow5};
+      (this->*kStarts[reel])();
       break;
+    }
     case Phase::Rise: motion.phase = Phase::Drop; break;
-    case Phase::Drop: motion.phase = Phase::Step; break;
+    case Phase::Drop: runItem(reel); break;
     case Phase::Step:
       onItemStep(reel);
-      motion.phase = reels_[static_cast<size_t>(reel)].done(stopTarget_) ? Phase::Sink : Phase::Step;
+      checkRunDone(reel);
       break;
     case Phase::Sink: motion.phase = Phase::Lift; break;
     case Phase::Lift:
@@ -601,6 +604,30 @@ void SlotsNew1::nextPhase(int reel) {
     case Phase::Idle: break;
   }
 }
+
+void SlotsNew1::runRow1() { runRow(0); }
+void SlotsNew1::runRow2() { runRow(1); }
+void SlotsNew1::runRow3() { runRow(2); }
+void SlotsNew1::runRow4() { runRow(3); }
+void SlotsNew1::runRow5() { runRow(4); }
+
+void SlotsNew1::runRow(int reel) {
+  reels_[static_cast<size_t>(reel)].begin();
+  delayItem(reel);
+}
+
+// Up 50, then down 50 in one step's time (Rise, then Drop), then the steps.
+void SlotsNew1::delayItem(int reel) { motions_[static_cast<size_t>(reel)].phase = Phase::Rise; }
+
+void SlotsNew1::runItem(int reel) { motions_[static_cast<size_t>(reel)].phase = Phase::Step; }
+
+void SlotsNew1::checkRunDone(int reel) {
+  if (reels_[static_cast<size_t>(reel)].done(stopTarget_)) delayItemEnd(reel);
+  else runItem(reel);
+}
+
+// Down 50, then up 50 (Sink, then Lift); the last reel's lift ends the spin.
+void SlotsNew1::delayItemEnd(int reel) { motions_[static_cast<size_t>(reel)].phase = Phase::Sink; }
 
 void SlotsNew1::placeReel(int reel, float offset) {
   const SlotReel::Reel& machine = reels_[static_cast<size_t>(reel)];

@@ -93,6 +93,8 @@ class SlotsNew1 : public GMBaseScene {
   const std::vector<int>& getWinningLines() const { return winningLines_; }
   const std::vector<int>& getResultIds() const { return resultIds_; }
   const SlotReel::Reel& getReel(int reel) const { return reels_[static_cast<size_t>(reel)]; }
+  // One cell of the reel area: 826 / 5 by 474 / 3.
+  static engine::Size getCellSize() { return {SlotsNew1Rules::kCellWidth, SlotsNew1Rules::kCellHeight}; }
   // The symbol id a reel shows in a row (0 top .. 2 bottom), read off its sprites' places.
   int shownSymbol(int reel, int row) const;
   engine::Sprite* getReelSprite(int i) const { return reelSprites_[static_cast<size_t>(i)]; }
@@ -170,7 +172,19 @@ class SlotsNew1 : public GMBaseScene {
   float phaseTime(const Motion& motion, int reel) const;
   float phaseOffset(const Motion& motion) const;
   void nextPhase(int reel);
+  // The named steps of a reel, taken by nextPhase as the reel's phases end: its start, the start
+  // bounce, one step, the end of a step, step again or stop, the end bounce.
+  void runRow1();
+  void runRow2();
+  void runRow3();
+  void runRow4();
+  void runRow5();
+  void runRow(int reel);
+  void delayItem(int reel);
+  void runItem(int reel);
   void onItemStep(int reel);
+  void checkRunDone(int reel);
+  void delayItemEnd(int reel);
   void placeReel(int reel, float offset);
   void setResultIds(std::vector<int> ids);
   void noAnswer();

@@ -329,7 +329,7 @@ void TaiXiu::tick() {
       label->setTextColor(kRed);
       setInputs(false);
       hideBgKey();
-    } else {
+    } else if (countdown_ >= 10) {
       label->setTextColor(kWhite);
     }
     // The tick that reaches 0 shows a result held back for it.

@@ -23,10 +23,8 @@ constexpr engine::Color4B kTextWhite{255, 255, 255, 255};
 const engine::Color4F kAxis{1, 1, 1, 0.8f};
 const engine::Color4F kLine{1, 1, 1, 0.3f};
 
-engine::DrawNode* drawNode() {
-  engine::DrawNode* node = engine::DrawNode::create();
-  return node;
-}
+// Every chart is drawn with lines 2 wide.
+engine::DrawNode* drawNode() { return engine::DrawNode::create(2); }
 
 std::string counted(const char* side, int n) {
   char text[32];
@@ -48,6 +46,8 @@ engine::Label* TaiXiuPopupSoiCau::addLabel(engine::Node* page, const std::string
 }
 
 engine::Label* TaiXiuPopupSoiCau::getLabel(const std::string& name) const {
+  for (engine::Label* label : {roadTaiLabel, roadXiuLabel, beadTaiLabel, beadXiuLabel, lastSessionLabel, lastResultLabel})
+    if (label && label->getName() == name) return label;
   for (engine::Node* page : {pageCharts, pageRoads})
     if (auto* label = dynamic_cast<engine::Label*>(page->getChildByName(name))) return label;
   return nullptr;
@@ -113,18 +113,18 @@ void TaiXiuPopupSoiCau::loadFinish() {
     *line = drawNode();
     pageCharts->addChild(*line);
   }
-  addLabel(pageCharts, "lastSession", "Phiên gần nhất (#123456)", 24, 200, 454, kTextWhite);
-  addLabel(pageCharts, "lastResult", "Xỉu(5-3-2)", 24, 200, 404, kTextWhite);
+  lastSessionLabel = addLabel(pageCharts, "lastSession", "Phiên gần nhất (#123456)", 24, 200, 454, kTextWhite);
+  lastResultLabel = addLabel(pageCharts, "lastResult", "Xỉu(5-3-2)", 24, 200, 404, kTextWhite);
 
   engine::DrawNode* grid = drawNode();
   pageRoads->addChild(grid);
   drawGridPage2(grid);
   roadDots = drawNode();
   pageRoads->addChild(roadDots);
-  addLabel(pageRoads, "roadTai", "Tài: 20", 32, 400, 515, kTextGreen);
-  addLabel(pageRoads, "roadXiu", "Xỉu: 20", 32, 600, 515, kTextRed);
-  addLabel(pageRoads, "beadTai", "Tài: 20", 32, 400, 265, kTextGreen);
-  addLabel(pageRoads, "beadXiu", "Xỉu: 20", 32, 600, 265, kTextRed);
+  roadTaiLabel = addLabel(pageRoads, "roadTai", "Tài: 20", 32, 400, 515, kTextGreen);
+  roadXiuLabel = addLabel(pageRoads, "roadXiu", "Xỉu: 20", 32, 600, 515, kTextRed);
+  beadTaiLabel = addLabel(pageRoads, "beadTai", "Tài: 20", 32, 400, 265, kTextGreen);
+  beadXiuLabel = addLabel(pageRoads, "beadXiu", "Xỉu: 20", 32, 600, 265, kTextRed);
 
   finishBuilding(background_);
 }
@@ -170,7 +170,7 @@ void TaiXiuPopupSoiCau::drawSoiCauTong(int session, std::vector<int> totals, std
                                        std::vector<int> dice2, std::vector<int> dice3) {
   char text[96];
   std::snprintf(text, sizeof text, "Phiên gần nhất (#%d)", session);
-  getLabel("lastSession")->setString(text);
+  if (lastSessionLabel) lastSessionLabel->setString(text);
   const std::vector<TaiXiuRules::Dot> points = TaiXiuRules::chart(totals, 314, 10);
   if (points.empty()) return;
   for (size_t k = 0; k + 1 < points.size(); ++k)
@@ -180,7 +180,7 @@ void TaiXiuPopupSoiCau::drawSoiCauTong(int session, std::vector<int> totals, std
   auto newest = [](const std::vector<int>& list) { return list.empty() ? 0 : list.back(); };
   std::snprintf(text, sizeof text, TaiXiuRules::isTai(totals.back()) ? "Tài (%d-%d-%d)" : "Xỉu (%d-%d-%d)",
                 newest(dice1), newest(dice2), newest(dice3));
-  getLabel("lastResult")->setString(text);
+  if (lastResultLabel) lastResultLabel->setString(text);
 }
 
 void TaiXiuPopupSoiCau::drawSoiCau2(std::vector<int> totals) {
@@ -192,8 +192,8 @@ void TaiXiuPopupSoiCau::drawSoiCau2(std::vector<int> totals) {
       roadDots->drawDot({d.x, d.y}, 13, d.tai ? kGreen : kRed);
       roadCentres_.push_back({d.x, d.y});
     }
-  getLabel("roadTai")->setString(counted("Tài", road.roadTai));
-  getLabel("roadXiu")->setString(counted("Xỉu", road.roadXiu));
-  getLabel("beadTai")->setString(counted("Tài", road.beadTai));
-  getLabel("beadXiu")->setString(counted("Xỉu", road.beadXiu));
+  if (roadTaiLabel) roadTaiLabel->setString(counted("Tài", road.roadTai));
+  if (roadXiuLabel) roadXiuLabel->setString(counted("Xỉu", road.roadXiu));
+  if (beadTaiLabel) beadTaiLabel->setString(counted("Tài", road.beadTai));
+  if (beadXiuLabel) beadXiuLabel->setString(counted("Xỉu", road.beadXiu));
 }

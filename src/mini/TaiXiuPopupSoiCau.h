@@ -2,7 +2,8 @@
 
 // The Tai Xiu road charts: a two-page snapshot of the rounds the window holds. Page 1 charts the
 // newest 17 totals and each die's newest 17 values; page 2 draws the road (columns of runs) and
-// the bead plate (the newest 120 rounds in a 20 x 6 grid), each with its Tai and Xiu counts.
+// the bead plate (the newest 120 rounds in a 20 x 6 grid, its counts over every round), each with
+// its Tai and Xiu counts.
 
 #include <vector>
 
@@ -57,6 +58,12 @@ class TaiXiuPopupSoiCau : public BaseMiniPopup {
   engine::DrawNode* dice2Line = nullptr;
   engine::DrawNode* dice3Line = nullptr;
   engine::DrawNode* sumLine = nullptr;
+  engine::Label* roadTaiLabel = nullptr;
+  engine::Label* roadXiuLabel = nullptr;
+  engine::Label* beadTaiLabel = nullptr;
+  engine::Label* beadXiuLabel = nullptr;
+  engine::Label* lastSessionLabel = nullptr;
+  engine::Label* lastResultLabel = nullptr;
   GMButtonFrame* next_ = nullptr;
   GMButtonFrame* previous_ = nullptr;
   GMCheckBoxFrame* checks_[3] = {nullptr, nullptr, nullptr};

@@ -235,13 +235,14 @@ Road road(const std::vector<int>& totals) {
     out.road.push_back({215.f + 30.f * static_cast<float>(c), 480.f - 30.f * static_cast<float>(r), tai});
     (tai ? out.roadTai : out.roadXiu)++;
   }
-  // The bead plate holds the newest 120 rounds.
+  // The bead plate draws the newest 120 rounds and counts them all.
   const size_t start = totals.size() > kBeadRounds ? totals.size() - kBeadRounds : 0;
-  for (size_t i = start; i < totals.size(); ++i) {
-    const size_t k = i - start;
+  for (size_t i = 0; i < totals.size(); ++i) {
     const bool tai = isTai(totals[i]);
-    out.bead.push_back({215.f + 30.f * static_cast<float>(k / kRoadRows), 230.f - 30.f * static_cast<float>(k % kRoadRows), tai});
     (tai ? out.beadTai : out.beadXiu)++;
+    if (i < start) continue;
+    const size_t k = i - start;
+    out.bead.push_back({215.f + 30.f * static_cast<float>(k / kRoadRows), 230.f - 30.f * static_cast<float>(k % kRoadRows), tai});
   }
   return out;
 }

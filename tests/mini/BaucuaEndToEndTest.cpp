@@ -164,7 +164,7 @@ TEST_F(BaucuaEndToEnd, TabsStackPopupsAndEachCloseRemovesItsOwn) {
   };
   // The currency tabs stand at the window layout's places.
   auto tab = [](engine::Node* popup, int which) -> GMButtonFrame* {
-    const MiniListPopup::Layout layout = Baucua::listPopupLayout();
+    const MiniListPopup::Layout layout = Baucua::listPopupLayout(true);
     for (engine::Node* child : popup->getChildren())
       if (auto* b = dynamic_cast<GMButtonFrame*>(child);
           b && b->getPosition() == engine::Vec2{layout.tabXs[static_cast<size_t>(which)], layout.tabY})

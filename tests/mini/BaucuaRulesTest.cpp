@@ -39,6 +39,22 @@ TEST(BaucuaRules, TouchChecksEveryRoomOfTheCurrency) {
   EXPECT_EQ(s.touch(3, kGa, 1000, 10000), "");
 }
 
+// The 10M chip at a balance of 3 billion: past 2^31 the sums stay true, and the balance still
+// bounds them.
+TEST(BaucuaRules, StakesPastTwoBillionKeepTheirTrueSum) {
+  R::Stakes s;
+  const long long balance = 3000000000LL;
+  for (int tap = 0; tap < 215; ++tap) ASSERT_EQ(s.touch(2, kGa, 10000000, balance), "") << tap;
+  EXPECT_EQ(R::stakeLabel(s.room(2).shown[kGa]), "2150000K");
+  EXPECT_EQ(R::sum(s.room(2).pending), 2150000000LL);
+  R::Stakes full = s;
+  for (int tap = 215; tap < 300; ++tap) ASSERT_EQ(full.touch(2, kGa, 10000000, balance), "") << tap;
+  EXPECT_EQ(full.touch(2, kGa, 10000000, balance), "Không đủ số dư");
+  EXPECT_EQ(s.confirm(2).stakes, "0,0,2150000000,0,0,0");
+  EXPECT_EQ(balance - s.reply(true).debit, 850000000LL);
+  EXPECT_EQ(R::readSix("0,0,2150000000,0,0,0")[kGa], 2150000000LL);
+}
+
 TEST(BaucuaRules, RefusedReplyTakesTheConfirmedStakesOffTheDoor) {
   R::Stakes s;
   s.touch(0, kCa, 1000, 1000000);
@@ -63,8 +79,9 @@ TEST(BaucuaRules, ConfirmSendsOnceAndTheReplyKeepsItsRoomAndAmounts) {
   EXPECT_FALSE(s.awaitingReply());
   s.touch(1, kGa, 10000, 1000000);
   ASSERT_EQ(s.confirm(1).stakes, "0,0,10000,0,0,0");
-  // A second confirm before the reply sends nothing.
+  // A second confirm before the reply sends nothing and says why.
   EXPECT_EQ(s.confirm(1).stakes, "");
+  EXPECT_EQ(s.confirm(1).notice, "Đang chờ kết quả đặt cửa");
   // A touch after the confirm, then a move to room 4 with its own pile.
   s.touch(1, kTom, 50000, 1000000);
   s.touch(4, kCa, 10000, 1000000);

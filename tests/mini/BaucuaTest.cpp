@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/GMConstants.h"
+#include "core/GMImageManager.h"
 #include "engine/render/Label.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/testing/Screenshot.h"
@@ -124,10 +125,11 @@ TEST_F(BaucuaWindow, StakingByTapsConfirmAndTheReply) {
   auto bets = fieldsOf(cmdBauCuaBet);
   ASSERT_EQ(bets.size(), 1u);
   EXPECT_EQ(bets[0], (std::vector<std::string>{"700", "0", "1001", "0,0,5000,0,0,5000"}));
-  // A second confirm while the first waits sends nothing.
+  // A second confirm while the first waits sends nothing and says why.
   tapNode(window->getButton("confirm"));
   frameFor(50);
   EXPECT_EQ(fieldsOf(cmdBauCuaBet).size(), 1u);
+  EXPECT_EQ(text("notice"), "Đang chờ kết quả đặt cửa");
   // A switch to xu before the reply: the reply still debits xeng and flags room 0.
   tapNode(window->getButton("toggle"));
   EXPECT_EQ(window->getCurrentRoom(), 3);
@@ -161,6 +163,53 @@ TEST_F(BaucuaWindow, StakingByTapsConfirmAndTheReply) {
   EXPECT_TRUE(toast);
 }
 
+// A confirm whose reply never comes stops blocking after its time-out: the stakes, still
+// pending, go out again.
+TEST_F(BaucuaWindow, AConfirmWithoutReplyStopsWaitingAfterItsTimeOut) {
+  Baucua* window = open();
+  info(40);
+  update(40, true);
+  tapNode(window->getDoor(kGa));
+  tapNode(window->getButton("confirm"));
+  ASSERT_TRUE(frameUntil([&] { return fieldsOf(cmdBauCuaBet).size() == 1; }));
+  harness().advance(BaucuaRules::kReplyTimeout - 1);
+  tapNode(window->getButton("confirm"));
+  frameFor(20);
+  EXPECT_EQ(fieldsOf(cmdBauCuaBet).size(), 1u);
+  harness().advance(1.5);
+  update(25, true);
+  tapNode(window->getButton("confirm"));
+  ASSERT_TRUE(frameUntil([&] { return fieldsOf(cmdBauCuaBet).size() == 2; }));
+  EXPECT_EQ(fieldsOf(cmdBauCuaBet)[1].back(), "0,0,1000,0,0,0");
+  // Its reply is the one the window waits for.
+  receive(cmdBauCuaBet, true, {"1", "", ""});
+  harness().step(0);
+  EXPECT_EQ(GMCommon::getInstance()->meData.money, 99000);
+  EXPECT_EQ(window->getStakeLabel(kGa)->getTextColor(), kRed);
+}
+
+// While staking is closed every dispatched release says so; the list toggle, info and history
+// buttons act all the same, the staking ones do not.
+TEST_F(BaucuaWindow, ClosedStakingNoticeOnEveryDispatchedButton) {
+  Baucua* window = open();
+  info(0, false, "0,0,0,0,0,0", 0, "1,2,3");
+  ASSERT_FALSE(window->getBettingOpen());
+  struct Case {
+    const char* button;
+    bool acts;
+  } cases[] = {{"doicau", true}, {"info", true}, {"history", true}, {"confirm", false}, {"clear", false}};
+  for (const Case& c : cases) {
+    info(40);  // opens the round's notice but not staking: no update came
+    ASSERT_EQ(text("notice"), "Vui lòng chọn cửa để đặt");
+    const bool listMode = window->getListMode();
+    tapNode(window->getButton(c.button));
+    EXPECT_EQ(text("notice"), "Hết thời gian đặt cửa") << c.button;
+    if (std::string(c.button) == "doicau") EXPECT_NE(window->getListMode(), listMode);
+  }
+  tapNode(window->getDoor(kGa));
+  EXPECT_EQ(stake(kGa), "0K");
+}
+
 TEST_F(BaucuaWindow, ResultChainPulsesBadgeAndCreditsThePrize) {
   Baucua* window = open();
   info(2, true, "0,0,0,0,0,0", 0, std::string("1,2,3"));
@@ -176,9 +225,29 @@ TEST_F(BaucuaWindow, ResultChainPulsesBadgeAndCreditsThePrize) {
   EXPECT_TRUE(window->getShaker()->isVisible());
   harness().advance(1.7);
   EXPECT_TRUE(window->getDie(0)->isVisible());
-  harness().advance(1.5);  // past the running light
+  // The running light, 0.2 s a door: ga, ca, tom, huou, bau, cua, one lit at a time.
+  harness().advance(0.2);
+  const int order[6] = {kGa, kCa, kTom, 0, 1, kCua};
+  for (int lit : order) {
+    for (int door = 0; door < 6; ++door)
+      EXPECT_EQ(window->getDoor(door)->getOpacity(), door == lit ? 255 : 128) << "lit " << lit << " door " << door;
+    harness().advance(0.2);
+  }
+  harness().advance(0.1);  // past the running light
   EXPECT_TRUE(window->getBadge()->isVisible());
   EXPECT_EQ(window->getBadge()->getPosition(), window->getDoor(kGa)->getPosition());
+  EXPECT_TRUE(window->getBadge()->isFrameDisplayed(GMImageManager::getInstance()->spriteFrame("baucua.plist", "x2.png")));
+  // The winners and the badge pulse: ga grows towards 1.2 and the badge moves off 0.8.
+  harness().advance(0.15);
+  EXPECT_GT(window->getDoor(kGa)->getScale(), 1.1f);
+  EXPECT_GT(window->getDoor(kCua)->getScale(), 1.1f);
+  EXPECT_EQ(window->getDoor(kTom)->getScale(), 1);
+  EXPECT_NE(window->getBadge()->getScale(), 0.8f);
+  // A triple takes the other frame, on its own door.
+  window->showEffectX2X3Kakalot("2,3");
+  EXPECT_TRUE(window->getBadge()->isFrameDisplayed(GMImageManager::getInstance()->spriteFrame("baucua.plist", "x3.png")));
+  EXPECT_EQ(window->getBadge()->getPosition(), window->getDoor(kCua)->getPosition());
+  window->showEffectX2X3Kakalot("5,2");
   EXPECT_EQ(window->getDoor(kGa)->getOpacity(), 255);
   EXPECT_EQ(window->getDoor(kCua)->getOpacity(), 255);
   EXPECT_EQ(window->getDoor(kTom)->getOpacity(), 128);
@@ -250,6 +319,21 @@ TEST_F(BaucuaWindow, ListPopupsFromPageBodies) {
   window->onHttpRequestCompletedInfo(R"({"data":[)" + records + "]}");
   EXPECT_EQ(window->getSessionRows().size(), 25u);
   EXPECT_EQ(window->getChildren().size(), before + 2);
+
+  // The window's own headers, size 22, at y 470.
+  auto headers = [](engine::Node* popup) {
+    std::vector<std::string> found;
+    for (engine::Node* child : popup->getChildren())
+      if (auto* label = dynamic_cast<engine::Label*>(child); label && label->getPosition().y == 470) {
+        EXPECT_EQ(label->getFontSize(), 22) << label->getString();
+        found.push_back(label->getString());
+      }
+    return found;
+  };
+  const auto& children = window->getChildren();
+  EXPECT_EQ(headers(children[children.size() - 2]), (std::vector<std::string>{"HẠNG", "TÀI KHOẢN", "TIỀN THẮNG"}));
+  EXPECT_EQ(headers(children.back()),
+            (std::vector<std::string>{"PHIÊN", "THỜI GIAN", "PHÒNG", "KẾT QUẢ", "ĐẶT", "NHẬN"}));
 }
 
 // Drawn offscreen as a player sees it; GM_SHOTS=<folder> also writes the pictures there.

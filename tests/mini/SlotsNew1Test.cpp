@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "core/GMImageManager.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/testing/Screenshot.h"
 #include "lobby/GMSelectGame.h"
@@ -113,6 +115,25 @@ TEST_F(SlotsNew1Scene, ARealSpinSendsTheBetAndChargesTheSpinItWasSent) {
   EXPECT_EQ(scene_->shownSymbol(0, 2), 6);
   EXPECT_EQ(scene_->shownSymbol(4, 0), 7);
   EXPECT_EQ(scene_->shownSymbol(4, 2), 6);
+  // And so do the sprites: in every cell of the grid one sprite, at the cell's centre, showing
+  // the result's picture.
+  const std::vector<std::string> ids = GMCommon::splitString(kGrid, ",");
+  const engine::Size cell = SlotsNew1::getCellSize();
+  for (int reel = 0; reel < 5; ++reel)
+    for (int row = 0; row < 3; ++row) {
+      const engine::Vec2 centre{cell.width * (static_cast<float>(reel) + 0.5f),
+                                cell.height * (2.5f - static_cast<float>(row))};
+      engine::SpriteFrame* picture =
+          GMImageManager::getInstance()->spriteFrame("slot1.plist", "slot_item" + ids[static_cast<size_t>(row * 5 + reel)] + ".png");
+      int found = 0;
+      for (int k = 0; k < 25; ++k) {
+        engine::Sprite* sprite = scene_->getReelSprite(k);
+        if (sprite->getPosition().distance(centre) > 0.01f) continue;
+        ++found;
+        EXPECT_TRUE(sprite->isFrameDisplayed(picture)) << "reel " << reel << " row " << row;
+      }
+      EXPECT_EQ(found, 1) << "reel " << reel << " row " << row;
+    }
   finish();
   EXPECT_FALSE(scene_->getWinBanner()->isVisible());
   EXPECT_FALSE(scene_->getSpinning());

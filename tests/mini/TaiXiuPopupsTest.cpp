@@ -136,15 +136,18 @@ TEST_F(TaiXiuPopups, HistoryAndRankTablesFillTheCurrencyTheirPageNames) {
 TEST_F(TaiXiuPopups, RoadChartsDrawTheirTwoPages) {
   TaiXiu* window = openOffline();
   std::vector<std::array<int, 3>> thrown;
-  for (int i = 0; i < 120; ++i) thrown.push_back(i % 3 == 0 ? std::array<int, 3>{4, 3, 3} : std::array<int, 3>{6, 5, 1});
+  for (int i = 0; i < 150; ++i) thrown.push_back(i % 3 == 0 ? std::array<int, 3>{4, 3, 3} : std::array<int, 3>{6, 5, 1});
   info(30, historyText(thrown));
   tapNode(window->getButton("soicau"));
   auto* popup = findPopup<TaiXiuPopupSoiCau>(scene_);
   ASSERT_TRUE(popup);
   EXPECT_EQ(labelText(popup->getLabel("lastSession")), "Phiên gần nhất (#700)");
   EXPECT_EQ(labelText(popup->getLabel("lastResult")), "Tài (6-5-1)");
-  EXPECT_EQ(labelText(popup->getLabel("beadTai")), "Tài: 80");
-  EXPECT_EQ(labelText(popup->getLabel("beadXiu")), "Xỉu: 40");
+  // Every round the session info brought is counted; only the newest 120 are drawn.
+  EXPECT_EQ(labelText(popup->getLabel("beadTai")), "Tài: 100");
+  EXPECT_EQ(labelText(popup->getLabel("beadXiu")), "Xỉu: 50");
+  for (engine::DrawNode* node : {popup->getRoadDots(), popup->getSumLine(), popup->getDiceLine(1), popup->getDiceLine(3)})
+    EXPECT_EQ(node->getLineWidth(), 2);
   EXPECT_GT(popup->getSumLine()->triangleCount(), 0u);
   EXPECT_TRUE(popup->getPageCharts()->isVisible());
   tapNode(popup->getPageButton(true));

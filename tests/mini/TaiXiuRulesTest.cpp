@@ -156,7 +156,7 @@ TEST(TaiXiuRules, RoadColumnsBreakAtSixAndKeepTwentyColumns) {
   }
 }
 
-TEST(TaiXiuRules, BeadPlateHoldsTheNewest120) {
+TEST(TaiXiuRules, BeadPlateDrawsTheNewest120AndCountsThemAll) {
   const R::Road full = R::road(std::vector<int>(120, 10));
   ASSERT_EQ(full.bead.size(), 120u);
   EXPECT_EQ(full.bead.back().x, 215 + 30 * 19);
@@ -164,9 +164,11 @@ TEST(TaiXiuRules, BeadPlateHoldsTheNewest120) {
   std::vector<int> more(130, 12);
   more[0] = 10;  // the oldest, beyond the plate
   const R::Road over = R::road(more);
+  // Only the drawing stops at 120: the counts cover every round.
   EXPECT_EQ(over.bead.size(), 120u);
-  EXPECT_EQ(over.beadXiu, 0);
-  EXPECT_EQ(over.beadTai, 120);
+  EXPECT_EQ(over.bead.front().x, 215);
+  EXPECT_EQ(over.beadXiu, 1);
+  EXPECT_EQ(over.beadTai, 129);
 }
 
 TEST(TaiXiuRules, ChartsPlotTheNewest17) {

@@ -38,6 +38,15 @@ TEST_F(TaiXiuWindow, TheLastFiveSecondsTurnRedAndTakeTheStakesAway) {
   EXPECT_FALSE(window->getInput(true)->isTouchEnabled());
   EXPECT_FALSE(window->getInput(false)->isTouchEnabled());
   EXPECT_FALSE(window->getKeypad()->isVisible());
+  // Set back to 9 by the server, the ticks of 6 to 9 s leave the red as it is; from 10 up white.
+  update(9, true);
+  harness().advance(1);
+  EXPECT_EQ(text("countdown"), "00:08");
+  EXPECT_EQ(window->getLabel("countdown")->getTextColor(), red);
+  update(12, true);
+  harness().advance(1);
+  EXPECT_EQ(text("countdown"), "00:11");
+  EXPECT_EQ(window->getLabel("countdown")->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
 }
 
 TEST_F(TaiXiuWindow, UpdatesResyncTheCountdownOnlyWhenMoreThanTwoApart) {

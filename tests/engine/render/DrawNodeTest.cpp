@@ -45,5 +45,18 @@ TEST_F(DrawNodeTest, ShapesDrawInNodeSpaceWithTheirColours) {
   EXPECT_EQ(d->triangleCount(), 0u);
 }
 
+TEST_F(DrawNodeTest, LinesTakeTheNodesLineWidth) {
+  for (float width : {1.f, 2.f, 4.f}) {
+    DrawNode* d = DrawNode::create(width);
+    EXPECT_EQ(d->getLineWidth(), width);
+    d->drawLine(Vec2(0, 10), Vec2(50, 10), Color4F::WHITE);
+    d->drawLine(Vec2(100, 0), Vec2(100, 30), Color4F::WHITE);
+    const Rect box = d->getShapesBounds();
+    EXPECT_FLOAT_EQ(box.getMinY(), 0) << width;
+    EXPECT_FLOAT_EQ(box.getMaxX(), 100 + width / 2) << width;
+    EXPECT_FLOAT_EQ(box.size.height, 30) << width;
+  }
+}
+
 }  // namespace
 }  // namespace engine::test

@@ -282,6 +282,21 @@ class InPlaceTest : public RendererTest {
     EXPECT_EQ(differ, 0u) << "first at pixel " << first / 4 % 1280 << ", " << first / 4 / 1280;
   }
 
+  // A retained picture of random texels: transparent, opaque and every shade between.
+  Texture* randomPicture(int tw, int th) {
+    std::vector<uint8_t> px(static_cast<size_t>(tw) * th * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+      for (int k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>(next());
+      const uint32_t a = next() % 4;
+      px[i + 3] = static_cast<uint8_t>(a == 0 ? 0 : a == 1 ? 255 : next());
+    }
+    Image image;
+    if (!image.initWithRawData(px.data(), tw, th)) return nullptr;
+    Texture* picture = Texture::createWithImage(image);
+    if (picture) picture->retain();
+    return picture;
+  }
+
   void clipped(bool on, const std::function<void()>& draw) {
     static const float kClip[8] = {200.5f, 150, 900, 150, 900, 610.5f, 200.5f, 610.5f};
     if (on) renderer->pushClipQuad(kClip);
@@ -312,16 +327,8 @@ class InPlaceTest : public RendererTest {
 
 TEST_F(InPlaceTest, UprightCopiesMatchSdlsOwnCopy) {
   const int tw = 96, th = 80;
-  std::vector<uint8_t> px(static_cast<size_t>(tw) * th * 4);
-  for (size_t i = 0; i < px.size(); i += 4) {
-    for (int k = 0; k < 3; ++k) px[i + k] = static_cast<uint8_t>(next());
-    const uint32_t a = next() % 4;  // transparent, opaque and every shade between
-    px[i + 3] = static_cast<uint8_t>(a == 0 ? 0 : a == 1 ? 255 : next());
-  }
-  Image image;
-  ASSERT_TRUE(image.initWithRawData(px.data(), tw, th));
-  Texture* picture = Texture::createWithImage(image);
-  picture->retain();
+  Texture* picture = randomPicture(tw, th);
+  ASSERT_TRUE(picture);
   struct Copy {
     float x, y;      // bottom-left corner, design coordinates
     int u, v, w, h;  // source texels
@@ -402,6 +409,55 @@ TEST_F(InPlaceTest, UprightFillsMatchSdlsOwnTriangles) {
         else renderer->drawQuad(nullptr, v);
       });
   });
+}
+
+// Turned, stretched nine-slices (the paylines) and loose triangles against SDL's own geometry:
+// textured triangles of one colour are drawn in place, to the bit.
+TEST_F(InPlaceTest, TurnedTrianglesMatchSdlsOwnGeometry) {
+  const int tw = 64, th = 6;
+  Texture* picture = randomPicture(tw, th);
+  ASSERT_TRUE(picture);
+  struct Grid {
+    Renderer::Vertex v[16];
+    bool clipped;
+  };
+  std::vector<Grid> grids(200);
+  for (Grid& g : grids) {
+    const float turn = static_cast<float>(next() % 6283) / 1000, c = std::cos(turn), s = std::sin(turn);
+    const float length = 10 + static_cast<float>(next() % 500), height = 2 + static_cast<float>(next() % 30);
+    const float ox = place(1280), oy = place(800);
+    const float xs[4] = {0, length / 3, 2 * length / 3, length}, ys[4] = {0, height / 3, 2 * height / 3, height};
+    const float us[4] = {0, tw / 3.0f, 2 * tw / 3.0f, static_cast<float>(tw)}, vs[4] = {th, 4, 2, 0};
+    Renderer::Vertex colour;
+    look(&colour);
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) {
+        Renderer::Vertex& v = g.v[j * 4 + i];
+        v = colour;
+        v.x = ox + xs[i] * c - ys[j] * s;
+        v.y = oy + xs[i] * s + ys[j] * c;
+        v.u = us[i];
+        v.v = vs[j];
+      }
+    g.clipped = next() % 3 == 0;
+  }
+  int indices[54], n = 0;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      for (int k : {j * 4 + i, j * 4 + i + 1, j * 4 + i + 5, j * 4 + i, j * 4 + i + 5, j * 4 + i + 4}) indices[n++] = k;
+  expectSameFrames(static_cast<int>(grids.size()), [&](bool sdl) {
+    for (const Grid& g : grids)
+      clipped(g.clipped, [&] {
+        if (!sdl) return renderer->drawTriangles(picture, g.v, 16, indices, n);
+        SDL_Vertex v[16];
+        for (int i = 0; i < 16; ++i)
+          v[i] = {{g.v[i].x, 800 - g.v[i].y}, {g.v[i].r, g.v[i].g, g.v[i].b, g.v[i].a}, {g.v[i].u / tw, g.v[i].v / th}};
+        SDL_Texture* t = renderer->textureFor(picture);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(renderer->sdl(), t, v, 16, indices, n);
+      });
+  });
+  picture->release();
 }
 
 // Offscreen, a drawn picture's pixels live in the renderer's texture alone; they are read from
