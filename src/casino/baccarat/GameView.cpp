@@ -254,6 +254,7 @@ void GameView::buildSeats() {
     seat.win->setVisible(false);
     addChild(seat.win, 10);
     seat.glow = addSprite(kKeyPhom, "phom_light_effect.png", at, 6);
+    seat.glow->setScale(casino::kSeatLightScale);
     seat.glow->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::RotateTo::create(5, 180), engine::RotateTo::create(5, 360))));
     seat.glow->setVisible(false);

@@ -22,6 +22,10 @@ inline void setFrame(engine::Sprite* sprite, const std::string& key, const std::
   if (engine::SpriteFrame* picture = GMImageManager::getInstance()->spriteFrame(key, frame)) sprite->setSpriteFrame(picture);
 }
 
+// A winner's light at a seat. The frame is drawn for the light behind a banner; a seat's turns
+// within its own room, clear of the seats beside it.
+inline constexpr float kSeatLightScale = 0.4f;
+
 // The round timer, a ring that empties over a seat. The card tables' ring frame, not their ready
 // mark: that one is a "ready" badge, and these tables have no ready step.
 inline engine::ProgressTimer* roundTimer(const engine::Color3B& colour, bool mirrored) {

@@ -269,6 +269,7 @@ void GameView::buildSeats() {
     seat.win->setVisible(false);
     addChild(seat.win, 10);
     seat.light = frameSprite(kKeyPhom, "phom_light_effect.png");
+    seat.light->setScale(casino::kSeatLightScale);
     seat.light->setPosition(x, y);
     seat.light->setVisible(false);
     addChild(seat.light, 6);

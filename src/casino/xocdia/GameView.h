@@ -120,6 +120,7 @@ class GameView : public engine::Layer {
   // A seat's plates: avatar, name, money background, money.
   std::vector<engine::Node*> seatPlates(int seat) const;
   engine::Label* getWinLabel(int seat) const { return seats_[seat].win; }
+  engine::Sprite* getSeatLight(int seat) const { return seats_[seat].light; }
   engine::Label* getStatLabel(int row) const { return stats_[row]; }
   engine::Node* getChipButton(int i) const { return chipButtons_[i]; }
   engine::Label* getNoticeLabel() const { return notice_; }
