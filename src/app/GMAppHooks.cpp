@@ -15,10 +15,12 @@
 #include "mini/TaiXiu.h"
 #include "table/GMDialogSetting.h"
 #include "table/GMInviteMe.h"
+#include "ui/GMBaseHooks.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMHooks.h"
 
 void installAppHooks() {
+  installBaseHooks();
   GMHooks& hooks = GMHooks::get();
   hooks.loginScene = []() -> GMBaseScene* { return GMLoginScene::create(); };
   hooks.gameSelection = []() -> GMBaseScene* { return GMSelectGame::create(); };

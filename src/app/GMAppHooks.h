@@ -1,5 +1,6 @@
 #pragma once
 
-// Fills the base's hooks (ui/GMHooks.h) with the screens above it. Called once at start-up,
-// before the first scene; calling it again sets the same hooks.
+// Fills the hooks of core and net (installBaseHooks) and those of the base (ui/GMHooks.h) with
+// the screens above it. Called once at start-up, before the first scene; calling it again sets
+// the same hooks.
 void installAppHooks();

@@ -2,19 +2,17 @@
 // money and text conversions.
 #include "core/GMCommon.h"
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <algorithm>
 #include <utility>
 
-#include "core/GMAudio.h"
+#include "core/GMCoreHooks.h"
 #include "core/GMImageManager.h"
 #include "core/GMKeepAlive.h"
+#include "core/GMMoneyText.h"
 #include "engine/action/ActionInstant.h"
 #include "engine/action/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -28,21 +26,8 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
-#include "net/GMCommandID.h"
-#include "net/GMExtensionResponse.h"
-#include "net/GMJsonMessage.h"
-#include "ui/GMBaseScene.h"
-#include "ui/GMHooks.h"
 
 namespace {
-
-// Default stream format: up to six significant digits, no trailing zeros (2.5, 3, 12.5).
-template <typename T>
-std::string streamText(T x) {
-  std::ostringstream out;
-  out << x;
-  return out.str();
-}
 
 bool isContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -184,12 +169,7 @@ std::vector<std::string> GMCommon::getEmotionDesc() const {
 
 void GMCommon::replaceScene(GMBaseScene* from, GMBaseScene* to) {
   if (!from || !to) return;
-  if (GMHooks::get().sceneHandOver) GMHooks::get().sceneHandOver(from, to);
-  from->shadow_appearanceExtend();
-  GMAudio::getInstance()->repaceScene();
-  // Messages that arrive during the change wait in the queue for the next scene.
-  from->unscheduleUpdate();
-  engine::Director::getInstance()->replaceScene(to);
+  if (GMCoreHooks::get().replaceScene) GMCoreHooks::get().replaceScene(from, to);
 }
 
 void GMCommon::createActionShowPopup(engine::Node* node, float t) {
@@ -359,18 +339,13 @@ bool GMCommon::ennableReconnect() {
 // ---- Notifications -------------------------------------------------------------------------
 
 void GMCommon::notificationGMEvent(const GMJsonMessage& message) {
-  GMExtensionResponse::getInstance()->onExtensionResponse(message);
+  if (GMCoreHooks::get().queueMessage) GMCoreHooks::get().queueMessage(message);
 }
 
 void GMCommon::notificationUpdateMoney(double mainBalance, double xuBalance) {
   meData.money = mainBalance;
   meData.moneyFree = xuBalance;
-  GMJsonMessage message(evtUpdateMyMoney);
-  message.setSuccess(true);
-  message.writeDouble(mainBalance);
-  message.writeDouble(xuBalance);
-  message.pack();
-  notificationGMEvent(message);
+  if (GMCoreHooks::get().queueMoneyUpdate) GMCoreHooks::get().queueMoneyUpdate(mainBalance, xuBalance);
 }
 
 void GMCommon::notificationAddMoney(double deltaMain, double deltaXu) {
@@ -380,97 +355,34 @@ void GMCommon::notificationAddMoney(double deltaMain, double deltaXu) {
 }
 
 void GMCommon::notificationUpdateAvartar() {
-  GMJsonMessage message(evtUpdateMyAvartar);
-  message.setSuccess(true);
-  notificationGMEvent(message);
+  if (GMCoreHooks::get().queueAvatarUpdate) GMCoreHooks::get().queueAvatarUpdate();
 }
 
 // ---- Numbers and text ----------------------------------------------------------------------
 
-std::string GMCommon::intToStr(int n) { return std::to_string(n); }
+std::string GMCommon::intToStr(int n) { return GMMoneyText::intToStr(n); }
 
-std::string GMCommon::doubleToStr(double x) {
-  // "%.0f" of the largest double is 309 digits; the buffer holds any value.
-  char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.0f", x);
-  return buffer;
-}
+std::string GMCommon::doubleToStr(double x) { return GMMoneyText::doubleToStr(x); }
 
-std::string GMCommon::floatToStr(float x) { return streamText(x); }
+std::string GMCommon::floatToStr(float x) { return GMMoneyText::floatToStr(x); }
 
 std::string GMCommon::boolToStr(bool b) { return b ? "1" : "0"; }
 
-int GMCommon::strToInt(const std::string& text) {
-  // atoi's reading, but an out-of-range number (server or user input) saturates instead of being
-  // undefined.
-  errno = 0;
-  long value = std::strtol(text.c_str(), nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
-}
+int GMCommon::strToInt(const std::string& text) { return GMMoneyText::strToInt(text); }
 
 bool GMCommon::strToBool(const std::string& text) { return strToInt(text) != 0; }
 
 float GMCommon::strToFloat(const std::string& text) { return static_cast<float>(strTodouble(text)); }
 
-double GMCommon::strTodouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+double GMCommon::strTodouble(const std::string& text) { return GMMoneyText::strTodouble(text); }
 
-void GMCommon::addDot(std::string& digits) {
-  std::string grouped;
-  grouped.reserve(digits.size() + digits.size() / 3);
-  const size_t lead = digits.size() % 3;  // characters before the first dot
-  for (size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && i >= lead && (i - lead) % 3 == 0) grouped += '.';
-    grouped += digits[i];
-  }
-  digits = std::move(grouped);
-}
+void GMCommon::addDot(std::string& digits) { GMMoneyText::addDot(digits); }
 
-std::string GMCommon::addDot(double x) {
-  std::string digits = doubleToStr(std::fabs(x));
-  addDot(digits);
-  return x < 0 ? "-" + digits : digits;
-}
+std::string GMCommon::addDot(double x) { return GMMoneyText::addDot(x); }
 
-std::string GMCommon::convertMoney(double x) {
-  // A non-finite amount (a server field reading "inf" or "nan") would recurse without end or
-  // convert out of range below; it shows as 0.
-  if (!std::isfinite(x)) return "0";
-  if (x >= 1e18) return convertMoney(x / 1e15) + "Q";
-  if (x < 0) return "-" + convertMoney(-x);
-  if (x < 1000) return streamText(x);
+std::string GMCommon::convertMoney(double x) { return GMMoneyText::convertMoney(x); }
 
-  struct Band {
-    int64_t unit;
-    const char* letter;
-  };
-  static constexpr Band bands[] = {{1000000000000000LL, "Q"},
-                                   {1000000000000LL, "T"},
-                                   {1000000000LL, "B"},
-                                   {1000000LL, "M"},
-                                   {1000LL, "K"}};
-  const auto whole = static_cast<int64_t>(x);
-  for (const Band& band : bands) {
-    if (whole < band.unit) continue;
-    const int64_t w = whole / band.unit;
-    const int64_t r = whole % band.unit;
-    std::string text = std::to_string(w);
-    if (r != 0) {
-      // Decimals are cut, never rounded: 1999 is 1.99K, and 1005 still shows 1.0K.
-      const int64_t d1 = r / (band.unit / 10);
-      const int64_t d2 = (r % (band.unit / 10)) / (band.unit / 100);
-      text += "." + std::to_string(d1);
-      if (d2 != 0) text += std::to_string(d2);
-    }
-    return text + band.letter;
-  }
-  return streamText(x);  // not reached: x >= 1000 falls in the K band at least
-}
-
-std::string GMCommon::convertSmartMoney(double x) {
-  return (x < 0 ? "-" : "+") + convertMoney(std::fabs(x));
-}
+std::string GMCommon::convertSmartMoney(double x) { return GMMoneyText::convertSmartMoney(x); }
 
 std::string GMCommon::cutString(const std::string& text, int n) {
   if (n < 0) n = 0;
@@ -494,20 +406,7 @@ void GMCommon::replaceString(std::string& s, const std::string& from, const std:
 void GMCommon::replaceSpace(std::string& s) { replaceString(s, " ", ""); }
 
 std::vector<std::string> GMCommon::splitString(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  if (separator.empty()) {
-    // No separator to look for: the text is one piece (rather than a loop that never ends).
-    pieces.push_back(text);
-    return pieces;
-  }
-  size_t start = 0;
-  size_t pos;
-  while ((pos = text.find(separator, start)) != std::string::npos) {
-    pieces.push_back(text.substr(start, pos - start));
-    start = pos + separator.size();
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
+  return GMMoneyText::splitString(text, separator);
 }
 
 void GMCommon::toUpper(std::string& s) {

@@ -15,7 +15,7 @@
 #include "core/GMHostConfig.h"
 #include "core/Singleton.h"
 #include "engine/storage/Value.h"
-#include "net/GM_ME_Data.h"
+#include "core/GM_ME_Data.h"
 
 namespace engine {
 class Node;
@@ -100,7 +100,7 @@ class GMCommon : public Singleton<GMCommon> {
   void notificationAddMoney(double deltaMain, double deltaXu);
   void notificationUpdateAvartar();
 
-  // Numbers and text.
+  // Numbers and text; those the rules libraries need too are GMMoneyText's (core/GMMoneyText.h).
   static std::string intToStr(int n);
   static std::string doubleToStr(double x);
   static std::string floatToStr(float x);

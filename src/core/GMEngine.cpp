@@ -1,9 +1,9 @@
 #include "core/GMEngine.h"
 
+#include "core/GMCoreHooks.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "platform/bridge/Bridge.h"
-#include "ui/GMToast.h"
 
 namespace {
 platform::Bridge& bridge() { return platform::Bridge::getInstance(); }
@@ -46,9 +46,5 @@ void GMEngine::logPurchase(int amount) { logPurchaseJNI(amount); }
 void GMEngine::displayMessage(const std::string& text) {
   engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
   if (!scene) return;
-  GMToast* toast = GMToast::create();
-  if (!toast) return;
-  scene->addChild(toast, 999999);
-  toast->setPosition(640, 140);
-  toast->show(text, 3.5f);
+  if (GMCoreHooks::get().toast) GMCoreHooks::get().toast(scene, text);
 }

@@ -1,35 +1,32 @@
 #include "core/GMSupport.h"
 
+#include <utility>
+
 #include "core/GMCommon.h"
 #include "core/GMDownloader.h"
 #include "engine/storage/FileUtils.h"
-
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Director.h"
-#include "ui/GMBaseScene.h"
+#include "engine/scene/Node.h"
 
-void GMSupport::setKeyDispatcherBackButton(GMBaseScene* scene) {
-  if (!scene) return;
+void GMSupport::addBackKeyListener(engine::Node* node, std::function<void()> onBack) {
   auto* listener = engine::EventListenerKeyboard::create();
-  listener->onKeyReleased = [scene](engine::EventKeyboard::KeyCode code, engine::Event*) {
-    if (code == engine::EventKeyboard::KeyCode::KEY_BACK) scene->onBackButtonKey();
+  listener->onKeyReleased = [onBack = std::move(onBack)](engine::EventKeyboard::KeyCode code, engine::Event*) {
+    if (code == engine::EventKeyboard::KeyCode::KEY_BACK) onBack();
   };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
-void GMSupport::setTouchOneByOne(GMBaseScene* scene) {
-  if (!scene) return;
+void GMSupport::addTouchListener(engine::Node* node, TouchBegan began, TouchStep moved, TouchStep ended) {
   auto* listener = engine::EventListenerTouchOneByOne::create();
   listener->setSwallowTouches(false);
-  listener->onTouchBegan = [scene](engine::Touch* touch, engine::Event* event) {
-    return scene->onTouchBegan(touch, event);
-  };
-  listener->onTouchMoved = [scene](engine::Touch* touch, engine::Event* event) { scene->onTouchMoved(touch, event); };
-  listener->onTouchEnded = [scene](engine::Touch* touch, engine::Event* event) { scene->onTouchEnded(touch, event); };
-  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+  listener->onTouchBegan = std::move(began);
+  listener->onTouchMoved = std::move(moved);
+  listener->onTouchEnded = std::move(ended);
+  engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
 }
 
 void GMSupport::downloadKakalot() {

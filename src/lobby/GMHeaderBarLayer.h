@@ -13,7 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMUserInfoData.h"
-#include "net/GM_ME_Data.h"
+#include "core/GM_ME_Data.h"
 
 namespace engine {
 class Label;

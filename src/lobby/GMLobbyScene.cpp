@@ -16,12 +16,12 @@
 #include "lobby/GMSelectGame.h"
 #include "lobby/GMSystemMessage.h"
 #include "net/GMCommandID.h"
-#include "net/GMDialogWaitReconnect.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMClippingText.h"
+#include "ui/GMDialogWaitReconnect.h"
 #include "ui/GMPressScale.h"
 
 namespace {

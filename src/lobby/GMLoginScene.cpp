@@ -21,7 +21,6 @@
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMPopupUpdateClient.h"
 #include "lobby/GMSelectGame.h"
-#include "net/GMDialogWaitReconnect.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
 #include "platform/bridge/Bridge.h"
@@ -29,6 +28,7 @@
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 #include "ui/GMDialog.h"
+#include "ui/GMDialogWaitReconnect.h"
 #include "ui/GMPressScale.h"
 
 namespace {

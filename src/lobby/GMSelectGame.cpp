@@ -23,7 +23,6 @@
 #include "mini/GMMenuMiniLayer.h"
 #include "mini/MiniGameManager.h"
 #include "net/GMCommandID.h"
-#include "net/GMDialogWaitReconnect.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
@@ -31,6 +30,7 @@
 #include "ui/GMClippingText.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogSystem.h"
+#include "ui/GMDialogWaitReconnect.h"
 
 namespace {
 

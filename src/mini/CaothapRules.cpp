@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/GMCommon.h"
+#include "core/GMMoneyText.h"
 #include "net/GMJsonMessageData.h"
 
 namespace CaothapRules {
@@ -70,8 +70,8 @@ Guess readNext(const std::string& body) {
 }
 
 void readPots(const std::string& text, Pots& pots) {
-  const std::vector<std::string> items = GMCommon::splitString(text, ",");
-  for (size_t i = 0; i < items.size() && i < pots.size(); ++i) pots[i] = GMCommon::strTodouble(items[i]);
+  const std::vector<std::string> items = GMMoneyText::splitString(text, ",");
+  for (size_t i = 0; i < items.size() && i < pots.size(); ++i) pots[i] = GMMoneyText::strTodouble(items[i]);
 }
 
 }  // namespace CaothapRules

@@ -1,6 +1,6 @@
 #include "mini/MiniPokerRules.h"
 
-#include "core/GMCommon.h"
+#include "core/GMMoneyText.h"
 #include "net/GMJsonMessageData.h"
 
 namespace MiniPokerRules {
@@ -43,7 +43,7 @@ Spin readSpin(const std::string& body) {
   GMJsonMessageData data(body);
   Spin s;
   const std::string ids = data.readUTF();
-  if (!ids.empty()) s.ids = GMCommon::splitString(ids, ",");
+  if (!ids.empty()) s.ids = GMMoneyText::splitString(ids, ",");
   s.money = data.readDouble();
   data.readBool();
   s.code = data.readInt();
@@ -53,7 +53,7 @@ Spin readSpin(const std::string& body) {
 
 std::optional<int> potOf(const std::vector<std::string>& pots, int room) {
   if (room < 0 || room >= kRooms || static_cast<size_t>(room) >= pots.size()) return std::nullopt;
-  return GMCommon::strToInt(pots[static_cast<size_t>(room)]);
+  return GMMoneyText::strToInt(pots[static_cast<size_t>(room)]);
 }
 
 }  // namespace MiniPokerRules

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/GMCommon.h"
+#include "core/GMMoneyText.h"
 
 namespace PhucSinhRules {
 
@@ -62,17 +62,17 @@ double Jackpots::of(bool mainCurrency, int bet) const {
 
 Jackpots readJackpots(const std::string& text) {
   Jackpots j;
-  const std::vector<std::string> items = GMCommon::splitString(text, ",");
+  const std::vector<std::string> items = GMMoneyText::splitString(text, ",");
   for (size_t i = 0; i < 6 && i < items.size(); ++i)
-    (i < 3 ? j.main : j.free)[i % 3] = GMCommon::strTodouble(items[i]);
+    (i < 3 ? j.main : j.free)[i % 3] = GMMoneyText::strTodouble(items[i]);
   return j;
 }
 
 Result readResult(const std::string& symbols, int type, const std::string& lines, double win, double balance) {
   Result r;
-  for (const std::string& s : GMCommon::splitString(symbols, ",")) r.symbols.push_back(std::atoi(s.c_str()));
+  for (const std::string& s : GMMoneyText::splitString(symbols, ",")) r.symbols.push_back(std::atoi(s.c_str()));
   r.type = type;
-  const std::vector<std::string> items = GMCommon::splitString(lines, ",");
+  const std::vector<std::string> items = GMMoneyText::splitString(lines, ",");
   if (!items.empty() && std::atoi(items[0].c_str()) != 0)
     for (const std::string& s : items) r.lines.push_back(std::atoi(s.c_str()));
   r.win = win;

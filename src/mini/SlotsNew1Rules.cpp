@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/GMCommon.h"
+#include "core/GMMoneyText.h"
 #include "mini/SlotReel.h"
 #include "net/GMExtensionResponse.h"
 
@@ -147,8 +147,8 @@ std::optional<RankPage> parseRankPage(const std::string& body) {
     for (const auto& member : row.GetObject()) {
       const auto& v = member.value;
       if (v.IsString()) page.cells.emplace_back(v.GetString());
-      else if (v.IsDouble()) page.cells.push_back(GMCommon::doubleToStr(v.GetDouble()));
-      else if (v.IsNumber()) page.cells.push_back(GMCommon::intToStr(static_cast<int>(std::clamp(v.GetDouble(), -2147483648.0, 2147483647.0))));
+      else if (v.IsDouble()) page.cells.push_back(GMMoneyText::doubleToStr(v.GetDouble()));
+      else if (v.IsNumber()) page.cells.push_back(GMMoneyText::intToStr(static_cast<int>(std::clamp(v.GetDouble(), -2147483648.0, 2147483647.0))));
       else page.cells.emplace_back();
     }
   }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/GMCommon.h"
+#include "core/GMMoneyText.h"
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessageData.h"
 
@@ -189,8 +189,8 @@ std::optional<std::string> betRefusal(double amount, double limit, double blocke
   if (amount < 100) return "Số tiền đặt cược phải lớn hơn 100 " + word;
   if (amount <= limit) return std::nullopt;
   hideKeypad = true;
-  if (limit != 0) return "Bạn chỉ đặt được tối đa " + GMCommon::addDot(limit) + " " + word;
-  if (blocked > 0) return "Bạn không đủ tiền để đặt cửa! Bạn cần có tối thiểu " + GMCommon::addDot(blocked) + " " + word;
+  if (limit != 0) return "Bạn chỉ đặt được tối đa " + GMMoneyText::addDot(limit) + " " + word;
+  if (blocked > 0) return "Bạn không đủ tiền để đặt cửa! Bạn cần có tối thiểu " + GMMoneyText::addDot(blocked) + " " + word;
   return std::string("Bạn không đủ tiền để đặt cửa!");
 }
 
@@ -293,10 +293,10 @@ std::vector<std::string> historyCells(const HistoryPage& page) {
     cells.push_back(std::to_string(r.phien));
     cells.push_back(r.thoigian);
     cells.push_back(sideWord(r.cuadat));
-    cells.push_back(GMCommon::convertMoney(r.dat));
+    cells.push_back(GMMoneyText::convertMoney(r.dat));
     cells.push_back(sideWord(r.ketqua));
-    cells.push_back(GMCommon::convertMoney(r.prize));
-    cells.push_back(GMCommon::convertMoney(r.refund));
+    cells.push_back(GMMoneyText::convertMoney(r.prize));
+    cells.push_back(GMMoneyText::convertMoney(r.refund));
   }
   return cells;
 }
@@ -316,7 +316,7 @@ std::optional<RankPage> readRankPage(const std::string& body) {
     if (!e.IsObject() || !e.HasMember("acc") || !e.HasMember("money")) continue;
     page.cells.push_back(std::to_string(position));
     page.cells.push_back(isText(e, "acc") ? textOf(e, "acc") : "");
-    page.cells.push_back(isInt64(e, "money") ? GMCommon::addDot(static_cast<double>(e["money"].GetInt64())) : "");
+    page.cells.push_back(isInt64(e, "money") ? GMMoneyText::addDot(static_cast<double>(e["money"].GetInt64())) : "");
   }
   return page;
 }

@@ -3,19 +3,17 @@
 #include "core/GMCommon.h"
 #include "engine/base/Log.h"
 #include "engine/base/WallClock.h"
-#include "engine/scene/Director.h"
+#include "net/GMNetHooks.h"
 #include "net/GMSendData.h"
 #include "net/SFSConnection.h"
-#include "ui/GMBaseScene.h"
-#include "ui/GMHooks.h"
 
 GMReconnectBase::GMReconnectBase() : TimeEnterBackground(GMCommon::getInstance()->getCurrentTimeMillisecs()) {}
 
 void GMReconnectBase::reconnectToServer() {
   SFSConnection::getInstance()->disconnectToServer();
-  auto* scene = dynamic_cast<GMBaseScene*>(engine::Director::getInstance()->getRunningScene());
+  GMNetHooks& screen = GMNetHooks::get();
   // Nothing to reconnect for without a screen to report to, nor once the sign-in ended for good.
-  if (!scene || scene->getSocketEXPIRE()) return;
+  if (!screen.screenMayReconnect || !screen.screenMayReconnect()) return;
 
   GMCommon* common = GMCommon::getInstance();
   const long now = common->getCurrentTimeMillisecs();
@@ -24,23 +22,19 @@ void GMReconnectBase::reconnectToServer() {
   const int32_t silence =
       static_cast<int32_t>(engine::millisSince(static_cast<uint32_t>(TimeEnterBackground), static_cast<uint32_t>(now)));
   if (silence > kExpireMillis) {
-    scene->showDialogSocketExpire();
+    if (screen.showDialogSocketExpire) screen.showDialogSocketExpire();
     return;
   }
   TimeEnterBackground = now;
   if (attempts > kMaxAttempts) {
-    scene->showDialogDisconnect();
+    if (screen.showDialogDisconnect) screen.showDialogDisconnect();
     return;
   }
   engine::log("GMReconnectBase::reconnectToServer:: request");
   ++attempts;
   SFSConnection::getInstance()->connectToServer(common->serverHost.c_str(), common->serverPort);
   setReconnecting(true);
-  // A login reply that names no table to rejoin starts again from the game selection.
-  scene->setCallBackLoginSuccess([scene] {
-    if (GMHooks::get().gameSelection) GMCommon::getInstance()->replaceScene(scene, GMHooks::get().gameSelection());
-  });
-  scene->showDialogWaitingReconnect();
+  if (screen.showDialogWaitingReconnect) screen.showDialogWaitingReconnect();
 }
 
 void GMReconnectBase::connectSuccess() {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "net/GM_ME_Data.h"
+#include "core/GM_ME_Data.h"
 
 namespace GMBaseSceneParse {
 

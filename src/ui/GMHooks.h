@@ -1,8 +1,9 @@
 #pragma once
 
-// The calls the base (core, net, ui) makes into the screens above it. The base never includes a
-// screen: src/app fills these once at start-up (installAppHooks), and an empty hook does nothing
-// or gives null, which every caller treats as "no such screen".
+// The calls the scene base and the dialogs (ui) make into the screens above them. ui never
+// includes a screen: src/app fills these once at start-up (installAppHooks), and an empty hook
+// does nothing or gives null, which every caller treats as "no such screen". Core and net reach
+// up through their own hooks (core/GMCoreHooks.h, net/GMNetHooks.h).
 
 #include <functional>
 

@@ -417,7 +417,10 @@ TEST_F(GMCommonClock, MillisecondReadingsSubtractAcrossTheWrap) {
 
 class GMCommonNotification : public ::testing::Test {
  protected:
-  void SetUp() override { drain(); }
+  void SetUp() override {
+    installAppHooks();  // the received-message queue, as at start-up
+    drain();
+  }
   void TearDown() override { drain(); }
   static void drain() {
     GMJsonMessage message;

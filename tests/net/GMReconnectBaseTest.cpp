@@ -3,11 +3,11 @@
 #include "NetFixture.h"
 #include "engine/testing/Harness.h"
 #include "lobby/GMSelectGame.h"
-#include "net/GMDialogWaitReconnect.h"
 #include "net/GMSendData.h"
 #include "tools/testserver/Wire.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMDialog.h"
+#include "ui/GMDialogWaitReconnect.h"
 
 namespace {
 

@@ -23,7 +23,21 @@ def write(root, rel, text):
         f.write(text)
 
 
+def plant(root, rel, line):
+    """Puts an include line on line 3 of a file of the copy."""
+    path = os.path.join(root, rel)
+    with open(path) as f:
+        lines = f.readlines()
+    lines.insert(2, line + '\n')
+    with open(path, 'w') as f:
+        f.writelines(lines)
+
+
 class CheckLayersTest(unittest.TestCase):
+    def copy_of_tree(self, tmp):
+        for top in ('engine', 'platform', 'src'):
+            shutil.copytree(os.path.join(ROOT, top), os.path.join(tmp, top))
+
     def test_real_tree_passes_with_no_exceptions(self):
         result = run_check(ROOT)
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
@@ -31,23 +45,33 @@ class CheckLayersTest(unittest.TestCase):
 
     def test_planted_upward_include_in_a_copy_fails_with_file_and_line(self):
         with tempfile.TemporaryDirectory() as tmp:
-            for top in ('engine', 'platform', 'src'):
-                shutil.copytree(os.path.join(ROOT, top), os.path.join(tmp, top))
-            path = os.path.join(tmp, 'src', 'ui', 'GMBaseScene.cpp')
-            with open(path) as f:
-                lines = f.readlines()
-            lines.insert(2, '#include "lobby/GMSelectGame.h"\n')
-            with open(path, 'w') as f:
-                f.writelines(lines)
+            self.copy_of_tree(tmp)
+            plant(tmp, 'src/ui/GMBaseScene.cpp', '#include "lobby/GMSelectGame.h"')
             result = run_check(tmp)
             self.assertEqual(result.returncode, 1)
             self.assertEqual(result.stdout.splitlines(),
                              ['src/ui/GMBaseScene.cpp:3: includes src/lobby/GMSelectGame.h (a higher group)'])
 
+    def test_planted_includes_up_the_base_in_a_copy_fail_each_with_file_and_line(self):
+        # The base is ordered core < net < ui: core including net fails, and so does net including ui.
+        with tempfile.TemporaryDirectory() as tmp:
+            self.copy_of_tree(tmp)
+            plant(tmp, 'src/core/GMCommon.cpp', '#include "net/GMJsonMessage.h"')
+            plant(tmp, 'src/net/GMReconnectBase.cpp', '#include "ui/GMBaseScene.h"')
+            result = run_check(tmp)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stdout.splitlines(),
+                             ['src/core/GMCommon.cpp:3: includes src/net/GMJsonMessage.h (a higher group)',
+                              'src/net/GMReconnectBase.cpp:3: includes src/ui/GMBaseScene.h (a higher group)'])
+
     def test_groups(self):
         # (including file, include line, fails)
         cases = [
             ('src/core/A.cpp', '#include "lobby/L.h"', True),
+            ('src/core/A.cpp', '#include "net/N.h"', True),
+            ('src/core/A.cpp', '#include "ui/U.h"', True),
+            ('src/net/A.cpp', '#include "ui/U.h"', True),
+            ('src/net/A.cpp', '#include "../ui/U.h"', True),        # found next to the file
             ('src/net/A.cpp', '#include "mini/M.h"', True),
             ('src/ui/A.cpp', '#include "../table/T.h"', True),      # found next to the file
             ('src/lobby/A.cpp', '#include "games/g1/G.h"', True),
@@ -57,6 +81,8 @@ class CheckLayersTest(unittest.TestCase):
             ('platform/A.cpp', '#include "ui/U.h"', True),
             ('src/lobby/A.cpp', '#include "mini/M.h"', False),         # within the screens
             ('src/ui/A.cpp', '#include "core/C.h"', False),
+            ('src/ui/A.cpp', '#include "net/N.h"', False),
+            ('src/net/A.cpp', '#include "core/C.h"', False),
             ('src/games/g1/A.cpp', '#include "G.h"', False),           # its own folder
             ('src/games/g1/A.cpp', '#include "games/g2/G.h"', False),  # within the games
             ('src/games/g1/A.cpp', '#include "lobby/L.h"', False),
@@ -66,7 +92,7 @@ class CheckLayersTest(unittest.TestCase):
         ]
         targets = ['src/lobby/L.h', 'src/mini/M.h', 'src/table/T.h', 'src/games/g1/G.h',
                    'src/games/g2/G.h', 'src/app/App.h', 'src/core/C.h', 'src/ui/U.h',
-                   'src/casino/c1/C.h', 'engine/E.h']
+                   'src/casino/c1/C.h', 'engine/E.h', 'src/net/N.h']
         for including, line, fails in cases:
             with self.subTest(including=including, line=line), tempfile.TemporaryDirectory() as tmp:
                 for target in targets:

@@ -3,10 +3,12 @@
 
 Groups, lowest first:
   0  engine/, platform/
-  1  src/core, src/net, src/ui           (the base)
-  2  src/table, src/mini, src/lobby      (the screens)
-  3  src/games/*, src/casino/*           (the games)
-  4  src/app                             (start-up, sets the hooks)
+  1  src/core                            (the base: services and settings)
+  2  src/net                             (the base: server links and messages)
+  3  src/ui                              (the base: scene base, dialogs, widgets)
+  4  src/table, src/mini, src/lobby      (the screens)
+  5  src/games/*, src/casino/*           (the games)
+  6  src/app                             (start-up, sets the hooks)
 A file may include its own group and lower ones. Each offending include is printed as file:line.
 
 Usage: check_layers.py [ROOT]   (ROOT defaults to the repository this script lives in)
@@ -19,7 +21,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc', '.inl')
 
 
-GROUPS = {'core': 1, 'net': 1, 'ui': 1, 'table': 2, 'mini': 2, 'lobby': 2, 'games': 3, 'casino': 3, 'app': 4}
+GROUPS = {'core': 1, 'net': 2, 'ui': 3, 'table': 4, 'mini': 4, 'lobby': 4, 'games': 5, 'casino': 5, 'app': 6}
 
 
 def group_of(rel):

@@ -7,7 +7,7 @@
 #include "games/betting/GMFrameBet.h"
 #include "games/betting/GMShake3C.h"
 #include "games/betting/GMSliderBet.h"
-#include "games/betting/GMSliderBetBacay.h"
+#include "games/bacay/GMSliderBetBacay.h"
 #include "tests/ui/ClientFixture.h"
 #include "ui/GMSliderFrame.h"
 

@@ -6,7 +6,7 @@
 #include "core/GMConstants.h"
 #include "engine/render/Sprite.h"
 #include "games/betting/GMBaCayCard.h"
-#include "games/betting/GMBaCayLayout.h"
+#include "games/bacay/GMBaCayLayout.h"
 #include "games/betting/GMBaCayUser.h"
 #include "tests/ui/ClientFixture.h"
 #include "tests/ui/LoadSheets.h"

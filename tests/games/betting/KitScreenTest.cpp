@@ -6,11 +6,11 @@
 #include "core/GMConstants.h"
 #include "engine/testing/Screenshot.h"
 #include "games/betting/GMBaCayCard.h"
-#include "games/betting/GMBaCayLayout.h"
+#include "games/bacay/GMBaCayLayout.h"
 #include "games/betting/GMBaCayUser.h"
 #include "games/betting/GMCardInGameBaCay.h"
 #include "games/betting/GMFrameBet.h"
-#include "games/betting/GMSliderBetBacay.h"
+#include "games/bacay/GMSliderBetBacay.h"
 #include "tests/ui/ClientFixture.h"
 #include "tests/ui/LoadSheets.h"
 

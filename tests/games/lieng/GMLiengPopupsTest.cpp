@@ -2,8 +2,8 @@
 
 #include "engine/render/ProgressTimer.h"
 #include "games/betting/GMBaCayCard.h"
-#include "games/betting/GMLiengBuyIn.h"
-#include "games/betting/GMLiengPopupOpenCard.h"
+#include "games/lieng/GMLiengBuyIn.h"
+#include "games/lieng/GMLiengPopupOpenCard.h"
 #include "tests/games/lieng/LiengFixture.h"
 
 namespace {

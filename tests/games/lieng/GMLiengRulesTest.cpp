@@ -1,11 +1,11 @@
-#include "games/betting/GMLiengRules.h"
+#include "games/lieng/GMLiengRules.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "games/betting/GMLiengParse.h"
+#include "games/lieng/GMLiengParse.h"
 
 namespace R = GMLiengRules;
 

@@ -1,4 +1,4 @@
-#include "games/betting/GMLiengScene.h"
+#include "games/lieng/GMLiengScene.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include "games/betting/GMBaCayCard.h"
 #include "games/betting/GMCardInGameBaCay.h"
 #include "games/betting/GMFrameBet.h"
-#include "games/betting/GMLiengBuyIn.h"
-#include "games/betting/GMLiengPopupOpenCard.h"
+#include "games/lieng/GMLiengBuyIn.h"
+#include "games/lieng/GMLiengPopupOpenCard.h"
 #include "games/betting/GMSliderBet.h"
 #include "tests/games/lieng/LiengFixture.h"
 #include "ui/GMButtonFrame.h"

@@ -11,8 +11,8 @@
 #include "core/GMCommon.h"
 #include "core/GMConstants.h"
 #include "games/betting/GMBaCayUser.h"
-#include "games/betting/GMLiengBuyIn.h"
-#include "games/betting/GMLiengScene.h"
+#include "games/lieng/GMLiengBuyIn.h"
+#include "games/lieng/GMLiengScene.h"
 #include "tests/table/TableClientFixture.h"
 
 class LiengFixture : public TableClientFixture<GMLiengScene> {
