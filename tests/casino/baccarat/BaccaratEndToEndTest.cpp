@@ -33,15 +33,21 @@ const char* kScenario = R"({
   }
 })";
 
-class BaccaratEndToEnd : public TableHostFixture {};
+class BaccaratEndToEnd : public TableHostFixture {
+ protected:
+  // The sheets the table and the lobby draw with, then the servers with the Baccarat dealer.
+  void startTable(const char* scenario) {
+    loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
+                {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBaccarat, kKeyBaccarat},
+                {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}, {kPathSelectGame, kKeySelectGame},
+                {kPathLobby, kKeyLobby}});
+    startTableServices(scenario, 16,
+                       [](const testserver::GameConfig& c) { return std::make_unique<testserver::BaccaratDealer>(c); });
+  }
+};
 
 TEST_F(BaccaratEndToEnd, ARoundOnAFixedShoeFromTheLobbyBackToTheLobby) {
-  loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-              {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBaccarat, kKeyBaccarat},
-              {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}, {kPathSelectGame, kKeySelectGame},
-              {kPathLobby, kKeyLobby}});
-  startTableServices(kScenario, 16,
-                     [](const testserver::GameConfig& c) { return std::make_unique<testserver::BaccaratDealer>(c); });
+  startTable(kScenario);
   GMLobbyScene* lobby = signInToLobby("tester", "matkhau1", 16);
   ASSERT_NE(lobby, nullptr);
   GMItemTable* botTable = nullptr;
@@ -107,12 +113,7 @@ const char* kLateScenario = R"({
 })";
 
 TEST_F(BaccaratEndToEnd, ALateJoinGetsTheRoundsTimeAndTheRoadOfTheOtherPlayer) {
-  loadSheets({{kPathRes, kKeyRes}, {kPathPhom, kKeyPhom}, {kPathChat, kKeyChat}, {kPathSysDialog, kKeySysDialog},
-              {kPathSysDialog_Extend, kKeySysDialog_Extend}, {kPathCards, kKeyCards}, {kPathBaccarat, kKeyBaccarat},
-              {kPathXocDia, kKeyXocDia}, {kPathPoker, kKeyPoker}, {kPathSelectGame, kKeySelectGame},
-              {kPathLobby, kKeyLobby}});
-  startTableServices(kLateScenario, 16,
-                     [](const testserver::GameConfig& c) { return std::make_unique<testserver::BaccaratDealer>(c); });
+  startTable(kLateScenario);
   testserver::WireClient minh;
   ASSERT_TRUE(minh.connect(game_->port()));
   minh.send("1000", {"minh", tokens_->issue("minh"), "2", "8", "", "", "0", "8", "dev", "0", "0"});
