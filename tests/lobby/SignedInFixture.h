@@ -39,7 +39,9 @@
 
 // The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json.
 inline std::string lobbyScenarioPath() {
-  return (std::filesystem::path(__FILE__).parent_path() / "../../tools/testserver/scenarios/lobby.json").string();
+  // From the source tree's own path: a compiler cache may hand the compiler relative paths, which
+  // would leave __FILE__ relative to the build folder rather than to where the tests run.
+  return (std::filesystem::path(GM_TEST_DATA).parent_path().parent_path() / "tools/testserver/scenarios/lobby.json").string();
 }
 
 class SignedInFixture : public CleanClientFixture {
