@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "games/bacay/GMBaCayLayout.h"
 #include "games/betting/GMBetAmounts.h"
+#include "games/betting/GMBetTableParts.h"
 #include "games/betting/GMFrameBet.h"
 #include "ui/GMActionText.h"
 
@@ -19,44 +20,31 @@ namespace {
 
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
-GMAudio *audio() { return GMAudio::getInstance(); }
-engine::Sprite *sprite(const std::string &key, const std::string &name) {
+GMAudio* audio() { return GMAudio::getInstance(); }
+engine::Sprite* sprite(const std::string& key, const std::string& name) {
   return GMImageManager::getInstance()->sprite(key, name);
 }
 
-// Chips scatter by a small pseudo-random offset; the table only needs them not
-// to stack exactly.
+// Chips scatter by a small pseudo-random offset; the table only needs them not to stack exactly.
 int scatter(int below) {
   static std::minstd_rand random(20261229u);
   return static_cast<int>(random() % static_cast<unsigned>(below));
 }
 
-engine::Label *bigText(const std::string &shown) {
-  engine::Label *l =
-      engine::Label::createWithTTF(shown, kFontSystem2ItalicBold, 44);
-  if (!l)
-    return l;
-  l->setTextColor(kColorMoneyWin);
-  l->enableOutline(kBlack, 2);
-  l->setVisible(false);
-  return l;
-}
-
-} // namespace
+}  // namespace
 
 GMBaCayView::~GMBaCayView() {
-  for (GMFrameBet *frame : frames_)
-    frame->release();
+  for (GMFrameBet* frame : frames_) frame->release();
 }
 
-void GMBaCayView::buildTexts(const std::string &waiting) {
-  if ((waitLabel_ = bigText(waiting))) {
+void GMBaCayView::buildTexts(const std::string& waiting) {
+  if ((waitLabel_ = GMBetTableParts::makeNotice(waiting, 44))) {
     waitLabel_->setAnchorPoint({0, 0.5f});
     waitLabel_->setPosition(630 - waitLabel_->getContentSize().width / 2, 530);
     table_->addChild(waitLabel_, 3);
     GMCommon::getInstance()->autoScaleNode(waitLabel_);
   }
-  if ((countdown_ = bigText("15"))) {
+  if ((countdown_ = GMBetTableParts::makeNotice("15", 44))) {
     countdown_->setPosition(640, 600);
     table_->addChild(countdown_, 3);
     GMCommon::getInstance()->autoScaleNode(countdown_);
@@ -65,11 +53,9 @@ void GMBaCayView::buildTexts(const std::string &waiting) {
 
 void GMBaCayView::buildFrames() {
   for (int k = 0; k < GMBaCayLayout::kPlaces; ++k) {
-    GMFrameBet *frame = GMFrameBet::create();
-    if (!frame)
-      continue;
-    frame->setPosition(
-        GMBaCayLayout::places()[static_cast<size_t>(k)].betFrame);
+    GMFrameBet* frame = GMFrameBet::create();
+    if (!frame) continue;
+    frame->setPosition(GMBaCayLayout::places()[static_cast<size_t>(k)].betFrame);
     frame->initWithIndex(k);
     frame->setVisible(false);
     table_->addChild(frame, 3);
@@ -79,182 +65,142 @@ void GMBaCayView::buildFrames() {
 }
 
 void GMBaCayView::buildPot() {
-  if (!(potBackground_ = sprite(kKeyPoker, "bg_money_center.png")))
-    return;
+  const GMBetTableParts::PotBox pot = GMBetTableParts::makePotBox("0");
+  if (!(potBackground_ = pot.frame)) return;
+  potLabel_ = pot.label;
   potBackground_->setPosition(640, 460);
-  potBackground_->setScale(0.7f);
-  potBackground_->setOpacity(250);
-  potBackground_->setVisible(false);
   table_->addChild(potBackground_, 3);
-  const engine::Size size = potBackground_->getContentSize();
-  if (engine::Sprite *chip = sprite(kKeyPoker, "chip_drag.png")) {
-    chip->setScale(0.75f);
-    chip->setPosition(50, size.height / 2);
-    potBackground_->addChild(chip);
-  }
-  if ((potLabel_ = engine::Label::createWithTTF("0", kFontSystem2Italic, 40))) {
-    potLabel_->setName("txt_total_pot");
-    potLabel_->setTextColor({249, 249, 3, 250});
-    potLabel_->setPosition(size.width / 2 + 20, size.height / 2);
-    potBackground_->addChild(potLabel_);
-  }
 }
 
-GMFrameBet *GMBaCayView::frame(int place) const {
-  return place >= 0 && place < static_cast<int>(frames_.size())
-             ? frames_[static_cast<size_t>(place)]
-             : nullptr;
+GMFrameBet* GMBaCayView::frame(int place) const {
+  return place >= 0 && place < static_cast<int>(frames_.size()) ? frames_[static_cast<size_t>(place)] : nullptr;
 }
 
 void GMBaCayView::showStake(int place, double amount) {
-  GMFrameBet *shown = frame(place);
-  if (!shown)
-    return;
+  GMFrameBet* shown = frame(place);
+  if (!shown) return;
   shown->setVisible(true);
   shown->setValueBet(amount);
 }
 
 void GMBaCayView::clearFrames() {
-  for (GMFrameBet *shown : frames_) {
+  for (GMFrameBet* shown : frames_) {
     shown->setValueBet(0);
     shown->stopAllActions();
     shown->setVisible(false);
   }
 }
 
-void GMBaCayView::showWait(bool show, const std::string &shown) {
-  if (!waitLabel_)
-    return;
+void GMBaCayView::showWait(bool show, const std::string& shown) {
+  if (!waitLabel_) return;
   if (!show) {
     waitLabel_->stopAllActions();
     waitLabel_->setVisible(false);
     return;
   }
-  if (waitLabel_->isVisible())
-    return;
+  if (waitLabel_->isVisible()) return;
   waitLabel_->setVisible(true);
-  engine::Label *label = waitLabel_;
-  std::vector<engine::FiniteTimeAction *> steps;
+  engine::Label* label = waitLabel_;
+  std::vector<engine::FiniteTimeAction*> steps;
   steps.push_back(engine::CallFunc::create([label, shown] {
     label->setString(shown);
     label->setPositionX(630 - label->getContentSize().width / 2);
   }));
   steps.push_back(engine::DelayTime::create(0.5f));
-  for (const char *dots : {".", "..", "..."}) {
-    steps.push_back(engine::CallFunc::create(
-        [label, shown, dots] { label->setString(shown + dots); }));
+  for (const char* dots : {".", "..", "..."}) {
+    steps.push_back(engine::CallFunc::create([label, shown, dots] { label->setString(shown + dots); }));
     steps.push_back(engine::DelayTime::create(0.5f));
   }
   label->setString(shown);
   label->setPosition(630 - label->getContentSize().width / 2, 530);
-  label->runAction(
-      engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
+  label->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
 }
 
-void GMBaCayView::showCountdown(bool show, int seconds, float delay,
-                                std::function<void()> done) {
-  if (!countdown_)
-    return;
+void GMBaCayView::showCountdown(bool show, int seconds, float delay, std::function<void()> done) {
+  if (!countdown_) return;
   if (!show || seconds <= 0) {
     countdown_->stopAllActions();
     countdown_->setVisible(false);
     return;
   }
-  if (countdown_->isVisible())
-    return;
+  if (countdown_->isVisible()) return;
   countdown_->setString(std::to_string(seconds));
-  engine::Label *label = countdown_;
-  countdown_->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::Show::create(),
-      GMActionText::create(static_cast<float>(seconds), 1.0f, true),
-      engine::CallFunc::create([label, done = std::move(done)] {
-        label->setVisible(false);
-        if (done)
-          done();
-      })));
+  engine::Label* label = countdown_;
+  countdown_->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
+                                                 GMActionText::create(static_cast<float>(seconds), 1.0f, true),
+                                                 engine::CallFunc::create([label, done = std::move(done)] {
+                                                   label->setVisible(false);
+                                                   if (done) done();
+                                                 })));
 }
 
 void GMBaCayView::showPot(bool show) {
-  if (potBackground_)
-    potBackground_->setVisible(show);
+  if (potBackground_) potBackground_->setVisible(show);
 }
 
 void GMBaCayView::countPot(double amount) {
   showPot(true);
-  if (!potLabel_)
-    return;
-  engine::Label *label = potLabel_;
-  const std::vector<double> steps =
-      GMBetAmounts::countSteps(potShown_, amount, 5);
+  if (!potLabel_) return;
+  engine::Label* label = potLabel_;
+  const std::vector<double> steps = GMBetAmounts::countSteps(potShown_, amount, 5);
   potShown_ = amount;
   for (size_t i = 0; i < steps.size(); ++i) {
     const std::string shown = GMCommon::convertMoney(steps[i]);
-    label->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.1f * static_cast<float>(i + 1)),
-        engine::CallFunc::create([label, shown] { label->setString(shown); })));
+    label->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f * static_cast<float>(i + 1)),
+                                              engine::CallFunc::create([label, shown] { label->setString(shown); })));
   }
 }
 
 void GMBaCayView::clearPot() {
-  if (potLabel_)
-    potLabel_->setString("0");
+  if (potLabel_) potLabel_->setString("0");
   potShown_ = 0;
   showPot(false);
 }
 
-void GMBaCayView::chipsIn(const engine::Vec2 &from) {
+void GMBaCayView::chipsIn(const engine::Vec2& from) {
   const size_t first = chips_.size();
   for (int n = 1; n <= 3; ++n) {
-    engine::Sprite *chip =
-        sprite(kKeyPoker, "chip_" + std::to_string(n) + ".png");
-    if (!chip)
-      continue;
+    engine::Sprite* chip = sprite(kKeyPoker, "chip_" + std::to_string(n) + ".png");
+    if (!chip) continue;
     chip->setScale(0.35f);
-    chip->setPosition(from + engine::Vec2(static_cast<float>(scatter(60)),
-                                          static_cast<float>(scatter(30))));
+    chip->setPosition(from + engine::Vec2(static_cast<float>(scatter(60)), static_cast<float>(scatter(30))));
     table_->addChild(chip, 7);
     chips_.push_back(chip);
   }
   for (size_t k = first; k < chips_.size(); ++k) {
-    chips_[k]->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.25f + 0.05f * static_cast<float>(k)),
-        engine::MoveTo::create(0.25f, {640, 400}), engine::Hide::create()));
+    chips_[k]->runAction(engine::Sequence::create(engine::DelayTime::create(0.25f + 0.05f * static_cast<float>(k)),
+                                                  engine::MoveTo::create(0.25f, {640, 400}), engine::Hide::create()));
   }
   audio()->chipIn();
 }
 
-void GMBaCayView::chipsOut(const engine::Vec2 *to, bool mine) {
+void GMBaCayView::chipsOut(const engine::Vec2* to, bool mine) {
   if (!to) {
     clearChips();
     return;
   }
   audio()->chipIn();
   for (size_t k = 0; k < chips_.size(); ++k) {
-    engine::Sprite *chip = chips_[k];
+    engine::Sprite* chip = chips_[k];
     chip->stopAllActions();
     chip->setVisible(true);
-    chip->setPosition(580 + static_cast<float>(scatter(100)),
-                      400 + static_cast<float>(scatter(50)));
-    chip->runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.05f * static_cast<float>(k)),
-        engine::MoveTo::create(0.25f, *to), engine::RemoveSelf::create()));
-    if (mine)
-      audio()->addMoney();
+    chip->setPosition(580 + static_cast<float>(scatter(100)), 400 + static_cast<float>(scatter(50)));
+    chip->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f * static_cast<float>(k)),
+                                             engine::MoveTo::create(0.25f, *to), engine::RemoveSelf::create()));
+    if (mine) audio()->addMoney();
   }
   audio()->chipIn();
   chips_.clear();
 }
 
 void GMBaCayView::clearChips() {
-  for (engine::Sprite *chip : chips_)
-    chip->removeFromParent();
+  for (engine::Sprite* chip : chips_) chip->removeFromParent();
   chips_.clear();
 }
 
-void GMBaCayView::markKeCua(const engine::Vec2 &at) {
-  engine::Sprite *marker = sprite(kKeyLieng, "lieng_kecua.png");
-  if (!marker)
-    return;
+void GMBaCayView::markKeCua(const engine::Vec2& at) {
+  engine::Sprite* marker = sprite(kKeyLieng, "lieng_kecua.png");
+  if (!marker) return;
   marker->setPosition(at);
   marker->setOpacity(0);
   table_->addChild(marker, 6);
@@ -263,43 +209,36 @@ void GMBaCayView::markKeCua(const engine::Vec2 &at) {
 }
 
 void GMBaCayView::clearKeCuaMarkers() {
-  for (engine::Sprite *marker : keCuaMarkers_)
-    marker->removeFromParent();
+  for (engine::Sprite* marker : keCuaMarkers_) marker->removeFromParent();
   keCuaMarkers_.clear();
 }
 
-void GMBaCayView::showAnGa(const engine::Vec2 &at) {
-  engine::Sprite *winner = sprite(kKeyLieng, "lieng_anga.png");
-  if (!winner)
-    return;
+void GMBaCayView::showAnGa(const engine::Vec2& at) {
+  engine::Sprite* winner = sprite(kKeyLieng, "lieng_anga.png");
+  if (!winner) return;
   winner->setName("bacay_anga");
   winner->setPosition(at);
   winner->setOpacity(0);
   table_->addChild(winner, 4);
-  if (engine::Sprite *light = sprite(kKeyPhom, "phom_light_effect.png")) {
-    light->setPosition(winner->getContentSize().width / 2,
-                       winner->getContentSize().height / 2);
+  if (engine::Sprite* light = sprite(kKeyPhom, "phom_light_effect.png")) {
+    light->setPosition(winner->getContentSize().width / 2, winner->getContentSize().height / 2);
     light->setOpacity(0);
     winner->addChild(light, -1);
     light->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(3.0f, 180),
-                                 engine::RotateTo::create(3.0f, 360))));
-    light->runAction(engine::Sequence::create(engine::DelayTime::create(0.25f),
-                                              engine::FadeIn::create(0.5f)));
+        engine::Sequence::create(engine::RotateTo::create(3.0f, 180), engine::RotateTo::create(3.0f, 360))));
+    light->runAction(engine::Sequence::create(engine::DelayTime::create(0.25f), engine::FadeIn::create(0.5f)));
   }
-  winner->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f),
-                                             engine::DelayTime::create(2.25f),
+  winner->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(2.25f),
                                              engine::RemoveSelf::create()));
 }
 
 void GMBaCayView::showPoint(int place, int points) {
   const GMBaCayLayout::PointFace face = GMBaCayLayout::pointFace(points);
-  engine::Node *shown = nullptr;
+  engine::Node* shown = nullptr;
   if (face.kind == GMBaCayLayout::PointFace::Label) {
-    engine::Label *label = engine::Label::createWithTTF(
-        std::to_string(points) + " " +
-            GMCommon::getInstance()->getStringforKey("scores_end"),
-        kFontSystem2ItalicBold, 36);
+    engine::Label* label = engine::Label::createWithTTF(
+        std::to_string(points) + " " + GMCommon::getInstance()->getStringforKey("scores_end"), kFontSystem2ItalicBold,
+        36);
     if (label) {
       label->setTextColor(kColorEffectText);
       label->enableOutline(kBlack, 2);
@@ -308,19 +247,16 @@ void GMBaCayView::showPoint(int place, int points) {
   } else if (face.kind == GMBaCayLayout::PointFace::Image) {
     shown = sprite(kKeyLieng, face.image);
   }
-  if (!shown)
-    return;
+  if (!shown) return;
   shown->setName("bacay_point");
   shown->setPosition(GMBaCayLayout::pointPosition(place));
   shown->setCascadeOpacityEnabled(true);
-  if (engine::Sprite *plate = sprite(kKeyBinh, "chi_bg_chi.png")) {
-    plate->setPosition(shown->getContentSize().width / 2,
-                       shown->getContentSize().height / 2);
+  if (engine::Sprite* plate = sprite(kKeyBinh, "chi_bg_chi.png")) {
+    plate->setPosition(shown->getContentSize().width / 2, shown->getContentSize().height / 2);
     shown->addChild(plate, -1);
   }
   shown->setOpacity(0);
   table_->addChild(shown, 5);
-  shown->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f),
-                                            engine::DelayTime::create(3.0f),
+  shown->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(3.0f),
                                             engine::RemoveSelf::create()));
 }

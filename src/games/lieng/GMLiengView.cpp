@@ -10,6 +10,7 @@
 #include "engine/action/ActionInterval.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "games/betting/GMBetTableParts.h"
 #include "games/betting/GMFrameBet.h"
 #include "games/lieng/GMLiengRules.h"
 #include "ui/GMActionText.h"
@@ -20,15 +21,6 @@ constexpr engine::Color4B kBlack{0, 0, 0, 255};
 
 engine::Sprite* sprite(const std::string& key, const std::string& name) {
   return GMImageManager::getInstance()->sprite(key, name);
-}
-
-engine::Label* bigText(const std::string& shown, float size) {
-  engine::Label* l = engine::Label::createWithTTF(shown, kFontSystem2ItalicBold, size);
-  if (!l) return l;
-  l->setTextColor(kColorMoneyWin);
-  l->enableOutline(kBlack, 2);
-  l->setVisible(false);
-  return l;
 }
 
 }  // namespace
@@ -74,13 +66,13 @@ void GMLiengView::addFrame(int place, const engine::Vec2& at) {
 }
 
 void GMLiengView::buildTexts(const std::string& waiting, float width) {
-  if ((waitLabel_ = bigText(waiting, 44))) {
+  if ((waitLabel_ = GMBetTableParts::makeNotice(waiting, 44))) {
     waitLabel_->setAnchorPoint({0, 0.5f});
     waitLabel_->setPosition(630 - waitLabel_->getContentSize().width / 2, 300);
     table_->addChild(waitLabel_, 3);
     GMCommon::getInstance()->autoScaleNode(waitLabel_);
   }
-  if ((countdown_ = bigText("0", 60))) {
+  if ((countdown_ = GMBetTableParts::makeNotice("0", 60))) {
     countdown_->setPosition(width / 2, 500);
     table_->addChild(countdown_, 3);
     GMCommon::getInstance()->autoScaleNode(countdown_);
@@ -88,24 +80,11 @@ void GMLiengView::buildTexts(const std::string& waiting, float width) {
 }
 
 void GMLiengView::buildPot(float width) {
-  if (!(potFrame_ = sprite(kKeyPoker, "bg_money_center.png"))) return;
+  const GMBetTableParts::PotBox pot = GMBetTableParts::makePotBox("");
+  if (!(potFrame_ = pot.frame)) return;
+  potLabel_ = pot.label;
   potFrame_->setPosition(width / 2, 480);
-  potFrame_->setScale(0.7f);
-  potFrame_->setVisible(false);
-  potFrame_->setOpacity(250);
   table_->addChild(potFrame_, 3);
-  const engine::Size frame = potFrame_->getContentSize();
-  if (engine::Sprite* chip = sprite(kKeyPoker, "chip_drag.png")) {
-    chip->setScale(0.75f);
-    chip->setPosition(50, frame.height / 2);
-    potFrame_->addChild(chip);
-  }
-  if ((potLabel_ = engine::Label::createWithTTF("", kFontSystem2Italic, 40))) {
-    potLabel_->setName("txt_total_pot");
-    potLabel_->setPosition(frame.width / 2 + 20, frame.height / 2);
-    potLabel_->setTextColor({249, 249, 3, 250});
-    potFrame_->addChild(potLabel_);
-  }
 }
 
 void GMLiengView::showStake(int place, double amount) {
