@@ -38,4 +38,30 @@ engine::Label* makeNotice(const std::string& shown, float size) {
   return label;
 }
 
+void addFelt(engine::Node* table, const engine::Vec2& centre, const engine::Vec2& tableAt, const std::string& zone) {
+  if (engine::Sprite* room = engine::Sprite::create("bg_all.png")) {
+    room->setPosition(centre);
+    table->addChild(room, -10);
+  }
+  engine::Sprite* felt = engine::Sprite::create("bg_table_raise.png");
+  if (!felt) return;
+  felt->setPosition(tableAt);
+  table->addChild(felt, -9);
+  GMImageManager* images = GMImageManager::getInstance();
+  if (engine::Sprite* dealer = images->sprite(kKeyPhom, "dealer_girl.png")) {
+    dealer->setPosition(556.59f, 527.2f);
+    felt->addChild(dealer);
+  }
+  // The game's name lies in the middle of the felt.
+  engine::Sprite* plate = images->sprite(kKeyPhom, "name_center_all.png");
+  if (!plate) return;
+  plate->setPosition(felt->getContentSize().width / 2, felt->getContentSize().height / 2);
+  felt->addChild(plate);
+  if (engine::Label* name = engine::Label::createWithTTF(zone, kFontSystem2BigBold, 44)) {
+    name->setTextColor({0, 51, 49, 255});
+    name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
+    plate->addChild(name);
+  }
+}
+
 }  // namespace GMBetTableParts

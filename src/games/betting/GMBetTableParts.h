@@ -1,12 +1,15 @@
 #pragma once
 
-// Parts every betting table draws alike: the centre pot (money plate, chip and amount) and the
-// big outlined notice text. Made hidden and not yet added; the table places them.
+// Parts the betting tables draw alike: the centre pot (money plate, chip and amount) and the big
+// outlined notice text, made hidden and not yet added (the table places them); the room and felt.
 
 #include <string>
 
+#include "engine/base/Types.h"
+
 namespace engine {
 class Label;
+class Node;
 class Sprite;
 }  // namespace engine
 
@@ -19,5 +22,9 @@ struct PotBox {
 PotBox makePotBox(const std::string& shown);
 
 engine::Label* makeNotice(const std::string& shown, float size);
+
+// The room behind the table and the felt at `tableAt`, with the dealer and the zone's name in its
+// middle, added to `table` under everything else.
+void addFelt(engine::Node* table, const engine::Vec2& centre, const engine::Vec2& tableAt, const std::string& zone);
 
 }  // namespace GMBetTableParts

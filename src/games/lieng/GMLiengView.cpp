@@ -30,28 +30,7 @@ GMLiengView::~GMLiengView() {
 }
 
 void GMLiengView::buildFelt(const std::string& zone, const engine::Vec2& centre) {
-  if (engine::Sprite* room = engine::Sprite::create("bg_all.png")) {
-    room->setPosition(centre);
-    table_->addChild(room, -10);
-  }
-  engine::Sprite* table = engine::Sprite::create("bg_table_raise.png");
-  if (!table) return;
-  table->setPosition(640, 380);
-  table_->addChild(table, -9);
-  if (engine::Sprite* dealer = sprite(kKeyPhom, "dealer_girl.png")) {
-    dealer->setPosition(556.59f, 527.2f);
-    table->addChild(dealer);
-  }
-  // The game's name lies in the middle of the felt.
-  engine::Sprite* plate = sprite(kKeyPhom, "name_center_all.png");
-  if (!plate) return;
-  plate->setPosition(table->getContentSize().width / 2, table->getContentSize().height / 2);
-  table->addChild(plate);
-  if (engine::Label* name = engine::Label::createWithTTF(zone, kFontSystem2BigBold, 44)) {
-    name->setTextColor({0, 51, 49, 255});
-    name->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-    plate->addChild(name);
-  }
+  GMBetTableParts::addFelt(table_, centre, {640, 380}, zone);
 }
 
 void GMLiengView::addFrame(int place, const engine::Vec2& at) {
