@@ -92,28 +92,15 @@ void GMBaCayView::clearFrames() {
 }
 
 void GMBaCayView::showWait(bool show, const std::string& shown) {
-  if (!waitLabel_) return;
-  if (!show) {
-    waitLabel_->stopAllActions();
-    waitLabel_->setVisible(false);
-    return;
-  }
-  if (waitLabel_->isVisible()) return;
-  waitLabel_->setVisible(true);
   engine::Label* label = waitLabel_;
-  std::vector<engine::FiniteTimeAction*> steps;
-  steps.push_back(engine::CallFunc::create([label, shown] {
+  if (!label) return;
+  // The text stays centred as its dots grow.
+  if (show && !label->isVisible()) {
     label->setString(shown);
-    label->setPositionX(630 - label->getContentSize().width / 2);
-  }));
-  steps.push_back(engine::DelayTime::create(0.5f));
-  for (const char* dots : {".", "..", "..."}) {
-    steps.push_back(engine::CallFunc::create([label, shown, dots] { label->setString(shown + dots); }));
-    steps.push_back(engine::DelayTime::create(0.5f));
+    label->setPosition(630 - label->getContentSize().width / 2, 530);
   }
-  label->setString(shown);
-  label->setPosition(630 - label->getContentSize().width / 2, 530);
-  label->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
+  GMBetTableParts::showDots(label, show, shown,
+                            [label] { label->setPositionX(630 - label->getContentSize().width / 2); });
 }
 
 void GMBaCayView::showCountdown(bool show, int seconds, float delay, std::function<void()> done) {

@@ -1,7 +1,11 @@
 #include "games/betting/GMBetTableParts.h"
 
+#include <vector>
+
 #include "core/GMConstants.h"
 #include "core/GMImageManager.h"
+#include "engine/action/ActionInstant.h"
+#include "engine/action/ActionInterval.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 
@@ -36,6 +40,26 @@ engine::Label* makeNotice(const std::string& shown, float size) {
   label->enableOutline({0, 0, 0, 255}, 2);
   label->setVisible(false);
   return label;
+}
+
+void showDots(engine::Label* label, bool show, const std::string& base, std::function<void()> onBare) {
+  if (!label) return;
+  if (!show) {
+    label->stopAllActions();
+    label->setVisible(false);
+    return;
+  }
+  if (label->isVisible()) return;
+  label->setVisible(true);
+  std::vector<engine::FiniteTimeAction*> steps;
+  for (const char* dots : {"", ".", "..", "..."}) {
+    steps.push_back(engine::CallFunc::create([label, base, dots, onBare] {
+      label->setString(base + dots);
+      if (*dots == '\0' && onBare) onBare();
+    }));
+    steps.push_back(engine::DelayTime::create(0.5f));
+  }
+  label->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
 }
 
 void addFelt(engine::Node* table, const engine::Vec2& centre, const engine::Vec2& tableAt, const std::string& zone) {

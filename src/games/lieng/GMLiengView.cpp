@@ -79,23 +79,7 @@ void GMLiengView::clearFrames() {
   }
 }
 
-void GMLiengView::showWait(bool show, const std::string& base) {
-  if (!waitLabel_) return;
-  if (!show) {
-    waitLabel_->stopAllActions();
-    waitLabel_->setVisible(false);
-    return;
-  }
-  if (waitLabel_->isVisible()) return;
-  waitLabel_->setVisible(true);
-  engine::Label* label = waitLabel_;
-  std::vector<engine::FiniteTimeAction*> steps;
-  for (const char* dots : {"", ".", "..", "..."}) {
-    steps.push_back(engine::CallFunc::create([label, base, dots] { label->setString(base + dots); }));
-    steps.push_back(engine::DelayTime::create(0.5f));
-  }
-  waitLabel_->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
-}
+void GMLiengView::showWait(bool show, const std::string& base) { GMBetTableParts::showDots(waitLabel_, show, base); }
 
 void GMLiengView::showCountdown(bool show, int seconds, float delay) {
   if (!countdown_) return;
