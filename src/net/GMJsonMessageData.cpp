@@ -6,6 +6,11 @@
 
 GMJsonMessageData::GMJsonMessageData(const std::string& body) : fields(split(body, '\x01')) {}
 
+std::vector<std::string> GMJsonMessageData::split(const std::string& text, const std::string& separator) {
+  if (separator.empty()) return {text};
+  return split(text, separator[0]);
+}
+
 std::vector<std::string> GMJsonMessageData::split(const std::string& text, char separator) {
   std::vector<std::string> pieces;
   size_t start = 0;

@@ -22,6 +22,9 @@ class GMJsonMessageData {
   static double toDouble(const std::string& text);
   // n separators give n + 1 pieces; an empty text gives one empty piece.
   static std::vector<std::string> split(const std::string& text, char separator);
+  // The same at the first character of `separator` (the separators are kept as texts); an empty
+  // separator gives the text whole.
+  static std::vector<std::string> split(const std::string& text, const std::string& separator);
 
  private:
   std::vector<std::string> fields;

@@ -299,14 +299,6 @@ GMButtonFrame* GMBaseGameScene::makeTableButton(const std::string& sheet, const 
   return button;
 }
 
-std::string GMBaseGameScene::readChatLine(const std::string& body, double& userId) {
-  GMJsonMessageData fields(body);
-  std::string text = fields.readUTF();
-  fields.readUTF();
-  userId = fields.readDouble();
-  return text;
-}
-
 void GMBaseGameScene::showChatBubble(GMBaseUser* seat, const std::string& text) {
   if (GMChatToast* bubble = GMChatToast::create()) bubble->show(this, seat->getPosition(), text);
 }
@@ -316,6 +308,114 @@ void GMBaseGameScene::cbMeNotEnoughMoney() { backToLobby("notEnoughMoney_content
 
 void GMBaseGameScene::removeUserObServer(double userId) {
   std::erase_if(observers_, [userId](const GMUserData& user) { return user.userId == userId; });
+}
+
+// ---- the seat flow of the tables on the roster -----------------------------------------------
+
+void GMBaseGameScene::wireSeat(GMBaseUser* seat) {
+  seat->setCallBackOnSitdown([this] { cbMySitDown(); });
+  seat->setCallBackOnStandup([this](GMBaseUser* s) { cbUserStandup(s); });
+  seat->setCallBackOnInvite([this](GMBaseUser* s) { cbInvite(s); });
+  seat->setCallBackOnInfo([this](GMBaseUser* s) { cbInFo(s); });
+}
+
+void GMBaseGameScene::keepOpenedTable(const GMEnterTable& table) {
+  tableId_ = table.tableId;
+  bet_ = table.bet;
+  maxUsers_ = table.maxUsers;
+  tableNumber_ = table.tableNumber;
+}
+
+GMBaseUser* GMBaseGameScene::seatMeAsOwner(double money) {
+  if (!roster_.firstFree()) return nullptr;
+  const GM_ME_Data& meData = GMCommon::getInstance()->meData;
+  ownerId_ = meData.userId;
+  GMUserData me;
+  me.userId = meData.userId;
+  me.userName = meData.displayName;
+  me.money = money;
+  me.isReady = me.isOwner = true;
+  me.isWaiting = false;
+  return roster_.seatRecord(me);
+}
+
+void GMBaseGameScene::cbMySitDownSuccess() {
+  forceCloseAllDialog();
+  for (GMBaseUser* seat : roster_.all()) seat->displayInvite();
+}
+
+GMBaseGameScene::Gone GMBaseGameScene::onLeaveNotice(const GMLeaveNotice& notice, bool keepCards) {
+  using Leave = GMSeatRoster::Leave;
+  const Leave kind = GMSeatRoster::leaveKind(notice.userId, notice.code);
+  switch (kind) {
+    case Leave::OtherPending: return Gone::Nobody;
+    case Leave::LeaveRegistered:
+    case Leave::LeaveCancelled:
+      forceCloseAllDialog();
+      leaveState_ = kind == Leave::LeaveRegistered ? 1 : -1;
+      showGMToast(GMCommon::getInstance()->getStringforKey(kind == Leave::LeaveRegistered ? "register_leave_table"
+                                                                                          : "cancel_leave_table"));
+      return Gone::Nobody;
+    case Leave::MeLeft: onMeLeftTable(); return Gone::Nobody;
+    case Leave::OtherLeft: break;
+  }
+  return userGone(notice.userId, keepCards, notice.newOwner);
+}
+
+GMBaseGameScene::Gone GMBaseGameScene::onForcedOut(const GMForcedOut& out) {
+  if (GMSeatRoster::isMe(out.userId)) {
+    OwerKickedMe();
+    return Gone::Nobody;
+  }
+  return userGone(out.userId, false, out.newOwner);
+}
+
+GMBaseGameScene::Gone GMBaseGameScene::userGone(double userId, bool keepCards, double newOwner) {
+  const bool seat = roster_.standUp(userId, keepCards);
+  switchOwnerTable(newOwner);
+  return seat ? Gone::Seat : Gone::Spectator;
+}
+
+// The server has already taken me off the table: no leave request goes.
+void GMBaseGameScene::onMeLeftTable() {
+  roster_.setMe(nullptr);
+  backToLobby("");
+}
+
+bool GMBaseGameScene::changeOwner(double id, bool marksNow) {
+  if (!(id > 0)) return false;
+  const double former = ownerId_;
+  ownerId_ = id;
+  if (marksNow) roster_.switchOwner(former, id);
+  return true;
+}
+
+void GMBaseGameScene::ownerStartsWhenAllReady(bool autoReady) {
+  GMBaseUser* me = roster_.me();
+  if (!me || ownerId_ != me->getGMUserData().userId || roster_.countReady() < 1) return;
+  showBtnReady(true, true);
+  if (autoReady && roster_.countReady() == static_cast<int>(roster_.seated().size()) - 1) callbackBtnReady();
+}
+
+void GMBaseGameScene::cbUserStandup(GMBaseUser* seat) {
+  GMBaseUser* me = roster_.me();
+  if (!me) {
+    seat->setDisplaySisdown();
+    return;
+  }
+  seat->displayInvite();
+  if (seat == me) {
+    roster_.setMe(nullptr);
+    backToLobby("");
+    return;
+  }
+  if (roster_.count() == 1) {
+    showBtnReady(false, false);
+    hideTableButtons();
+    me->getGMUserData().isOwner = true;
+    ownerId_ = me->getGMUserData().userId;
+  }
+  if (ownerId_ == me->getGMUserData().userId && !isPlaying_ && roster_.countReady() == 0) showBtnReady(false, false);
 }
 
 void GMBaseGameScene::onBackButtonKey() {

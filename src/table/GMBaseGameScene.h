@@ -8,11 +8,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/GMUserData.h"
 #include "net/GMUserInfoData.h"
+#include "table/GMSeatRoster.h"
+#include "table/GMTableRecords.h"
 #include "table/GMUserFreeData.h"
 #include "ui/GMBaseScene.h"
 
@@ -38,7 +42,8 @@ class GMBaseGameScene : public GMBaseScene {
 
   virtual void onGameSetting() {}
   virtual void onShowChatPopup();
-  virtual GMBaseUser* GetmUserMe() = 0;
+  // The local player's seat; a table on the roster has it there.
+  virtual GMBaseUser* GetmUserMe() { return roster_.me(); }
   virtual bool getEnableReadyButton() const { return enableReadyButton_; }
   virtual void setEnableReadyButton(bool enable) { enableReadyButton_ = enable; }
   virtual bool getMeNotEnoughMoney() const { return meNotEnoughMoney_; }
@@ -111,12 +116,53 @@ class GMBaseGameScene : public GMBaseScene {
   // seat; a line from no one seated is dropped.
   template <class Seat>
   void showChatOverSeat(const std::string& body, const std::vector<Seat*>& seats) {
-    double userId = 0;
-    const std::string text = readChatLine(body, userId);
-    if (userId <= 0) return;
-    if (Seat* seat = findSeatById(seats, userId)) showChatBubble(seat, text);
+    const GMChatLine line = readChatLine(body);
+    if (line.userId <= 0) return;
+    if (Seat* seat = findSeatById(seats, line.userId)) showChatBubble(seat, line.text);
   }
-  static std::string readChatLine(const std::string& body, double& userId);
+
+  // The scene's handlers, one per command constant, in the order given.
+  template <class Scene>
+  void addGMEvents(std::initializer_list<std::pair<const char*, void (Scene::*)(GMJsonMessage)>> handlers) {
+    for (const auto& [command, handler] : handlers) {
+      auto* scene = static_cast<Scene*>(this);
+      addGMEvent(command, [scene, handler](GMJsonMessage m) { (scene->*handler)(m); });
+    }
+  }
+
+  // ---- the seat flow of the tables on the roster ------------------------------------------
+  // The shared callbacks of a new seat: sit down, stand up, invite and profile.
+  void wireSeat(GMBaseUser* seat);
+  // "1100": the table's number, id, bet and size kept.
+  void keepOpenedTable(const GMEnterTable& table);
+  // I opened the table: I sit on the first free seat as its owner, ready, with `money`.
+  GMBaseUser* seatMeAsOwner(double money);
+  // My own seat was set up: the dialogs close and the empty seats offer invitations.
+  void cbMySitDownSuccess();
+  // "1103" for the local player: a leave at the end of the hand registered or cancelled is told,
+  // my own leave goes to the lobby (onMeLeftTable); another user goes (userGone) and true is
+  // told who. `keepCards`: a seat that stands up keeps the cards of the hand shown.
+  // Who went: nobody (the notice was for me), a spectator or a seated user.
+  enum class Gone { Nobody, Spectator, Seat };
+  Gone onLeaveNotice(const GMLeaveNotice& notice, bool keepCards);
+  // "1116": I go to the lobby (Nobody), or another user goes (userGone).
+  Gone onForcedOut(const GMForcedOut& out);
+  // A user who left or was put out: his seat stands up or the spectator goes, then the owner
+  // changes.
+  Gone userGone(double userId, bool keepCards, double newOwner);
+  virtual void onMeLeftTable();
+  // The owner becomes `id` (nothing for an id of 0 or below: false); the seats' marks follow
+  // when `marksNow`.
+  bool changeOwner(double id, bool marksNow);
+  virtual void switchOwnerTable(double id) { changeOwner(id, !isPlaying_); }
+  // The owner (me) gets the start button once someone is ready, and with auto ready starts as
+  // soon as every other seated user is.
+  void ownerStartsWhenAllReady(bool autoReady);
+  // A seat reports it was cleared: with me seated it offers invitations (my own seat: the table
+  // is left), without me it offers to sit down; alone at the table I become the owner.
+  virtual void cbUserStandup(GMBaseUser* seat);
+  // The game's action buttons go (I am alone, or the owner).
+  virtual void hideTableButtons() {}
 
   // The felt behind everything (z -10) with the game's name on its centre plate.
   void addTableBackground();
@@ -154,7 +200,9 @@ class GMBaseGameScene : public GMBaseScene {
   bool enableReadyButton_ = false;
   bool meNotEnoughMoney_ = false;
   GMBaseUser* currUserWaitingInfo_ = nullptr;
-  std::vector<GMUserData> observers_;
+  // Who sits where; the spectators queued for a seat are its own.
+  GMSeatRoster roster_;
+  std::vector<GMUserData>& observers_ = roster_.spectators();
   engine::Label* tableNameLabel_ = nullptr;
   engine::Label* betLabel_ = nullptr;
   engine::ui::ImageView* currencyIcon_ = nullptr;

@@ -27,6 +27,8 @@ class GMBaseUser : public GMImageViewFrame {
 
   virtual void reset();
   virtual void onUserStandUp();
+  // Stands up leaving the game's cards of the hand where they lie (the results stay readable).
+  void onUserStandUpNotResetCards() { GMBaseUser::onUserStandUp(); }
   // After a hand: the record's user takes no part in the next until it starts.
   virtual void resetCardEndGame();
   virtual bool getChangeIndex() const { return changeIndex_; }

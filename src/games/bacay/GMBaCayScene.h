@@ -67,8 +67,8 @@ class GMBaCayScene : public GMBaseGameScene, public GMPeelWatcher {
   void swap2UserPhom(GMBaCayUser* a, GMBaCayUser* b);
   void addUser(const std::vector<GMUserData>& users);
   void resetAllUser();
-  void switchOwnerTable(double id);
-  void cbUserStandup(GMBaseUser* seat);
+  void switchOwnerTable(double id) override;
+  void cbUserStandup(GMBaseUser* seat) override;
   void onMySitDownSuccess();
   void cbMySitDownSuccess();
 

@@ -86,7 +86,7 @@ class GMLiengScene : public GMBaseGameScene {
   void setValueBetUser(GMBaCayUser* seat, double amount);
   void onMySitDownSuccess();
   void cbMySitDownSuccess();
-  void switchOwnerTable(double id);
+  void switchOwnerTable(double id) override;
   void swap2UserPhom(GMBaCayUser* a, GMBaCayUser* b);
   std::vector<GMBaCayUser*> smartSortUser() const;
   void refreshDisplayUser();
@@ -97,7 +97,7 @@ class GMLiengScene : public GMBaseGameScene {
   void hidenUI();
   void onAgreeBuyIn();
   void cbMySitDown();
-  void cbUserStandup(GMBaseUser* seat);
+  void cbUserStandup(GMBaseUser* seat) override;
   void callbackBtnSaveMoney();
   void onReset();
 

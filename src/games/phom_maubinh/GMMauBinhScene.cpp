@@ -23,6 +23,7 @@
 #include "games/phom_maubinh/GMSeatOrder.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
+#include "net/GMCardList.h"
 #include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
@@ -36,15 +37,11 @@ namespace {
 constexpr engine::Color4B kBlack{0, 0, 0, 255};
 constexpr int kTagWillStart = 8001;
 
-std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
-  return GMJsonMessageData::split(text, separator[0]);
-}
-
 // Card ids joined by "#"; pieces that are not numbers read as 0.
 std::vector<int> cardIds(const std::string& text) {
   std::vector<int> ids;
   if (text.empty()) return ids;
-  for (const std::string& piece : splitAt(text, "#")) ids.push_back(GMJsonMessageData::toInt(piece));
+  for (const std::string& piece : GMJsonMessageData::split(text, "#")) ids.push_back(GMJsonMessageData::toInt(piece));
   return ids;
 }
 
@@ -65,8 +62,8 @@ double myId() { return GMCommon::getInstance()->meData.userId; }
 GMBinhCompare GMMauBinhScene::parseCompareChi(const std::string& body, double bet) {
   GMBinhCompare compare;
   if (body.empty()) return compare;
-  for (const std::string& part : splitAt(body, SEPERATOR_DIFF_ARRAY)) {
-    const std::vector<std::string> items = splitAt(part, SEPERATOR_ARRAY);
+  for (const std::string& part : GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY)) {
+    const std::vector<std::string> items = GMJsonMessageData::split(part, SEPERATOR_ARRAY);
     GMJsonMessageData head(items[0]);
     GMBinhCompareRecord record;
     record.userId = head.readDouble();
@@ -100,7 +97,7 @@ void GMMauBinhScene::orderCompareRecords(std::vector<GMBinhCompareRecord>& recor
   for (size_t i = 1; i < records.size(); ++i) {
     double value = 0;
     if (!results.empty()) {
-      for (const std::string& item : splitAt(results, "#")) {
+      for (const std::string& item : GMJsonMessageData::split(results, "#")) {
         GMJsonMessageData fields(item);
         const double opponent = fields.readDouble();
         const double money = fields.readDouble();
@@ -128,8 +125,8 @@ float GMMauBinhScene::compareStep(int count) {
 std::vector<GMBinhSweep> GMMauBinhScene::parseSoSapHam(const std::string& body) {
   std::vector<GMBinhSweep> sweeps;
   if (body.empty()) return sweeps;
-  for (const std::string& part : splitAt(body, SEPERATOR_DIFF_ARRAY)) {
-    const std::vector<std::string> items = splitAt(part, SEPERATOR_ARRAY);
+  for (const std::string& part : GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY)) {
+    const std::vector<std::string> items = GMJsonMessageData::split(part, SEPERATOR_ARRAY);
     if (items.size() < 2) continue;
     GMBinhSweep sweep;
     sweep.userId = GMJsonMessageData(items[0]).readDouble();
@@ -148,12 +145,12 @@ std::vector<GMBinhSweep> GMMauBinhScene::parseSoSapHam(const std::string& body) 
 
 GMBinhEndRound GMMauBinhScene::parseEndGame(const std::string& body) {
   GMBinhEndRound end;
-  const std::vector<std::string> parts = splitAt(body, SEPERATOR_DIFF_ARRAY);
+  const std::vector<std::string> parts = GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY);
   if (parts.size() < 2) return end;
   end.valid = true;
   end.ownerId = GMJsonMessageData(parts[0]).readDouble();
   if (parts[1].empty()) return end;
-  for (const std::string& item : splitAt(parts[1], SEPERATOR_ARRAY)) {
+  for (const std::string& item : GMJsonMessageData::split(parts[1], SEPERATOR_ARRAY)) {
     GMJsonMessageData fields(item);
     GMUserBinhEndGame record;
     record.userId = fields.readDouble();
@@ -198,6 +195,17 @@ GMButtonFrame* GMMauBinhScene::createButtonUI(int image, const std::string& text
   return button;
 }
 
+GMMauBinhUser* GMMauBinhScene::makeSeatAt(int place) {
+  GMMauBinhUser* seat = GMMauBinhUser::create();
+  if (!seat) return nullptr;
+  addChild(seat, 10);
+  seat->setRootNodeCardsPos(kCardPlaces[place]);
+  seat->changeToPosition(kCardPlaces[place], kComparePlaces[place]);
+  wireSeat(seat);
+  seat->createPoolCardWithTarget(15);
+  return seat;
+}
+
 void GMMauBinhScene::onEnter() {
   setEnableReadyButton(false);  // rounds start without a ready step
   GMBaseGameScene::onEnter();
@@ -211,21 +219,20 @@ void GMMauBinhScene::onEnter() {
   addTableBackground();
   showDialogWaiting();
 
-  for (int i = 0; i < 4; ++i) {
-    GMMauBinhUser* seat = GMMauBinhUser::create();
-    if (!seat) continue;
-    addChild(seat, 10);
-    seat->setPosition(kSeatPlaces[i]);
-    seat->setIndex(i);
-    seat->setRootNodeCardsPos(kCardPlaces[i]);
-    seat->changeToPosition(kCardPlaces[i], kComparePlaces[i]);
-    seat->setCallBackOnSitdown([this] { cbMySitDown(); });
-    seat->setCallBackOnStandup([this](GMBaseUser* s) { cbUserStandup(s); });
-    seat->setCallBackOnInvite([this](GMBaseUser* s) { cbInvite(s); });
-    seat->setCallBackOnInfo([this](GMBaseUser* s) { cbInFo(s); });
-    seats_.push_back(seat);
-    seat->createPoolCardWithTarget(15);
-  }
+  roster_.setHooks({
+      .makeSeat = [this](int place) -> GMBaseUser* { return makeSeatAt(place); },
+      .placeOf = [](int place) { return kSeatPlaces[place]; },
+      .afterSeated =
+          [this](GMBaseUser* seat) {
+            if (seat != roster_.me()) return;
+            common()->meData.tableId = tableId_;
+            cbMySitDownSuccess();
+          },
+      .afterLeft = nullptr,
+      .mayRefresh = [this] { return !isPlaying_; },
+      .refresh = [this] { refreshDisplayUser(); },
+  });
+  roster_.build(4);
 
   if ((descPanel_ = images->sprite(kKeyBinh, "binh_desc.png"))) {
     descPanel_->setAnchorPoint({0, 0});
@@ -295,8 +302,7 @@ void GMMauBinhScene::onEnter() {
 
 void GMMauBinhScene::registerGMEvent() {
   GMBaseGameScene::registerGMEvent();
-  using Handler = void (GMMauBinhScene::*)(GMJsonMessage);
-  const std::pair<const char*, Handler> handlers[] = {
+  addGMEvents<GMMauBinhScene>({
       {cmdEnterTableNew, &GMMauBinhScene::onGMEventEnterTableNew},
       {cmdDataTableGuest, &GMMauBinhScene::onGMEventDataTableGuest},
       {cmdUserLeaveTable, &GMMauBinhScene::onGMEventUserLeaveTable},
@@ -312,26 +318,20 @@ void GMMauBinhScene::registerGMEvent() {
       {cmdCompareChi, &GMMauBinhScene::onGMEventCOMPARE_CHI},
       {cmdBaoBinh, &GMMauBinhScene::onGMEventBAOBINH},
       {cmdSoSapHam, &GMMauBinhScene::onGMEventSOSAPHAM},
-  };
-  for (const auto& entry : handlers) {
-    const Handler handler = entry.second;
-    addGMEvent(entry.first, [this, handler](GMJsonMessage m) { (this->*handler)(std::move(m)); });
-  }
+  });
 }
 
 // ---- seats -----------------------------------------------------------------------------------
 
-GMMauBinhUser* GMMauBinhScene::findUserbyID(double id) const { return findSeatById(seats_, id); }
+GMMauBinhUser* GMMauBinhScene::findUserbyID(double id) const { return table().find(id); }
 
-GMMauBinhUser* GMMauBinhScene::findUserbyIndexArr(int place) const { return findSeatByPlace(seats_, place); }
+GMMauBinhUser* GMMauBinhScene::findUserbyIndexArr(int place) const { return table().atPlace(place); }
 
-int GMMauBinhScene::getNumberUser() const { return countSeats(seats_, isSeated); }
+int GMMauBinhScene::getNumberUser() const { return roster_.count(); }
 
-bool GMMauBinhScene::isMePlaying() const { return me_ && me_->getGMUserData().inGame; }
+bool GMMauBinhScene::isMePlaying() const { return me() && me()->getGMUserData().inGame; }
 
-std::vector<GMMauBinhUser*> GMMauBinhScene::smartSortUser() const {
-  return ::smartSortUser(playOrder_, me_);
-}
+std::vector<GMMauBinhUser*> GMMauBinhScene::smartSortUser() const { return table().displaySeats(); }
 
 void GMMauBinhScene::swap2UserPhom(GMMauBinhUser* a, GMMauBinhUser* b) {
   if (!a || !b || a == b) return;
@@ -350,7 +350,7 @@ void GMMauBinhScene::swap2UserPhom(GMMauBinhUser* a, GMMauBinhUser* b) {
 void GMMauBinhScene::refreshDisplayUser() {
   const std::vector<GMMauBinhUser*> order = smartSortUser();
   for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(gmDisplayPlace(order.size(), i)));
-  for (GMMauBinhUser* seat : seats_) {
+  for (GMMauBinhUser* seat : seats()) {
     if (!seat->getChangeIndex()) continue;
     seat->setChangeIndex(false);
     const int place = std::clamp(seat->getIndex(), 0, 3);
@@ -362,77 +362,18 @@ void GMMauBinhScene::refreshDisplayUser() {
 void GMMauBinhScene::changeMAxUSer(int n) {
   if (n != 4 && n != 2) return;
   settingFlags_[0] = n == 2;
-  for (GMMauBinhUser* seat : seats_)
+  for (GMMauBinhUser* seat : seats())
     seat->setVisible(n == 4 || (seat->getIndex() != 1 && seat->getIndex() != 3));
 }
 
-void GMMauBinhScene::resetAllUser() {
-  for (GMMauBinhUser* seat : seats_) {
-    seat->reset();
-    seat->resetCardEndGame();
-  }
-  playOrder_.clear();
-}
+void GMMauBinhScene::resetAllUser() { roster_.clear(); }
 
-void GMMauBinhScene::addUser(const std::vector<GMUserData>& users) {
-  resetAllUser();
-  me_ = nullptr;
-  for (size_t n = 0; n < users.size() && n < seats_.size(); ++n) {
-    GMMauBinhUser* seat = seats_[n];
-    playOrder_.push_back(seat);
-    seat->onUserSitdownSuccess(users[n]);
-    seat->refreshStatus();
-    if (users[n].userId == myId()) {
-      me_ = seat;
-      common()->meData.tableId = tableId_;
-      cbMySitDownSuccess();
-    }
-  }
-  refreshDisplayUser();
-}
+void GMMauBinhScene::addUser(const std::vector<GMUserData>& users) { roster_.seatAll(users); }
 
-void GMMauBinhScene::switchOwnerTable(double id) {
-  if (!(id > 0)) return;
-  const double former = ownerId_;
-  ownerId_ = id;
-  if (isPlaying_ && !comparing_) return;
-  auto mark = [](GMMauBinhUser* seat, bool owner) {
-    if (!seat) return;
-    GMUserData& user = seat->getGMUserData();
-    user.isReady = false;
-    user.isOwner = owner;
-    user.inGame = false;
-    user.isWaiting = true;
-    seat->refreshStatus();
-  };
-  if (former > 0) mark(findUserbyID(former), false);
-  mark(findUserbyID(id), true);
-}
-
-void GMMauBinhScene::cbMySitDownSuccess() {
-  forceCloseAllDialog();
-  for (GMMauBinhUser* seat : seats_) seat->displayInvite();
-}
-
-void GMMauBinhScene::cbUserStandup(GMBaseUser* seat) {
-  if (me_) {
-    seat->displayInvite();
-    if (seat == me_) {
-      me_ = nullptr;
-      backToLobby("");
-      return;
-    }
-  } else {
-    seat->setDisplaySisdown();
-  }
-  if (me_ && getNumberUser() == 1) {
-    me_->getGMUserData().isOwner = true;
-    ownerId_ = myId();
-  }
-}
+void GMMauBinhScene::switchOwnerTable(double id) { changeOwner(id, !isPlaying_ || comparing_); }
 
 void GMMauBinhScene::showTextWillStart(bool show) {
-  if (!me_ || !willStart_) return;
+  if (!me() || !willStart_) return;
   if (!show) {
     willStart_->stopAllActions();
     willStart_->setVisible(false);
@@ -476,18 +417,6 @@ void GMMauBinhScene::setMoneyBlock() {
 
 void GMMauBinhScene::leaveToLobby() { backToLobby(""); }
 
-void GMMauBinhScene::removeSeatOf(double userId) {
-  GMMauBinhUser* seat = findUserbyID(userId);
-  if (!seat || !(userId > 0)) {
-    engine::log("+++ removeUserObServer +++");
-    removeUserObServer(userId);
-    return;
-  }
-  seat->onUserStandUp();
-  std::erase(playOrder_, seat);
-  if (!isPlaying_) refreshDisplayUser();
-}
-
 // ---- table events ----------------------------------------------------------------------------
 
 void GMMauBinhScene::onGMEventEnterTableNew(GMJsonMessage message) {
@@ -500,39 +429,22 @@ void GMMauBinhScene::onGMEventEnterTableNew(GMJsonMessage message) {
     return;
   }
   isPlaying_ = false;
-  GMJsonMessageData fields(body);
-  tableId_ = fields.readDouble();
+  const GMEnterTable table = readEnterTable(body);
+  keepOpenedTable(table);
   common()->meData.tableId = tableId_;
-  bet_ = fields.readDouble();
-  const double money = fields.readDouble();
-  maxUsers_ = fields.readInt();
-  tableNumber_ = fields.readInt();
-  const bool mainCurrency = kEnable2Money ? fields.readBool() : true;
   setMoneyBlock();
-  disPlayTable(tableNumber_, bet_, mainCurrency);
-  if (seats_.empty()) return;
+  disPlayTable(tableNumber_, bet_, table.mainCurrency);
+  if (roster_.all().empty()) return;
   resetAllUser();
-  me_ = seats_[0];
-  GMUserData user;
-  user.userId = myId();
-  user.userName = common()->meData.displayName;
-  user.money = money;
-  user.isReady = true;
-  user.isOwner = true;
-  user.isWaiting = false;
-  ownerId_ = user.userId;
-  me_->onUserSitdownSuccess(user);
-  me_->refreshStatus();
-  playOrder_.push_back(me_);
-  cbMySitDownSuccess();
+  seatMeAsOwner(table.money);
   forceCloseAllDialog();
 }
 
 void GMMauBinhScene::onGMEventDataTableGuest(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  const std::vector<std::string> parts = splitAt(body, SEPERATOR_DIFF_ARRAY);
+  const std::vector<std::string> parts = GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY);
   if (!message.getSuccess()) {
-    const bool noTable = playOrder_.empty();
+    const bool noTable = seated().empty();
     showDialogServer(parts.empty() ? body : parts[0], [this, noTable] {
       if (!noTable) return;
       GMSendData::getInstance()->leaveTable(tableId_);
@@ -558,7 +470,7 @@ void GMMauBinhScene::onGMEventDataTableGuest(GMJsonMessage message) {
   std::vector<GMUserData> users;
   std::vector<GMBinhRoundData> rounds;
   if (!parts[1].empty()) {
-    for (const std::string& item : splitAt(parts[1], SEPERATOR_ARRAY)) {
+    for (const std::string& item : GMJsonMessageData::split(parts[1], SEPERATOR_ARRAY)) {
       GMJsonMessageData fields(item);
       GMUserData user = readListedSeatRecord(fields);
       GMBinhRoundData round;
@@ -587,15 +499,15 @@ void GMMauBinhScene::onGMEventDataTableGuest(GMJsonMessage message) {
 
 void GMMauBinhScene::seatFromState(const std::vector<GMUserData>& users, const std::vector<GMBinhRoundData>& rounds) {
   addUser(users);
-  for (size_t i = 0; i < rounds.size() && i < seats_.size(); ++i) seats_[i]->round() = rounds[i];
-  if (me_) setMoneyBlock();
+  for (size_t i = 0; i < rounds.size() && i < seats().size(); ++i) seats()[i]->round() = rounds[i];
+  if (me()) setMoneyBlock();
 }
 
 void GMMauBinhScene::showRoundHands(bool rejoining) {
-  for (GMMauBinhUser* seat : seats_) {
+  for (GMMauBinhUser* seat : seats()) {
     if (!seat->getGMUserData().inGame) continue;
     const engine::Vec2 place = kCardPlaces[std::clamp(seat->getIndex(), 0, 3)];
-    if (rejoining && seat == me_) {
+    if (rejoining && seat == me()) {
       seat->refreshStatus();
       seat->getGMUserData().isWaiting = false;
       continue;
@@ -611,82 +523,38 @@ void GMMauBinhScene::showRoundHands(bool rejoining) {
 }
 
 void GMMauBinhScene::showSitDownLooks() {
-  if (me_) return;
-  for (GMMauBinhUser* seat : seats_)
+  if (me()) return;
+  for (GMMauBinhUser* seat : seats())
     if (!(seat->getGMUserData().userId > 0)) seat->setDisplaySisdown();
 }
 
 void GMMauBinhScene::onGMEventUserSitDown(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   GMJsonMessageData fields(message.readDataReceiver());
-  GMUserData user = readSeatRecord(fields);
-  if (!(user.userId > 0)) return;
-  if (GMMauBinhUser* seated = findUserbyID(user.userId)) {
-    std::erase(leaveList_, seated);
-    std::erase(playOrder_, seated);
-    playOrder_.push_back(seated);
-    return;
-  }
-  if (isPlaying_) {
-    user.inGame = false;
-    user.isReady = false;
-    user.isOwner = false;
-    user.isWaiting = true;
-  }
-  if (GMMauBinhUser* seat = findUserbyID(0)) {
-    seat->onUserSitdownSuccess(user);
-    seat->refreshStatus();
-    playOrder_.push_back(seat);
-    if (!isPlaying_) refreshDisplayUser();
-    if (user.userId == myId()) {
-      me_ = seat;
-      cbMySitDownSuccess();
-    }
-  } else {
-    observersQueue_.push_back(user);
-  }
+  const GMSeatRoster::Sat sat = roster_.sitDown(readSeatRecord(fields), isPlaying_);
+  if (sat == GMSeatRoster::Sat::Returned || sat == GMSeatRoster::Sat::Ignored) return;
   if (!isPlaying_ && getNumberUser() >= 2) showTextWillStart(true);
 }
 
 void GMMauBinhScene::onGMEventUserLeaveTable(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  GMJsonMessageData fields(message.readDataReceiver());
-  const double userId = fields.readDouble();
-  const double newOwner = fields.readDouble();
-  const int kind = fields.readInt();
-  if (kind != 0) {
-    if (userId != myId()) return;
-    forceCloseAllDialog();
-    leaveState_ = kind == 1 ? 1 : -1;
-    showGMToast(common()->getStringforKey(kind == 1 ? "register_leave_table" : "cancel_leave_table"));
-    return;
-  }
-  if (me_ && findUserbyID(userId) == me_) {
-    leaveToLobby();
-    return;
-  }
-  removeSeatOf(userId);
-  switchOwnerTable(newOwner);
-  if (!isPlaying_ && getNumberUser() < 2) {
-    showTextWillStart(false);
-    resetDescriptionChi();
-  }
+  if (onLeaveNotice(readLeaveNotice(message.readDataReceiver()), false) == Gone::Nobody) return;
+  afterUserGone();
 }
 
 void GMMauBinhScene::onGMEventForceOut(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   const GMForcedOut out = readForcedOut(message.readDataReceiver());
-  if (out.userId == myId()) {
-    OwerKickedMe();
-    return;
-  }
-  removeSeatOf(out.userId);
-  switchOwnerTable(out.newOwner);
+  if (onForcedOut(out) == Gone::Nobody) return;
   showGMToast(out.text);
-  if (!isPlaying_ && getNumberUser() < 2) {
-    showTextWillStart(false);
-    resetDescriptionChi();
-  }
+  afterUserGone();
+}
+
+// Below two players the start countdown and the hand description go.
+void GMMauBinhScene::afterUserGone() {
+  if (isPlaying_ || getNumberUser() >= 2) return;
+  showTextWillStart(false);
+  resetDescriptionChi();
 }
 
 void GMMauBinhScene::onGMEventUserReady(GMJsonMessage message) {
@@ -705,7 +573,7 @@ void GMMauBinhScene::onGMEventUserReady(GMJsonMessage message) {
 
 void GMMauBinhScene::onGMEventChat(GMJsonMessage message) {
   if (!message.getSuccess()) return;
-  showChatOverSeat(message.readDataReceiver(), seats_);
+  showChatOverSeat(message.readDataReceiver(), seats());
 }
 
 void GMMauBinhScene::onGMEventChangeSetting(GMJsonMessage message) {
@@ -720,7 +588,7 @@ void GMMauBinhScene::onGMEventChangeSetting(GMJsonMessage message) {
   const bool solo = maxUsers_ == 2;
   settingFlags_[0] = solo;
   GMCommon* c = common();
-  const bool meOwner = me_ && me_->getGMUserData().isOwner;
+  const bool meOwner = me() && me()->getGMUserData().isOwner;
   showGMToast(c->getStringforKey(meOwner ? "setting_phom_me" : "setting_phom_owner") + " " +
               c->getStringforKey("setting_phom_changed") + " : " +
               c->getStringforKey(solo ? "setting_phom_solo" : "setting_phom_full_user") + ".");
@@ -728,7 +596,7 @@ void GMMauBinhScene::onGMEventChangeSetting(GMJsonMessage message) {
 
 // ---- dealing and arranging -------------------------------------------------------------------
 
-std::string GMMauBinhScene::myCardIds() const { return me_ ? me_->cardsText() : ""; }
+std::string GMMauBinhScene::myCardIds() const { return me() ? me()->cardsText() : ""; }
 
 void GMMauBinhScene::hideRoundButtons() {
   for (GMButtonFrame* button : {btnSortDone_, btnReSort_, btnBaoBinh_})
@@ -766,44 +634,23 @@ void GMMauBinhScene::onGMEventSTART_GAME(GMJsonMessage message) {
   showTextWillStart(false);
   showTextTimeEnd(true, std::isfinite(seconds) ? static_cast<int>(std::clamp(seconds, -1.0, 3600.0)) : 0, 1.5f);
 
-  const std::vector<std::string> ids = players.empty() ? std::vector<std::string>{} : splitAt(players, "#");
+  const std::vector<std::string> ids = GMCardList::pieces(players);
   if (ids.size() < 2) return;
-  std::vector<GMMauBinhUser*> order;
-  for (const std::string& id : ids) {
-    const double userId = GMJsonMessageData::toDouble(id);
-    GMMauBinhUser* seat = userId > 0 ? findUserbyID(userId) : nullptr;
-    if (!seat || std::find(order.begin(), order.end(), seat) != order.end()) continue;
-    GMUserData& user = seat->getGMUserData();
-    user.isWaiting = false;
-    user.inGame = true;
-    user.isReady = false;
-    seat->refreshStatus();
-    order.push_back(seat);
-  }
-  for (GMMauBinhUser* seat : playOrder_) {
-    if (std::find(order.begin(), order.end(), seat) != order.end()) continue;
-    GMUserData& user = seat->getGMUserData();
-    user.isWaiting = true;
-    user.inGame = false;
-    user.isReady = false;
-    seat->refreshStatus();
-    order.push_back(seat);
-  }
-  playOrder_ = order;
+  roster_.dealTo(ids);
   refreshDisplayUser();
 
-  for (GMMauBinhUser* seat : playOrder_) {
-    if (seat == me_ || !seat->getGMUserData().inGame) continue;
+  for (GMMauBinhUser* seat : seated()) {
+    if (seat == me() || !seat->getGMUserData().inGame) continue;
     const engine::Vec2 place = kCardPlaces[std::clamp(seat->getIndex(), 0, 3)];
     seat->runEffectdistributeCardsForGuest(place);
     seat->showTextSorting(place, true, false, 2.5f);
   }
   if (!isMePlaying()) return;
-  me_->runEffectdistributeCardsForMe(cardIds(myCardsText_), kMyCardArea);
+  me()->runEffectdistributeCardsForMe(cardIds(myCardsText_), kMyCardArea);
   runAction(engine::Sequence::create(engine::DelayTime::create(1.5f), engine::CallFunc::create([this] {
     computeStrongCardList(true, false);
     if (foulBadge_) foulBadge_->setVisible(foul_);
-    if (me_) me_->setTouchEnabled(false);
+    if (me()) me()->setTouchEnabled(false);
     if (descPanel_) descPanel_->setVisible(true);
     if (btnBaoBinh_) btnBaoBinh_->setVisible(true);
     if (btnSortDone_) btnSortDone_->setVisible(true);
@@ -833,9 +680,9 @@ void GMMauBinhScene::showTextTimeEnd(bool show, int seconds, float delay) {
 
 bool GMMauBinhScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
   GMBaseGameScene::onTouchBegan(touch, event);
-  if (!touchAllowed_ || !me_ || dragged_) return true;
+  if (!touchAllowed_ || !me() || dragged_) return true;
   const engine::Vec2 at = touch->getLocation();
-  for (GMCard* card : me_->getAllCards()) {
+  for (GMCard* card : me()->getAllCards()) {
     if (!card->getBoundingBox().containsPoint(at)) continue;
     dragged_ = card;
     dragFrom_ = card->getPosition();
@@ -848,14 +695,14 @@ bool GMMauBinhScene::onTouchBegan(engine::Touch* touch, engine::Event* event) {
 }
 
 void GMMauBinhScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
-  if (!touchAllowed_ || !me_ || !dragged_) return;
+  if (!touchAllowed_ || !me() || !dragged_) return;
   // Where the finger is now against where it went down: the card follows it whoever reports the move.
   dragged_->setPosition(dragFrom_ + (touch->getLocation() - touchFrom_));
   const engine::Vec2 at = dragged_->getGMWorldPos();
   if (target_ && target_->getBoundingBox().containsPoint(at)) return;
   if (target_) target_->setEated(false);
   target_ = nullptr;
-  const std::vector<GMCard*> cards = me_->getAllCards();
+  const std::vector<GMCard*> cards = me()->getAllCards();
   std::vector<GMLayoutRect> boxes;
   int draggedIndex = -1;
   for (size_t i = 0; i < cards.size(); ++i) {
@@ -870,11 +717,11 @@ void GMMauBinhScene::onTouchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void GMMauBinhScene::onTouchEnded(engine::Touch*, engine::Event*) {
-  if (!touchAllowed_ || !me_) return;
+  if (!touchAllowed_ || !me()) return;
   if (dragged_ && target_ && target_->getEated()) {
     dragged_->setLocalZOrder(savedZ_);
     target_->setEated(false);
-    me_->Me_Swap2GMCard(target_, dragged_);
+    me()->Me_Swap2GMCard(target_, dragged_);
     dragged_ = nullptr;
     target_ = nullptr;
     computeStrongCardList(true, false);
@@ -892,10 +739,10 @@ void GMMauBinhScene::onTouchEnded(engine::Touch*, engine::Event*) {
 }
 
 void GMMauBinhScene::computeStrongCardList(bool promote, bool relayout) {
-  if (!me_ || me_->getAllCards().empty()) return;
-  const std::vector<int> ids1 = idsOf(me_->GetChi1Cards());
-  const std::vector<int> ids2 = idsOf(me_->GetChi2Cards());
-  const std::vector<int> ids3 = idsOf(me_->GetChi3Cards());
+  if (!me() || me()->getAllCards().empty()) return;
+  const std::vector<int> ids1 = idsOf(me()->GetChi1Cards());
+  const std::vector<int> ids2 = idsOf(me()->GetChi2Cards());
+  const std::vector<int> ids3 = idsOf(me()->GetChi3Cards());
   GMBinhArrangement arrangement = GMLogicMauBinh::getInstance()->computeStrongCardList(ids1, ids2, ids3, promote);
   showDescriptionChi(arrangement.chi1, arrangement.chi2, arrangement.chi3);
   if (relayout) {
@@ -911,14 +758,14 @@ void GMMauBinhScene::computeStrongCardList(bool promote, bool relayout) {
         if (std::find(ordered.begin(), ordered.end(), card) == ordered.end()) ordered.push_back(card);
       return ordered;
     };
-    me_->updateChiCard(inOrder(arrangement.chi1, me_->GetChi1Cards()), inOrder(arrangement.chi2, me_->GetChi2Cards()),
-                       inOrder(arrangement.chi3, me_->GetChi3Cards()));
+    me()->updateChiCard(inOrder(arrangement.chi1, me()->GetChi1Cards()), inOrder(arrangement.chi2, me()->GetChi2Cards()),
+                       inOrder(arrangement.chi3, me()->GetChi3Cards()));
   }
   foul_ = arrangement.foul;
 }
 
 void GMMauBinhScene::showDescriptionChi(GMChiData& chi1, GMChiData& chi2, GMChiData& chi3) {
-  if (!me_) return;
+  if (!me()) return;
   GMCommon* c = common();
   const std::string line2 = GMLogicMauBinh::getInstance()->getDescKeySpecialCaseChi(chi2, 2);
   const std::string texts[3] = {c->getStringforKey(chi1.getDescKey()), c->getStringforKey(line2),
@@ -946,20 +793,20 @@ void GMMauBinhScene::cbBtnReSort() {
   if (btnReSort_) btnReSort_->setVisible(false);
   if (btnBaoBinh_) btnBaoBinh_->setVisible(!declareRefused_);
   setButtonsTouch(false);
-  if (!me_) return;
-  me_->runGMActionEffectCard(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
+  if (!me()) return;
+  me()->runGMActionEffectCard(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
     if (foulBadge_ && foul_) foulBadge_->setVisible(true);
     setButtonsTouch(true);
   })));
-  me_->sortAllCards(kMyCardArea, true);
-  me_->setTouchEnabled(false);
+  me()->sortAllCards(kMyCardArea, true);
+  me()->setTouchEnabled(false);
   touchAllowed_ = true;
   GMSendData::getInstance()->binhSortDone(tableId_, false, "");
   audio()->binh_sortdone();
 }
 
 void GMMauBinhScene::cbBtnBaoBinh() {
-  if (!me_) return;
+  if (!me()) return;
   if (btnBaoBinh_) btnBaoBinh_->setVisible(false);
   GMSendData::getInstance()->binhBaoBinh(tableId_, myCardIds());
   audio()->buttonClick();
@@ -968,7 +815,7 @@ void GMMauBinhScene::cbBtnBaoBinh() {
 void GMMauBinhScene::onGMEventSORTDONE(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   const std::string body = message.readDataReceiver();
-  const size_t count = splitAt(body, SEPERATOR_ELEMENT).size();
+  const size_t count = GMJsonMessageData::split(body, SEPERATOR_ELEMENT).size();
   GMJsonMessageData fields(body);
   const double userId = fields.readDouble();
   if (count == 2) {
@@ -980,12 +827,12 @@ void GMMauBinhScene::onGMEventSORTDONE(GMJsonMessage message) {
   if (count < 2) return;
   fields.readInt();
   const std::string cards = fields.readUTF();
-  if (cards.empty() || !me_) return;
+  if (cards.empty() || !me()) return;
   myCardsText_ = cards;
   if (foulBadge_) foulBadge_->setVisible(false);
-  me_->sortAllCards(kCardPlaces[0], false);
-  me_->setTouchEnabled(true);
-  me_->runGMActionEffectCard(engine::Sequence::create(engine::DelayTime::create(0.5f),
+  me()->sortAllCards(kCardPlaces[0], false);
+  me()->setTouchEnabled(true);
+  me()->runGMActionEffectCard(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                                       engine::CallFunc::create([this] { setButtonsTouch(true); })));
   audio()->binh_sortdone();
 }
@@ -1003,29 +850,29 @@ void GMMauBinhScene::onGMEventBAOBINH(GMJsonMessage message) {
   GMMauBinhUser* seat = userId > 0 ? findUserbyID(userId) : nullptr;
   if (!seat) return;
   seat->showSpecialCase(kCardPlaces[std::clamp(seat->getIndex(), 0, 3)], type);
-  if (seat != me_) return;
+  if (seat != me()) return;
   dragged_ = nullptr;
   if (target_) target_->setEated(false);
   target_ = nullptr;
   if (isMePlaying()) {
-    me_->stopAllGMAction();
+    me()->stopAllGMAction();
     if (btnSortDone_ && btnSortDone_->isVisible()) {
       computeStrongCardList(true, true);
-      me_->sortAllCards(kCardPlaces[0], false);
+      me()->sortAllCards(kCardPlaces[0], false);
     }
     myCardsText_ = myCardIds();
   }
   showTextWillStart(false);
   if (foulBadge_) foulBadge_->setVisible(false);
   hideRoundButtons();
-  me_->setTouchEnabled(true);
+  me()->setTouchEnabled(true);
   touchAllowed_ = false;
   audio()->binh_binh();
 }
 
 void GMMauBinhScene::onGMEventReconnect(GMJsonMessage message) {
   const std::string body = message.readDataReceiver();
-  const std::vector<std::string> parts = splitAt(body, SEPERATOR_DIFF_ARRAY);
+  const std::vector<std::string> parts = GMJsonMessageData::split(body, SEPERATOR_DIFF_ARRAY);
   if (!message.getSuccess()) {
     showDialogServer(parts.empty() ? body : parts[0], nullptr);
     return;
@@ -1048,7 +895,7 @@ void GMMauBinhScene::onGMEventReconnect(GMJsonMessage message) {
   std::vector<GMBinhRoundData> rounds;
   bool mySortDone = false;
   if (!parts[1].empty()) {
-    for (const std::string& item : splitAt(parts[1], SEPERATOR_ARRAY)) {
+    for (const std::string& item : GMJsonMessageData::split(parts[1], SEPERATOR_ARRAY)) {
       GMJsonMessageData fields(item);
       GMUserData user;
       GMBinhRoundData round;
@@ -1082,25 +929,25 @@ void GMMauBinhScene::onGMEventReconnect(GMJsonMessage message) {
   }
   seatFromState(users, rounds);
   showRoundHands(true);
-  if (me_) {
-    if (!me_->round().cards.empty()) {
-      me_->GuestReconnect(cardIds(me_->round().cards), kCardPlaces[0]);
+  if (me()) {
+    if (!me()->round().cards.empty()) {
+      me()->GuestReconnect(cardIds(me()->round().cards), kCardPlaces[0]);
       touchAllowed_ = false;
     } else {
       const bool done = mySortDone;
       if (!done) {
-        me_->MeReconnect(cardIds(myCardsText_), kMyCardArea);
+        me()->MeReconnect(cardIds(myCardsText_), kMyCardArea);
         if (!myCardsText_.empty() && btnBaoBinh_) btnBaoBinh_->setVisible(!declareRefused_);
       } else {
-        me_->GuestReconnect(cardIds(myCardsText_), kCardPlaces[0]);
+        me()->GuestReconnect(cardIds(myCardsText_), kCardPlaces[0]);
       }
       const double seconds = timeLeft / 1000 - 5;
       showTextTimeEnd(true, std::isfinite(seconds) ? static_cast<int>(std::clamp(seconds, -1.0, 3600.0)) : 0, 0.1f);
       computeStrongCardList(true, true);
       if (!myCardsText_.empty()) {
-        me_->Me_QuickUpdatePosCards(done ? kCardPlaces[0] : kMyCardArea, done);
+        me()->Me_QuickUpdatePosCards(done ? kCardPlaces[0] : kMyCardArea, done);
         if (foulBadge_) foulBadge_->setVisible(foul_ && !done);
-        me_->setTouchEnabled(done);
+        me()->setTouchEnabled(done);
         if (descPanel_) descPanel_->setVisible(true);
         if (btnSortDone_) btnSortDone_->setVisible(!done);
         if (btnReSort_) btnReSort_->setVisible(done);
@@ -1134,9 +981,9 @@ void GMMauBinhScene::showSapHam(double userId, int n) {
 
 GMMauBinhUser* GMMauBinhScene::Get_FirstUserCompareChi() const {
   auto eligible = [](GMMauBinhUser* s) { return s->getGMUserData().inGame && !s->round().foul; };
-  if (me_ && eligible(me_)) return me_;
-  std::vector<GMMauBinhUser*> order = playOrder_;
-  if (auto it = std::find(order.begin(), order.end(), me_); me_ && it != order.end()) std::rotate(order.begin(), it, order.end());
+  if (me() && eligible(me())) return me();
+  std::vector<GMMauBinhUser*> order = seated();
+  if (auto it = std::find(order.begin(), order.end(), me()); me() && it != order.end()) std::rotate(order.begin(), it, order.end());
   for (GMMauBinhUser* seat : order)
     if (eligible(seat)) return seat;
   return nullptr;
@@ -1172,13 +1019,13 @@ void GMMauBinhScene::onGMEventCOMPARE_CHI(GMJsonMessage message) {
   touchAllowed_ = false;
   forgetDrag();
   if (isMePlaying()) {
-    me_->stopAllGMAction();
-    if (btnSortDone_ && btnSortDone_->isVisible()) me_->sortAllCards(kCardPlaces[0], false);
+    me()->stopAllGMAction();
+    if (btnSortDone_ && btnSortDone_->isVisible()) me()->sortAllCards(kCardPlaces[0], false);
   }
   showTextTimeEnd(false, 0, 0);
   showTextWillStart(false);
-  if (isMePlaying()) me_->MeSetAllCardsValue(cardIds(myCardsText_));
-  for (GMMauBinhUser* seat : seats_) seat->showTextSorting({0, 0}, false, false, 0);
+  if (isMePlaying()) me()->MeSetAllCardsValue(cardIds(myCardsText_));
+  for (GMMauBinhUser* seat : seats()) seat->showTextSorting({0, 0}, false, false, 0);
   if (foulBadge_) foulBadge_->setVisible(false);
   hideRoundButtons();
 
@@ -1200,14 +1047,14 @@ void GMMauBinhScene::onGMEventCOMPARE_CHI(GMJsonMessage message) {
       if (record.foul) {
         banner = false;
         if (!seat->getCrashAllCard()) {
-          if (seat == me_) audio()->binh_binhlung();
+          if (seat == me()) audio()->binh_binhlung();
           else seat->GuestSetAllCardsValue(cardIds(record.cards));
           seat->setCrashAllCard(true);
         }
       } else if (record.handCode > 0) {
         banner = false;
         lastSpecial = seat;
-        if (seat == me_) {
+        if (seat == me()) {
           audio()->binh_binh();
         } else if (const std::vector<GMCard*> all = seat->getAllCards(); !all.empty() && all.back()->getIndex() < 1) {
           seat->GuestSetAllCardsValue(cardIds(record.cards));
@@ -1215,7 +1062,7 @@ void GMMauBinhScene::onGMEventCOMPARE_CHI(GMJsonMessage message) {
         }
       } else {
         const int type = record.chiType;
-        if (seat == first && seat == me_) {
+        if (seat == first && seat == me()) {
           seat->Me_ShowCardEndGameChi(comparePlace, a, total);
           showChiType(seat, type, total);
         } else if (seat == first) {
@@ -1250,7 +1097,7 @@ void GMMauBinhScene::onGMEventCOMPARE_CHI(GMJsonMessage message) {
 void GMMauBinhScene::onGMEventSOSAPHAM(GMJsonMessage message) {
   if (!message.getSuccess()) return;
   comparing_ = true;
-  for (GMMauBinhUser* seat : seats_) seat->showTextSorting({0, 0}, false, false, 0);
+  for (GMMauBinhUser* seat : seats()) seat->showTextSorting({0, 0}, false, false, 0);
   int mySweeps = 0;
   int myWhole = 0;
   for (const GMBinhSweep& sweep : parseSoSapHam(message.readDataReceiver())) {
@@ -1295,14 +1142,14 @@ void GMMauBinhScene::onGMEventENDGAME(GMJsonMessage message) {
   runAction(engine::Sequence::create(engine::DelayTime::create(4), engine::CallFunc::create([this] { onReset(); })));
   showTextTimeEnd(false, 0, 0);
   showTextWillStart(false);
-  if (isMePlaying()) me_->MeSetAllCardsValue(cardIds(myCardsText_));
-  for (GMMauBinhUser* seat : seats_) seat->showTextSorting({0, 0}, false, false, 0);
+  if (isMePlaying()) me()->MeSetAllCardsValue(cardIds(myCardsText_));
+  for (GMMauBinhUser* seat : seats()) seat->showTextSorting({0, 0}, false, false, 0);
   if (isMePlaying()) {
-    me_->stopAllGMAction();
+    me()->stopAllGMAction();
     computeStrongCardList(true, true);
     if (foulBadge_) foulBadge_->setVisible(false);
-    me_->sortAllCards(kCardPlaces[0], false);
-    me_->setTouchEnabled(true);
+    me()->sortAllCards(kCardPlaces[0], false);
+    me()->setTouchEnabled(true);
     touchAllowed_ = false;
     hideRoundButtons();
   }
@@ -1317,12 +1164,12 @@ void GMMauBinhScene::onGMEventENDGAME(GMJsonMessage message) {
     const int place = std::clamp(seat->getIndex(), 0, 3);
     allDraw = allDraw && record.chiWon == 0;
     GMUserData& user = seat->getGMUserData();
-    user.money = seat == me_ ? user.money + record.change : record.money;
+    user.money = seat == me() ? user.money + record.change : record.money;
     user.flag1 = record.notEnoughMoney;
     if (!(user.money >= 0)) user.money = 0;
     seat->refreshMoney();
     seat->runEffectMoney(kSeatPlaces[place], record.change);
-    if (seat != me_) {
+    if (seat != me()) {
       seat->GuestSetAllCardsValue(cardIds(record.cards));
     } else if (common()->meData.isRealMoney) {
       common()->meData.money = user.money;
@@ -1334,18 +1181,17 @@ void GMMauBinhScene::onGMEventENDGAME(GMJsonMessage message) {
     showChiWin2(seat, record.chiWon);
     if (seat->getCountSapCaLang() != 0) seat->showSapLang(kCardPlaces[place], record.chiWon);
     if (record.foul && !seat->getCrashAllCard()) seat->setCrashAllCard(true);
-    if (record.leaving && std::find(leaveList_.begin(), leaveList_.end(), seat) == leaveList_.end())
-      leaveList_.push_back(seat);
-    if (record.foul && seat == me_) myFoul = true;
+    if (record.leaving) roster_.markLeaving(seat);
+    if (record.foul && seat == me()) myFoul = true;
   }
   showBanner(endBanner(allDraw), 2);
   if (allDraw) audio()->binh_hoacalang();
   else if (myFoul) audio()->binh_binhlung();
   else audio()->binh_endgame();
-  for (GMMauBinhUser* seat : seats_) {
+  for (GMMauBinhUser* seat : seats()) {
     if (!seat->getGMUserData().flag1) continue;
-    if (std::find(leaveList_.begin(), leaveList_.end(), seat) == leaveList_.end()) leaveList_.push_back(seat);
-    if (seat == me_) setMeNotEnoughMoney(true);
+    roster_.markLeaving(seat);
+    if (seat == me()) setMeNotEnoughMoney(true);
   }
 }
 
@@ -1371,30 +1217,19 @@ void GMMauBinhScene::onReset() {
   if (effectLayer_) effectLayer_->removeAllChildren();
   myCardsText_.clear();
   clearRound();
-  if (me_ && std::find(leaveList_.begin(), leaveList_.end(), me_) != leaveList_.end()) {
-    leaveList_.clear();
+  if (me() && roster_.isLeaving(me())) {
+    roster_.takeLeavers();
     leaveToLobby();
     return;
   }
-  for (GMMauBinhUser* seat : leaveList_) {
-    seat->onUserStandUp();
-    std::erase(playOrder_, seat);
-  }
-  leaveList_.clear();
-  for (GMMauBinhUser* seat : seats_) {
+  for (GMBaseUser* seat : roster_.takeLeavers()) roster_.standUp(seat->getGMUserData().userId, false);
+  for (GMMauBinhUser* seat : seats()) {
     seat->resetCardEndGame();
     seat->showTextSorting({0, 0}, false, false, 0);
   }
-  for (const GMUserData& user : observersQueue_) {
-    GMMauBinhUser* seat = findUserbyID(0);
-    if (!seat) break;
-    seat->onUserSitdownSuccess(user);
-    playOrder_.push_back(seat);
-    if (user.userId == myId()) me_ = seat;
-  }
-  observersQueue_.clear();
+  roster_.seatSpectators();
   refreshDisplayUser();
-  for (GMMauBinhUser* seat : seats_) {
+  for (GMMauBinhUser* seat : seats()) {
     if (seat->getGMUserData().userId > 0 && seat->getGMUserData().userId == ownerId_) seat->getGMUserData().isOwner = true;
     seat->refreshStatus();
   }
@@ -1411,8 +1246,8 @@ void GMMauBinhScene::applicationDidEnterBackground() {
   playingWhenLeft_ = isMePlaying();
   clearRound();
   refreshDisplayUser();
-  for (GMMauBinhUser* seat : seats_) seat->resetCardEndGame();
-  for (GMMauBinhUser* seat : seats_) {
+  for (GMMauBinhUser* seat : seats()) seat->resetCardEndGame();
+  for (GMMauBinhUser* seat : seats()) {
     if (seat->getGMUserData().userId > 0 && seat->getGMUserData().userId == ownerId_) seat->getGMUserData().isOwner = true;
     seat->refreshStatus();
   }
@@ -1421,14 +1256,14 @@ void GMMauBinhScene::applicationDidEnterBackground() {
   resetDescriptionChi();
   setButtonsTouch(true);
   hideRoundButtons();
-  leaveList_.clear();
+  roster_.takeLeavers();
 }
 
 void GMMauBinhScene::applicationWillEnterForeground() {
   if (comparing_) return;
   const bool wasPlaying = playingWhenLeft_;
   playingWhenLeft_ = false;
-  if (me_ && (isMePlaying() || wasPlaying)) {
+  if (me() && (isMePlaying() || wasPlaying)) {
     engine::log("GMMauBinhScene: back in the round, asking for its state");
     GMSendData::getInstance()->reconnect();
   } else {

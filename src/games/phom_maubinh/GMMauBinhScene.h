@@ -14,6 +14,7 @@
 #include "games/phom_maubinh/GMMauBinhUser.h"
 #include "games/phom_maubinh/GMUserBinhEndGame.h"
 #include "net/GMJsonMessage.h"
+#include "games/phom_maubinh/GMMauBinhUser.h"
 #include "table/GMBaseGameScene.h"
 
 namespace engine {
@@ -65,7 +66,6 @@ class GMMauBinhScene : public GMBaseGameScene {
   void onEnter() override;
   void registerGMEvent() override;
   void onGameSetting() override;
-  GMBaseUser* GetmUserMe() override { return me_; }
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -99,9 +99,7 @@ class GMMauBinhScene : public GMBaseGameScene {
   void changeMAxUSer(int n);
   void addUser(const std::vector<GMUserData>& users);
   void resetAllUser();
-  void switchOwnerTable(double id);
-  void cbMySitDownSuccess();
-  void cbUserStandup(GMBaseUser* seat);
+  void switchOwnerTable(double id) override;
   void showTextWillStart(bool show);
   void resetDescriptionChi();
   void confirmSettingBinh(bool changed, bool solo);
@@ -118,9 +116,9 @@ class GMMauBinhScene : public GMBaseGameScene {
   void onReset();
 
   // ---- read by the tests and the screenshots -----------------------------------------------
-  const std::vector<GMMauBinhUser*>& getSeats() const { return seats_; }
-  const std::vector<GMMauBinhUser*>& getPlayOrder() const { return playOrder_; }
-  GMMauBinhUser* getMe() const { return me_; }
+  std::vector<GMMauBinhUser*> getSeats() const { return table().all(); }
+  std::vector<GMMauBinhUser*> getPlayOrder() const { return table().seated(); }
+  GMMauBinhUser* getMe() const { return table().me(); }
   bool isComparing() const { return comparing_; }
   bool getFoul() const { return foul_; }
   bool getDeclareRefused() const { return declareRefused_; }
@@ -138,7 +136,7 @@ class GMMauBinhScene : public GMBaseGameScene {
   engine::Sprite* getCountdownPanel() const { return countdownPanel_; }
   engine::Label* getCountdownNumber() const { return countdown_; }
   engine::Node* getEffectLayer() const { return effectLayer_; }
-  const std::vector<GMUserData>& getQueuedSitters() const { return observersQueue_; }
+  const std::vector<GMUserData>& getQueuedSitters() const { return roster_.spectators(); }
   int getLeaveState() const { return leaveState_; }
 
   static inline const engine::Vec2 kSeatPlaces[4] = {{490, 125}, {1185, 320}, {790, 715}, {100, 580}};
@@ -172,7 +170,12 @@ class GMMauBinhScene : public GMBaseGameScene {
   void showChiWin(GMMauBinhUser* seat, int n);
   void showChiWin2(GMMauBinhUser* seat, int n);
   void showChiWin3(GMMauBinhUser* seat, int n);
-  void removeSeatOf(double userId);
+  void afterUserGone();
+  GMMauBinhUser* makeSeatAt(int place);
+  GMTableSeats<GMMauBinhUser> table() const { return GMTableSeats<GMMauBinhUser>(roster_); }
+  GMMauBinhUser* me() const { return table().me(); }
+  std::vector<GMMauBinhUser*> seats() const { return table().all(); }
+  std::vector<GMMauBinhUser*> seated() const { return table().seated(); }
   // The seats of a full table state ("1105", "3"), their round fields and the money block.
   void seatFromState(const std::vector<GMUserData>& users, const std::vector<GMBinhRoundData>& rounds);
   // The hands of the players of a running round; coming back, mine is left to its own steps.
@@ -191,11 +194,6 @@ class GMMauBinhScene : public GMBaseGameScene {
   bool touchAllowed_ = false;
   engine::Node* effectLayer_ = nullptr;
   std::string myCardsText_;
-  GMMauBinhUser* me_ = nullptr;
-  std::vector<GMMauBinhUser*> seats_;
-  std::vector<GMMauBinhUser*> playOrder_;
-  std::vector<GMMauBinhUser*> leaveList_;
-  std::vector<GMUserData> observersQueue_;
   bool comparing_ = false;
   GMCard* dragged_ = nullptr;
   GMCard* target_ = nullptr;

@@ -24,6 +24,8 @@
 #include "games/phom_maubinh/GMPhomUser.h"
 #include "games/phom_maubinh/GMSeatOrder.h"
 #include "lobby/GMSelectGame.h"
+#include "net/GMCardList.h"
+#include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
 #include "table/GMCard.h"
@@ -35,10 +37,6 @@ namespace {
 
 constexpr int kTagBlockTouch = 7001;
 constexpr int kTagFirstTurn = 7002;
-
-std::vector<std::string> splitAt(const std::string& text, const std::string& separator) {
-  return GMJsonMessageData::split(text, separator[0]);
-}
 
 // The engine works on copies: one card per sprite, in order, its id and taken mark.
 std::vector<PhomCard2> parseGMCard(const std::vector<GMCard*>& cards) {
@@ -240,25 +238,20 @@ void GMPhomScene::onEnter() {
   mPosCardsFire = {{860, 275}, {860, 535}, {420, 535}, {420, 275}};
   mPosCardsPhom = {{640, 275}, {860, 405}, {640, 535}, {420, 405}};
   mDistanceMoney = 80;
-  for (int place = 0; place < 4; ++place) {
-    GMPhomUser* seat = GMPhomUser::create();
-    if (!seat) continue;
-    addChild(seat, 10);
-    seat->setPosition(mPosUsers[static_cast<size_t>(place)]);
-    seat->setIndex(place);
-    seat->setCallBackOnSitdown([this] { cbMySitDown(); });
-    seat->setCallBackOnStandup([this](GMBaseUser* s) { cbUserStandup(s); });
-    seat->setCallBackOnInvite([this](GMBaseUser* s) { cbInvite(s); });
-    seat->setCallBackOnInfo([this](GMBaseUser* s) { cbInFo(s); });
-    mUsers.push_back(seat);
-    seat->createPoolCardWithTarget(this, 20);
-    engine::Node* effects = engine::Node::create();
-    if (effects) {
-      effects->setPosition(seat->getPosition());
-      addChild(effects, 777);
-      seat->setRootNodeEffects(effects);
-    }
-  }
+  roster_.setHooks({
+      .makeSeat = [this](int place) -> GMBaseUser* { return makeSeatAt(place); },
+      .placeOf = [this](int place) { return mPosUsers[static_cast<size_t>(place)]; },
+      .afterSeated =
+          [this](GMBaseUser* seat) {
+            if (seat != roster_.me()) return;
+            GMCommon::getInstance()->meData.tableId = tableId_;
+            cbMySitDownSuccess();
+          },
+      .afterLeft = nullptr,
+      .mayRefresh = [this] { return !isPlaying_; },
+      .refresh = [this] { refreshDisplayUser(); },
+  });
+  roster_.build(4);
   initCardHand();
   for (engine::Sprite** arrow : {&mArrowBoc, &mArrowAn}) {
     *arrow = GMImageManager::getInstance()->sprite(kKeyPhom, "phom_arrow.png");
@@ -272,6 +265,20 @@ void GMPhomScene::onEnter() {
   showDialogWaiting();
   mSettings = {false, true, engine::UserDefault::getInstance()->getBoolForKey(kAutoReady, false)};
   addGMEventUpdateDisPlayMoney();
+}
+
+GMPhomUser* GMPhomScene::makeSeatAt(int place) {
+  GMPhomUser* seat = GMPhomUser::create();
+  if (!seat) return nullptr;
+  addChild(seat, 10);
+  wireSeat(seat);
+  seat->createPoolCardWithTarget(this, 20);
+  if (engine::Node* effects = engine::Node::create()) {
+    effects->setPosition(mPosUsers[static_cast<size_t>(place)]);
+    addChild(effects, 777);
+    seat->setRootNodeEffects(effects);
+  }
+  return seat;
 }
 
 void GMPhomScene::initCardHand() {
@@ -326,25 +333,24 @@ void GMPhomScene::later(float seconds, std::function<void()> call, int tag) {
 
 void GMPhomScene::registerGMEvent() {
   GMBaseGameScene::registerGMEvent();
-  addGMEvent("1100", [this](GMJsonMessage m) { onGMEventEnterTableNew(m); });
-  addGMEvent("1105", [this](GMJsonMessage m) { onGMEventDataTableGuest(m); });
-  addGMEvent("1103", [this](GMJsonMessage m) { onGMEventUserLeaveTable(m); });
-  addGMEvent("1106", [this](GMJsonMessage m) { onGMEventUserSitDown(m); });
-  addGMEvent("1110", [this](GMJsonMessage m) { onGMEventUserReady(m); });
-  addGMEvent("1112", [this](GMJsonMessage m) { onGMEventReceiverListCards(m); });
-  addGMEvent("1104", [this](GMJsonMessage m) { onGMEventNextTURN(m); });
-  addGMEvent("1125", [this](GMJsonMessage m) { onGMEventBOCBAI(m); });
-  addGMEvent("1126", [this](GMJsonMessage m) { onGMEventANBAI(m); });
-  addGMEvent("1127", [this](GMJsonMessage m) { onGMEventHAPHOM(m); });
-  addGMEvent("1114", [this](GMJsonMessage m) { onGMEventENDGAME(m); });
-  addGMEvent("1128", [this](GMJsonMessage m) { onGMEventGUIPHOM(m); });
-  addGMEvent("3", [this](GMJsonMessage m) { onGMEventReconnect(m); });
-  addGMEvent("1116", [this](GMJsonMessage m) { onGMEventForceOut(m); });
-  addGMEvent("1242", [this](GMJsonMessage m) { onGMEventChangeSetting(m); });
-  addGMEvent("1300", [this](GMJsonMessage m) { onGMEventChat(m); });
+  using S = GMPhomScene;
+  addGMEvents<S>({{cmdEnterTableNew, &S::onGMEventEnterTableNew},
+                  {cmdDataTableGuest, &S::onGMEventDataTableGuest},
+                  {cmdUserLeaveTable, &S::onGMEventUserLeaveTable},
+                  {cmdUserSitDown, &S::onGMEventUserSitDown},
+                  {cmdUserReady, &S::onGMEventUserReady},
+                  {cmdReceiverListCards, &S::onGMEventReceiverListCards},
+                  {cmdNextTurn, &S::onGMEventNextTURN},
+                  {cmdBocBai, &S::onGMEventBOCBAI},
+                  {cmdAnBai, &S::onGMEventANBAI},
+                  {cmdHaPhom, &S::onGMEventHAPHOM},
+                  {cmdEndGame, &S::onGMEventENDGAME},
+                  {cmdGuiPhom, &S::onGMEventGUIPHOM},
+                  {cmdReconnect, &S::onGMEventReconnect},
+                  {cmdForceOut, &S::onGMEventForceOut},
+                  {cmdChangeSetting, &S::onGMEventChangeSetting},
+                  {cmdChat, &S::onGMEventChat}});
 }
-
-GMBaseUser* GMPhomScene::GetmUserMe() { return mUserMe; }
 
 // ---- seats ---------------------------------------------------------------------------------------
 
@@ -355,45 +361,43 @@ GMPhomUser* GMPhomScene::findUserbyID(const std::vector<GMPhomUser*>& seats, dou
   return findSeatById(seats, id);
 }
 
-GMPhomUser* GMPhomScene::findUserbyIndexArr(int place) const { return findSeatByPlace(mUsers, place); }
+GMPhomUser* GMPhomScene::findUserbyIndexArr(int place) const { return table().atPlace(place); }
 
-int GMPhomScene::getNumberUser() const { return countSeats(mUsers, isSeated); }
+int GMPhomScene::getNumberUser() const { return roster_.count(); }
 int GMPhomScene::getNumberUserReady() const {
-  return countSeats(mUsers, [](const GMUserData& user) { return user.isReady; });
+  return countSeats(allSeats(), [](const GMUserData& user) { return user.isReady; });
 }
 int GMPhomScene::getNumberUserPlaying() const {
-  return countSeats(mUsers, [](const GMUserData& user) { return user.inGame; });
+  return countSeats(allSeats(), [](const GMUserData& user) { return user.inGame; });
 }
 
 std::vector<GMPhomSeatState> GMPhomScene::states() const {
   std::vector<GMPhomSeatState> out;
-  for (GMPhomUser* seat : mListUser)
+  for (GMPhomUser* seat : seatedUsers())
     out.push_back({seat->getGMUserData().userId, seat->getGMUserData().inGame, seat->sizeOfCardsFire()});
   return out;
 }
 
 GMPhomUser* GMPhomScene::getUserPre(GMPhomUser* seat) const {
-  auto at = std::find(mListUser.begin(), mListUser.end(), seat);
-  if (!seat || at == mListUser.end()) return nullptr;
-  const int pre = userPreIndex(states(), static_cast<int>(at - mListUser.begin()));
-  return pre < 0 ? nullptr : mListUser[static_cast<size_t>(pre)];
+  const std::vector<GMPhomUser*> order = seatedUsers();
+  auto at = std::find(order.begin(), order.end(), seat);
+  if (!seat || at == order.end()) return nullptr;
+  const int pre = userPreIndex(states(), static_cast<int>(at - order.begin()));
+  return pre < 0 ? nullptr : order[static_cast<size_t>(pre)];
 }
 
 bool GMPhomScene::checkHaBai() const { return checkHaBai(states()); }
 
 bool GMPhomScene::IsBackTurn() const {
-  auto at = std::find(mListUser.begin(), mListUser.end(), mUserMe);
-  if (!mUserMe || at == mListUser.end()) return false;
-  return isBackTurn(states(), static_cast<int>(at - mListUser.begin()));
-}
-
-void GMPhomScene::eraseFromList(GMPhomUser* seat) {
-  mListUser.erase(std::remove(mListUser.begin(), mListUser.end(), seat), mListUser.end());
+  const std::vector<GMPhomUser*> order = seatedUsers();
+  auto at = std::find(order.begin(), order.end(), meSeat());
+  if (!meSeat() || at == order.end()) return false;
+  return isBackTurn(states(), static_cast<int>(at - order.begin()));
 }
 
 std::vector<GMUserData> GMPhomScene::readUsers(const std::string& list, bool playing, double me, bool guest) {
   std::vector<GMUserData> records;
-  for (const std::string& element : splitAt(list, SEPERATOR_ARRAY)) {
+  for (const std::string& element : GMJsonMessageData::split(list, SEPERATOR_ARRAY)) {
     if (element.empty()) continue;
     GMJsonMessageData data(element);
     GMUserData user = readListedSeatRecord(data);
@@ -412,81 +416,18 @@ std::vector<GMUserData> GMPhomScene::readUsers(const std::string& list, bool pla
   return records;
 }
 
-void GMPhomScene::resetAllUser() {
-  for (GMPhomUser* seat : mUsers) {
-    seat->reset();
-    seat->resetCardEndGame();
-  }
-  mListUser.clear();
-}
+void GMPhomScene::resetAllUser() { roster_.clear(); }
 
-void GMPhomScene::addUser(const std::vector<GMUserData>& records) {
-  resetAllUser();
-  GMCommon* common = GMCommon::getInstance();
-  for (size_t n = 0; n < records.size() && n < mUsers.size(); ++n) {
-    GMPhomUser* seat = mUsers[n];
-    mListUser.push_back(seat);
-    seat->onUserSitdownSuccess(records[n]);
-    seat->refreshStatus();
-    if (isMe(records[n].userId)) {
-      mUserMe = seat;
-      common->meData.tableId = tableId_;
-      cbMySitDownSuccess();
-    }
-  }
-  refreshDisplayUser();
-}
+void GMPhomScene::addUser(const std::vector<GMUserData>& records) { roster_.seatAll(records); }
 
-void GMPhomScene::cbMySitDownSuccess() {
-  forceCloseAllDialog();
-  for (GMPhomUser* seat : mUsers) seat->displayInvite();
-}
-
-void GMPhomScene::cbUserStandup(GMBaseUser* base) {
-  auto* seat = static_cast<GMPhomUser*>(base);
-  if (mUserMe) {
-    seat->displayInvite();
-    if (seat == mUserMe) {
-      mUserMe = nullptr;
-      backToLobby("");
-      return;
-    }
-  } else {
-    seat->setDisplaySisdown();
-  }
-  if (mUserMe && getNumberUser() == 1) {
-    showBtnReady(false, false);
-    hideAllButtons(false);
-    mUserMe->getGMUserData().isOwner = true;
-    ownerId_ = meId();
-  }
-  if (mUserMe && ownerId_ == meId() && !isPlaying_ && getNumberUserReady() == 0) showBtnReady(false, false);
-}
+void GMPhomScene::hideTableButtons() { hideAllButtons(false); }
 
 void GMPhomScene::switchOwnerTable(double id) {
-  if (!(id > 0)) return;
-  const double previous = ownerId_;
-  ownerId_ = id;
-  if (isPlaying_) return;
-  if (GMPhomUser* old = findUserbyID(mListUser, previous); old && previous != id) {
-    GMUserData& u = old->getGMUserData();
-    u.isReady = u.isOwner = u.inGame = false;
-    u.isWaiting = true;
-    old->refreshStatus();
-  }
-  GMPhomUser* owner = findUserbyID(mListUser, id);
-  if (!owner) return;
-  GMUserData& u = owner->getGMUserData();
-  u.isReady = u.inGame = false;
-  u.isOwner = u.isWaiting = true;
-  owner->refreshStatus();
-  if (owner != mUserMe) return;
+  if (!changeOwner(id, !isPlaying_) || isPlaying_) return;
+  GMPhomUser* owner = table().findSeated(id);
+  if (!owner || owner != meSeat()) return;
   showBtnReady(false, false);
-  if (getNumberUserReady() >= 1) {
-    showBtnReady(true, true);
-    if (mSettings.size() > 2 && mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(mListUser.size()))
-      callbackBtnReady();
-  }
+  ownerStartsWhenAllReady(mSettings.size() > 2 && mSettings[2]);
   hideAllButtons(false);
 }
 
@@ -505,19 +446,19 @@ void GMPhomScene::swap2UserPhom(GMPhomUser* a, GMPhomUser* b) {
 }
 
 void GMPhomScene::refreshDisplayUser() {
-  const std::vector<GMPhomUser*> order = smartSortUser(mListUser, mUserMe);
+  const std::vector<GMPhomUser*> order = table().displaySeats();
   for (size_t i = 0; i < order.size(); ++i) swap2UserPhom(order[i], findUserbyIndexArr(gmDisplayPlace(order.size(), i)));
-  for (GMPhomUser* seat : mUsers) {
+  for (GMPhomUser* seat : allSeats()) {
     if (!seat->getChangeIndex()) continue;
     seat->setChangeIndex(false);
     if (seat->getRootNodeEffects()) seat->getRootNodeEffects()->setPosition(seat->getPosition());
   }
-  if (mUserMe) {
-    if (isPlaying_ && mUserMe->getGMUserData().inGame) {
+  if (meSeat()) {
+    if (isPlaying_ && meSeat()->getGMUserData().inGame) {
       const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(-1);
-      mUserMe->setPosition(p.x, p.y);
+      meSeat()->setPosition(p.x, p.y);
     } else {
-      mUserMe->setPosition(mPosUsers[0]);
+      meSeat()->setPosition(mPosUsers[0]);
     }
     if (mArrowAn && mArrowAn->isVisible() && mCardLastFire) mArrowAn->setPosition(mCardLastFire->getGMDefautlPos());
   }
@@ -527,7 +468,7 @@ void GMPhomScene::changeMAxUSer(int seats) {
   if (seats != 2 && seats != 4) return;
   if (!mSettings.empty()) mSettings[0] = seats == 2;
   maxUsers_ = seats;
-  for (GMPhomUser* seat : mUsers) seat->setVisible(seats == 4 || (seat->getIndex() != 1 && seat->getIndex() != 3));
+  for (GMPhomUser* seat : allSeats()) seat->setVisible(seats == 4 || (seat->getIndex() != 1 && seat->getIndex() != 3));
 }
 
 void GMPhomScene::leaveToLobbyAfterEnterError() {
@@ -542,39 +483,22 @@ void GMPhomScene::onGMEventEnterTableNew(GMJsonMessage m) {
     showDialogServer(m.readDataReceiver(), [this] { leaveToLobbyAfterEnterError(); });
     return;
   }
-  GMJsonMessageData data(m.readDataReceiver());
   GMCommon* common = GMCommon::getInstance();
-  tableId_ = data.readDouble();
+  const GMEnterTable table = readEnterTable(m.readDataReceiver());
+  keepOpenedTable(table);
   common->meData.tableId = tableId_;
-  bet_ = data.readDouble();
-  const double money = data.readDouble();
-  maxUsers_ = data.readInt();
-  tableNumber_ = data.readInt();
-  const bool mainCurrency = kEnable2Money ? data.readBool() : true;
   common->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
-  disPlayTable(tableNumber_, bet_, mainCurrency);
-  if (mUsers.empty()) return;
-  mUserMe = mUsers[0];
-  GMUserData me;
-  me.userId = meId();
-  me.userName = common->meData.displayName;
-  me.money = money;
-  me.isReady = me.isOwner = true;
-  me.isWaiting = false;
-  ownerId_ = me.userId;
-  mUserMe->onUserSitdownSuccess(me);
-  mUserMe->refreshStatus();
-  mListUser.push_back(mUserMe);
-  cbMySitDownSuccess();
+  disPlayTable(tableNumber_, bet_, table.mainCurrency);
+  if (!seatMeAsOwner(table.money)) return;
   forceCloseAllDialog();
   common->meData.tableValue = tableNumber_;
 }
 
 void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
-  const std::vector<std::string> parts = splitAt(m.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  const std::vector<std::string> parts = GMJsonMessageData::split(m.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
   if (!m.getSuccess()) {
     showDialogServer(parts.empty() ? "" : parts[0], [this] {
-      if (mListUser.empty()) leaveToLobbyAfterEnterError();
+      if (seatedUsers().empty()) leaveToLobbyAfterEnterError();
     });
     return;
   }
@@ -583,13 +507,14 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
     return;
   }
   GMJsonMessageData header(parts[0]);
-  tableId_ = header.readDouble();
-  bet_ = header.readDouble();
-  isPlaying_ = header.readBool();
-  const int seats = header.readInt();
-  tableText_ = header.readUTF();
-  tableNumber_ = header.readInt();
-  const bool mainCurrency = header.readBool();
+  const GMTableHead head = readTableHead(header);
+  tableId_ = head.tableId;
+  bet_ = head.bet;
+  isPlaying_ = head.playing;
+  const int seats = head.maxUsers;
+  tableText_ = head.text;
+  tableNumber_ = head.tableNumber;
+  const bool mainCurrency = head.mainCurrency;
   ruleFlag1_ = header.readBool();
   ruleFlag2_ = header.readBool();
   showListedTable(mainCurrency, seats);
@@ -602,9 +527,9 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
     header.readInt();
   }
   seatListed(readUsers(parts[1], isPlaying_, meId(), true));
-  if (mUserMe) {
-    if (mListUser.size() >= 2 && !isPlaying_) {
-      const GMUserData& me = mUserMe->getGMUserData();
+  if (meSeat()) {
+    if (seatedUsers().size() >= 2 && !isPlaying_) {
+      const GMUserData& me = meSeat()->getGMUserData();
       if (!mSettings[2] || me.isReady || me.isOwner)
         showBtnReady(true, false);
       else
@@ -612,8 +537,8 @@ void GMPhomScene::onGMEventDataTableGuest(GMJsonMessage m) {
     }
   }
   if (isPlaying_) rebuildRunningGame(current);
-  if (!mUserMe)
-    for (GMPhomUser* seat : mUsers)
+  if (!meSeat())
+    for (GMPhomUser* seat : allSeats())
       if (seat->getGMUserData().userId <= 0) seat->setDisplaySisdown();
   forceCloseAllDialog();
 }
@@ -628,7 +553,7 @@ void GMPhomScene::showListedTable(bool mainCurrency, int seats) {
 void GMPhomScene::seatListed(const std::vector<GMUserData>& records) {
   if (!records.empty()) ownerId_ = records[0].userId;
   addUser(records);
-  if (mUserMe) GMCommon::getInstance()->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
+  if (meSeat()) GMCommon::getInstance()->meData.moneyBlock = bet_ * GMSelectGame::GetkLockCurrentZone();
 }
 
 void GMPhomScene::rebuildRunningGame(double current) {
@@ -636,15 +561,15 @@ void GMPhomScene::rebuildRunningGame(double current) {
   mNumberCardsCenter = std::clamp(mNumberCardsCenter + 52 - 13 * getNumberUserPlaying(), 0, 52);
   engine::log("mNumberCardsCenter :: %d", mNumberCardsCenter);
   updateLbCardsBOC();
-  for (GMPhomUser* seat : mListUser) {
-    if (seat == mUserMe) continue;
+  for (GMPhomUser* seat : seatedUsers()) {
+    if (seat == meSeat()) continue;
     seat->showCardsObserver();
     const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
     seat->changeToPosition(mPosCardsHand[place], mPosCardsEat[place], mPosCardsFire[place], mPosCardsPhom[place]);
   }
   // The discard that may be taken is known before the turn opens, so that the turn's buttons
   // are decided once, with it.
-  GMPhomUser* turn = findUserbyID(mListUser, current);
+  GMPhomUser* turn = findUserbyID(seatedUsers(), current);
   GMPhomUser* pre = getUserPre(turn);
   double preId = -1;
   if (turn && pre) {
@@ -660,7 +585,7 @@ void GMPhomScene::rebuildRunningGame(double current) {
 }
 
 void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
-  const std::vector<std::string> parts = splitAt(m.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
+  const std::vector<std::string> parts = GMJsonMessageData::split(m.readDataReceiver(), SEPERATOR_DIFF_ARRAY);
   if (!m.getSuccess()) {
     showDialogServer(parts.empty() ? "" : parts[0], nullptr);
     return;
@@ -670,10 +595,11 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
     return;
   }
   GMJsonMessageData header(parts[0]);
-  const bool mainCurrency = kEnable2Money ? header.readBool() : true;
-  bet_ = header.readDouble();
-  tableNumber_ = header.readInt();
-  isPlaying_ = header.readBool();
+  const GMRejoinHead head = readRejoinHead(header);
+  const bool mainCurrency = head.mainCurrency;
+  bet_ = head.bet;
+  tableNumber_ = head.tableNumber;
+  isPlaying_ = head.playing;
   ruleFlag1_ = header.readBool();
   ruleFlag2_ = header.readBool();
   const double current = header.readDouble();
@@ -688,14 +614,14 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
     if (!u.isWaiting)
       engine::log("%s : %s - %s -%s", u.userName.c_str(), u.text1.c_str(), u.text2.c_str(), u.text3.c_str());
   seatListed(records);
-  if (mUserMe) {
-    mUserMe->me_BuildCardsHandReconnect(gmPhomCardIds(hand));
+  if (meSeat()) {
+    meSeat()->me_BuildCardsHandReconnect(GMCardList::ids(hand));
     if (buttons_[kSort]) buttons_[kSort]->setVisible(true);
-    mCardsHandMe = mUserMe->hand();
-    mUserMe->me_BuildCardsEat_Fire_Phom_Reconnect(mPosCardsEat[0], mPosCardsFire[0], mPosCardsPhom[0]);
-    mCardsHandMe = mUserMe->hand();
+    mCardsHandMe = meSeat()->hand();
+    meSeat()->me_BuildCardsEat_Fire_Phom_Reconnect(mPosCardsEat[0], mPosCardsFire[0], mPosCardsPhom[0]);
+    mCardsHandMe = meSeat()->hand();
     me_updatePhomCard();
-    layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), parseGMPhom(mUserMe->handMelds())), 0);
+    layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), parseGMPhom(meSeat()->handMelds())), 0);
   }
   if (isPlaying_) rebuildRunningGame(current);
   autoSortBtnUI();
@@ -705,96 +631,37 @@ void GMPhomScene::onGMEventReconnect(GMJsonMessage m) {
 void GMPhomScene::onGMEventUserSitDown(GMJsonMessage m) {
   if (!m.getSuccess()) return;
   GMJsonMessageData data(m.readDataReceiver());
-  GMUserData user = readSeatRecord(data);
-  if (GMPhomUser* back = findUserbyID(mUsers, user.userId); back && user.userId > 0) {
-    mUsersLeave.erase(std::remove(mUsersLeave.begin(), mUsersLeave.end(), back), mUsersLeave.end());
-    eraseFromList(back);
-    mListUser.push_back(back);
-    return;
-  }
+  const GMUserData user = readSeatRecord(data);
+  const GMSeatRoster::Sat sat = roster_.sitDown(user, isPlaying_);
+  if (sat == GMSeatRoster::Sat::Returned || sat == GMSeatRoster::Sat::Ignored) return;
   GMAudio::getInstance()->userJoinTable();
-  if (isPlaying_) {
-    user.inGame = user.isReady = user.isOwner = false;
-    user.isWaiting = true;
-    engine::log("%s - joined", user.userName.c_str());
-  }
-  GMPhomUser* free = findUserbyID(mUsers, 0);
-  if (!free) {
-    observers_.push_back(user);
+  if (sat != GMSeatRoster::Sat::Seated || !isPlaying_) return;
+  if (isMe(user.userId)) {
+    refreshDisplayUser();
     return;
   }
-  mListUser.push_back(free);
-  free->onUserSitdownSuccess(user);
-  if (isMe(user.userId)) {
-    mUserMe = free;
-    cbMySitDownSuccess();
-  }
-  if (!isPlaying_ || isMe(user.userId)) {
-    refreshDisplayUser();
-  } else {
-    std::string names = "user in Desk : ";
-    for (GMPhomUser* seat : mUsers) names += seat->getGMUserData().userName + "| ";
-    engine::log("%s", names.c_str());
-  }
+  std::string names = "user in Desk : ";
+  for (GMPhomUser* seat : allSeats()) names += seat->getGMUserData().userName + "| ";
+  engine::log("%s", names.c_str());
 }
 
 void GMPhomScene::onGMEventUserLeaveTable(GMJsonMessage m) {
   if (!m.getSuccess()) return;
-  GMJsonMessageData data(m.readDataReceiver());
-  const double user = data.readDouble();
-  const double owner = data.readDouble();
-  const int kind = data.readInt();
-  GMCommon* common = GMCommon::getInstance();
-  if (kind != 0) {
-    if (!isMe(user)) return;
-    forceCloseAllDialog();
-    leaveState_ = kind == 1 ? 1 : -1;
-    showGMToast(common->getStringforKey(kind == 1 ? "register_leave_table" : "cancel_leave_table"));
-    return;
-  }
-  GMPhomUser* seat = findUserbyID(mUsers, user);
-  if (!seat || user <= 0) {
-    engine::log("+++ removeUserObServer +++");
-    removeUserObServer(user);
-    switchOwnerTable(owner);
-    return;
-  }
-  if (isMe(user)) {
-    mUserMe = nullptr;
-    backToLobby("");
-    return;
-  }
-  if (mIsEndGame)
-    seat->onUserStandUpNotResetCards();
-  else
-    seat->onUserStandUp();
-  eraseFromList(seat);
-  if (!isPlaying_) refreshDisplayUser();
-  GMAudio::getInstance()->userLeaveTable();
-  switchOwnerTable(owner);
+  // A seat leaving while the results show keeps its cards in view.
+  if (onLeaveNotice(readLeaveNotice(m.readDataReceiver()), mIsEndGame) == Gone::Seat)
+    GMAudio::getInstance()->userLeaveTable();
 }
 
 void GMPhomScene::onGMEventForceOut(GMJsonMessage m) {
   if (!m.getSuccess()) return;
-  const auto [user, name, message, owner] = readForcedOut(m.readDataReceiver());
-  if (isMe(user)) {
-    OwerKickedMe();
-    return;
-  }
-  if (GMPhomUser* seat = findUserbyID(mUsers, user); seat && user > 0) {
-    seat->onUserStandUp();
-    eraseFromList(seat);
-    if (!isPlaying_) refreshDisplayUser();
-    GMAudio::getInstance()->userLeaveTable();
-  } else {
-    engine::log("+++ removeUserObServer +++");
-    removeUserObServer(user);
-  }
-  switchOwnerTable(owner);
-  if (mUserMe && ownerId_ == meId())
-    showGMToast(name + " " + GMCommon::getInstance()->getStringforKey("MeKickUser"));
+  const GMForcedOut out = readForcedOut(m.readDataReceiver());
+  const Gone gone = onForcedOut(out);
+  if (gone == Gone::Nobody) return;
+  if (gone == Gone::Seat) GMAudio::getInstance()->userLeaveTable();
+  if (meSeat() && ownerId_ == meId())
+    showGMToast(out.name + " " + GMCommon::getInstance()->getStringforKey("MeKickUser"));
   else
-    showGMToast(message);
+    showGMToast(out.text);
 }
 
 void GMPhomScene::onGMEventUserReady(GMJsonMessage m) {
@@ -805,19 +672,16 @@ void GMPhomScene::onGMEventUserReady(GMJsonMessage m) {
   GMJsonMessageData data(m.readDataReceiver());
   const double id = data.readDouble();
   const bool ready = data.readBool();
-  if (GMPhomUser* seat = findUserbyID(mUsers, id); seat && id > 0) {
+  if (GMPhomUser* seat = findUserbyID(allSeats(), id); seat && id > 0) {
     seat->getGMUserData().isReady = ready;
     seat->refreshStatus();
   }
-  if (mUserMe && ownerId_ == meId() && getNumberUserReady() >= 1) {
-    showBtnReady(true, true);
-    if (mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(mListUser.size())) callbackBtnReady();
-  }
+  ownerStartsWhenAllReady(mSettings[2]);
 }
 
 void GMPhomScene::onGMEventChat(GMJsonMessage m) {
   if (!m.getSuccess()) return;
-  showChatOverSeat(m.readDataReceiver(), mUsers);
+  showChatOverSeat(m.readDataReceiver(), allSeats());
 }
 
 void GMPhomScene::onGMEventChangeSetting(GMJsonMessage m) {
@@ -832,14 +696,14 @@ void GMPhomScene::onGMEventChangeSetting(GMJsonMessage m) {
   ruleFlag2_ = data.readBool();
   ruleFlag3_ = data.readBool();
   changeMAxUSer(seats);
-  for (GMPhomUser* seat : mUsers) {
+  for (GMPhomUser* seat : allSeats()) {
     seat->getGMUserData().isReady = false;
     seat->refreshStatus();
   }
-  const bool owner = mUserMe && ownerId_ == meId();
+  const bool owner = meSeat() && ownerId_ == meId();
   if (owner) {
     showBtnReady(false, false);
-  } else if (mUserMe) {
+  } else if (meSeat()) {
     if (mSettings[2]) {
       showBtnReady(false, false);
       GMSendData::getInstance()->ready(tableId_, true);
@@ -874,35 +738,13 @@ void GMPhomScene::onGMEventReceiverListCards(GMJsonMessage m) {
   const std::string cards = data.readUTF();
   data.readInt();
   const std::string players = data.readUTF();
-  std::vector<std::string> ids;
-  for (const std::string& id : splitAt(players, "#"))
-    if (!id.empty()) ids.push_back(id);
+  const std::vector<std::string> ids = GMCardList::pieces(players);
   if (ids.size() < 2) return;
-  std::vector<GMPhomUser*> dealt;
-  for (const std::string& text : ids) {
-    GMPhomUser* seat = findUserbyID(mUsers, GMJsonMessageData::toDouble(text));
-    if (!seat || GMJsonMessageData::toDouble(text) <= 0) continue;
-    if (std::find(dealt.begin(), dealt.end(), seat) != dealt.end()) continue;
-    GMUserData& u = seat->getGMUserData();
-    u.isWaiting = false;
-    u.inGame = true;
-    u.isReady = false;
-    seat->refreshStatus();
-    dealt.push_back(seat);
-    eraseFromList(seat);
-  }
-  for (GMPhomUser* seat : mListUser) {
-    GMUserData& u = seat->getGMUserData();
-    u.isWaiting = true;
-    u.inGame = u.isReady = false;
-    seat->refreshStatus();
-  }
-  dealt.insert(dealt.end(), mListUser.begin(), mListUser.end());
-  mListUser = dealt;
+  roster_.dealTo(ids);
   refreshDisplayUser();
   mNumberCardsCenter = 51 - 9 * getNumberUserPlaying();
   updateLbCardsBOC();
-  const float d = runEffectdistributeCard(gmPhomCardIds(cards), first);
+  const float d = runEffectdistributeCard(GMCardList::ids(cards), first);
   if (d >= 0) {
     later(
         d,
@@ -917,16 +759,16 @@ void GMPhomScene::onGMEventReceiverListCards(GMJsonMessage m) {
 float GMPhomScene::runEffectdistributeCard(const std::vector<int>& cards, double firstId) {
   if (mCardBoc) mCardBoc->setVisible(true);
   bool placeZeroDealt = false;
-  if (mUserMe && mUserMe->getGMUserData().inGame) {
+  if (meSeat() && meSeat()->getGMUserData().inGame) {
     if (cards.empty()) {
       if (mCardBoc) mCardBoc->setVisible(false);
       return -99;
     }
-    mUserMe->runEffectdistributeCardsForMe(cards);
-    mUserMe->stopAllActions();
+    meSeat()->runEffectdistributeCardsForMe(cards);
+    meSeat()->stopAllActions();
     const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(-1);
-    mUserMe->runAction(engine::MoveTo::create(0.1f, {p.x, p.y}));
-    mCardsHandMe = mUserMe->hand();
+    meSeat()->runAction(engine::MoveTo::create(0.1f, {p.x, p.y}));
+    mCardsHandMe = meSeat()->hand();
     later(0.6f, [this] {
       if (buttons_[kSort]) buttons_[kSort]->setVisible(true);
       autoSortBtnUI();
@@ -944,20 +786,20 @@ float GMPhomScene::runEffectdistributeCard(const std::vector<int>& cards, double
 
 void GMPhomScene::onTurn(double id, float seconds) {
   int discards = 0;
-  for (GMPhomUser* seat : mListUser)
+  for (GMPhomUser* seat : seatedUsers())
     if (seat->getGMUserData().inGame) discards += seat->sizeOfCardsFire();
   if (discards >= 4 * getNumberUserPlaying() && getNumberUserPlaying() > 0) return;
   if (mIdUserTurn > 0)
-    if (GMPhomUser* seat = findUserbyID(mListUser, mIdUserTurn)) seat->nextTURN();
+    if (GMPhomUser* seat = findUserbyID(seatedUsers(), mIdUserTurn)) seat->nextTURN();
   if (mIdUserTurn > 0) mIdUserPre = mIdUserTurn;
   mIdUserTurn = id;
-  if (isMe(id) && mUserMe) {
+  if (isMe(id) && meSeat()) {
     refreshButtonUI();
-    mUserMe->turnMe(seconds);
+    meSeat()->turnMe(seconds);
     if (engine::UserDefault::getInstance()->getBoolForKey(kVibrate, true)) GMEngine::getInstance()->vibrate(200);
     return;
   }
-  if (GMPhomUser* seat = findUserbyID(mListUser, id); seat && id > 0) seat->turnMe(seconds);
+  if (GMPhomUser* seat = findUserbyID(seatedUsers(), id); seat && id > 0) seat->turnMe(seconds);
   refreshButtonUI();
 }
 
@@ -969,12 +811,12 @@ void GMPhomScene::onGMEventNextTURN(GMJsonMessage m) {
   GMJsonMessageData data(m.readDataReceiver());
   const int card = data.readInt();
   const double next = data.readDouble();
-  if (mUserMe && isMe(mIdUserTurn)) {
-    if (GMCard* mine = mUserMe->me_FindCardHand(card)) fireCardMe(mine);
+  if (meSeat() && isMe(mIdUserTurn)) {
+    if (GMCard* mine = meSeat()->me_FindCardHand(card)) fireCardMe(mine);
   } else {
     if (!(mIdUserTurn > 0))
-      if (GMPhomUser* pre = getUserPre(findUserbyID(mListUser, next))) mIdUserTurn = pre->getGMUserData().userId;
-    GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr;
+      if (GMPhomUser* pre = getUserPre(findUserbyID(seatedUsers(), next))) mIdUserTurn = pre->getGMUserData().userId;
+    GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(seatedUsers(), mIdUserTurn) : nullptr;
     if (seat) {
       if (seat->laidMelds().empty() && checkHaBai() && !seat->getMOM()) {
         engine::log("dorvisk :: force set MOM for user : %s", seat->getGMUserData().userName.c_str());
@@ -1003,28 +845,28 @@ void GMPhomScene::fireCard(GMPhomUser* seat, int id) {
 }
 
 void GMPhomScene::fireCardMe(GMCard* card) {
-  if (!mUserMe || !card) return;
-  mUserMe->eraseCardHand(card);
+  if (!meSeat() || !card) return;
+  meSeat()->eraseCardHand(card);
   eraseCard(mCardsHandMe, card);
   card->setReadyFire(false);
-  mUserMe->pushbackCardFire(card);
-  for (auto& meld : mUserMe->handMelds()) eraseCard(meld, card);
-  mUserMe->me_sortCardsFire(mPosCardsFire[0]);
+  meSeat()->pushbackCardFire(card);
+  for (auto& meld : meSeat()->handMelds()) eraseCard(meld, card);
+  meSeat()->me_sortCardsFire(mPosCardsFire[0]);
   mCardLastFire = card;
   me_SortCardsHand();
   if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
   if (buttons_[kFire]) buttons_[kFire]->setVisible(false);
-  for (auto& meld : mUserMe->handMelds())
+  for (auto& meld : meSeat()->handMelds())
     for (GMCard* c : meld) c->setGMReadyCard(false);
   autoSortBtnUI();
   GMAudio::getInstance()->phom_FireCard();
 }
 
 void GMPhomScene::layoutMyHand(const std::vector<int>& order, float time) {
-  if (!mUserMe) return;
+  if (!meSeat()) return;
   std::vector<GMCard*> sorted;
   for (int id : order)
-    if (GMCard* card = mUserMe->me_FindCardHand(id); card && !contains(sorted, card)) sorted.push_back(card);
+    if (GMCard* card = meSeat()->me_FindCardHand(id); card && !contains(sorted, card)) sorted.push_back(card);
   for (GMCard* card : mCardsHandMe)
     if (!contains(sorted, card)) sorted.push_back(card);
   mCardsHandMe = sorted;
@@ -1058,10 +900,10 @@ void GMPhomScene::onGMEventBOCBAI(GMJsonMessage m) {
   const int card = data.readInt();
   mNumberCardsCenter = std::max(0, mNumberCardsCenter - 1);
   updateLbCardsBOC();
-  if (mUserMe && card > 0) {
+  if (meSeat() && card > 0) {
     receiverCardMe(card);
     GMAudio::getInstance()->phom_GiveCard();
-  } else if (GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr) {
+  } else if (GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(seatedUsers(), mIdUserTurn) : nullptr) {
     receiverCard(seat);
     GMAudio::getInstance()->phom_GiveCard();
   }
@@ -1069,17 +911,17 @@ void GMPhomScene::onGMEventBOCBAI(GMJsonMessage m) {
 
 void GMPhomScene::receiverCardMe(int id) {
   if (!GMCardId::isValid(id)) return;
-  GMCard* card = mUserMe->getCardFreedom();
+  GMCard* card = meSeat()->getCardFreedom();
   if (!card) return;
   card->setPosition(kPhomPositionCardsCenter);
   card->setIndex(id);
-  const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(static_cast<int>(mUserMe->hand().size()));
+  const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(static_cast<int>(meSeat()->hand().size()));
   card->setGMDefautlPos({p.x, p.y});
   card->setLocalZOrder(kPhomZoderMovingCard);
   const float t =
       GMCommon::getInstance()->smoothlyMoveTime(card->getPosition(), card->getGMDefautlPos(), kPhomTimePer10px) * 0.7f;
   card->runEffectReceiverCardForMe({640, 400}, card->getGMDefautlPos(), t);
-  mUserMe->pushbackCardHand(card);
+  meSeat()->pushbackCardHand(card);
   mCardsHandMe.push_back(card);
   blockTouchByTime(t);
   later(t, [this] { refreshButtonUI(); });
@@ -1115,23 +957,23 @@ void GMPhomScene::onGMEventANBAI(GMJsonMessage m) {
   const double gain = data.readDouble();
   const double loss = data.readDouble();
   GMAudio* audio = GMAudio::getInstance();
-  if (mUserMe && isMe(mIdUserTurn)) {
+  if (meSeat() && isMe(mIdUserTurn)) {
     eattingCardMe();
-    runEffectMoney(mUserMe, gain);
+    runEffectMoney(meSeat(), gain);
     if (lastTurn) {
-      runEffectTypeWin(mUserMe, 5, kPhomPositionCardsCenter);
+      runEffectTypeWin(meSeat(), 5, kPhomPositionCardsCenter);
       audio->phom_ancaychot();
     } else {
       audio->addMoney();
     }
-  } else if (GMPhomUser* taker = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr) {
+  } else if (GMPhomUser* taker = mIdUserTurn > 0 ? findUserbyID(seatedUsers(), mIdUserTurn) : nullptr) {
     eattingCard(taker);
     runEffectMoney(taker, gain);
     if (lastTurn) runEffectTypeWin(taker, 5, kPhomPositionCardsCenter);
   }
-  if (GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(mListUser, mIdUserPre) : nullptr) {
+  if (GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(seatedUsers(), mIdUserPre) : nullptr) {
     runEffectMoney(pre, -loss);
-    if (pre == mUserMe)
+    if (pre == meSeat())
       lastTurn ? audio->phom_biancaychot() : audio->subMoney();
     else
       lastTurn ? audio->phom_ancaychot() : audio->addMoney();
@@ -1140,18 +982,18 @@ void GMPhomScene::onGMEventANBAI(GMJsonMessage m) {
 }
 
 void GMPhomScene::eattingCardMe() {
-  if (!mCardLastFire || !mUserMe) return;
-  GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(mListUser, mIdUserPre) : nullptr;
+  if (!mCardLastFire || !meSeat()) return;
+  GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(seatedUsers(), mIdUserPre) : nullptr;
   if (!pre) return;
   GMCard* card = mCardLastFire;
   pre->eraseCardFire(card);
   pre->sortCardsFire(mPosCardsFire[static_cast<size_t>(std::clamp(pre->getIndex(), 0, 3))]);
   // The sprite belongs to the previous player's pool; it stays there and only changes lists.
   card->setEated(true);
-  mUserMe->pushbackCardHand(card);
-  mUserMe->pushbackCardEat(card);
+  meSeat()->pushbackCardHand(card);
+  meSeat()->pushbackCardEat(card);
   mCardsHandMe.push_back(card);
-  const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(static_cast<int>(mUserMe->hand().size()));
+  const GMLayoutPoint p = GMLogicPhom2::me_getDefaultPosCardByIndex(static_cast<int>(meSeat()->hand().size()));
   card->setGMDefautlPos({p.x, p.y});
   const float t =
       GMCommon::getInstance()->smoothlyMoveTime(card->getPosition(), card->getGMDefautlPos(), kPhomTimePer10px);
@@ -1159,7 +1001,7 @@ void GMPhomScene::eattingCardMe() {
   showArrowBocBai({}, false);
   showArrowAnBai({}, false);
   me_updatePhomCard();
-  const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+  const std::vector<GMPhomObject2> melds = parseGMPhom(meSeat()->handMelds());
   layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), melds), t);
   blockTouchByTime(t + 0.5f);
   GMAudio::getInstance()->phom_EatCard();
@@ -1167,7 +1009,7 @@ void GMPhomScene::eattingCardMe() {
 }
 
 void GMPhomScene::eattingCard(GMPhomUser* taker) {
-  GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(mListUser, mIdUserPre) : nullptr;
+  GMPhomUser* pre = mIdUserPre > 0 ? findUserbyID(seatedUsers(), mIdUserPre) : nullptr;
   if (!pre || !mCardLastFire) return;
   GMCard* card = mCardLastFire;
   taker->pushbackCardEat(card);
@@ -1187,7 +1029,7 @@ std::vector<GMPhomUser*> GMPhomScene::getCircleUsers() const {
     if (mIdUserTurn > 0 && list[static_cast<size_t>(i)].id == mIdUserTurn) turn = i;
   }
   std::vector<GMPhomUser*> circle;
-  for (int i : circleOrder(list, pre, turn)) circle.push_back(mListUser[static_cast<size_t>(i)]);
+  for (int i : circleOrder(list, pre, turn)) circle.push_back(seatedUsers()[static_cast<size_t>(i)]);
   return circle;
 }
 
@@ -1211,7 +1053,7 @@ void GMPhomScene::moveCardWhenAnPhom() {
   }
   for (GMPhomUser* seat : circle) {
     const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
-    if (seat == mUserMe)
+    if (seat == meSeat())
       seat->me_sortCardsFire(mPosCardsFire[place]);
     else
       seat->sortCardsFire(mPosCardsFire[place]);
@@ -1225,15 +1067,15 @@ void GMPhomScene::onGMEventHAPHOM(GMJsonMessage m) {
   const std::string melds = data.readUTF();
   const int uType = data.readInt();
   const int card = data.readInt();
-  if (mUserMe && isMe(mIdUserTurn)) {
+  if (meSeat() && isMe(mIdUserTurn)) {
     if (melds.empty()) {
-      mUserMe->setMOM(true);
+      meSeat()->setMOM(true);
       return;
     }
-    mUserMe->setMOM(false);
+    meSeat()->setMOM(false);
     downPhomMe(uType, melds);
     GMAudio::getInstance()->phom_DownPhom();
-  } else if (GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr) {
+  } else if (GMPhomUser* seat = mIdUserTurn > 0 ? findUserbyID(seatedUsers(), mIdUserTurn) : nullptr) {
     if (melds.empty()) {
       seat->setMOM(true);
       return;
@@ -1243,7 +1085,7 @@ void GMPhomScene::onGMEventHAPHOM(GMJsonMessage m) {
     GMAudio::getInstance()->phom_DownPhom();
   }
   if (uType > 0) {
-    GMPhomUser* won = winner > 0 ? findUserbyID(mUsers, winner) : nullptr;
+    GMPhomUser* won = winner > 0 ? findUserbyID(allSeats(), winner) : nullptr;
     if (!won) return;
     won->getGMUserData().flag2 = true;
     later(0.25f, [this, won, uType, card] {
@@ -1264,31 +1106,31 @@ void GMPhomScene::onGMEventHAPHOM(GMJsonMessage m) {
 }
 
 void GMPhomScene::downPhomMe(int uType, const std::string& text) {
-  mUserMe->handMelds().clear();
-  for (const std::string& meldText : splitAt(text, ";")) {
-    std::vector<int> ids = gmPhomCardIds(meldText);
+  meSeat()->handMelds().clear();
+  for (const std::string& meldText : GMJsonMessageData::split(text, ";")) {
+    std::vector<int> ids = GMCardList::ids(meldText);
     std::sort(ids.begin(), ids.end());
     GMPhomUser::Cards meld;
     for (int id : ids)
-      if (GMCard* card = mUserMe->me_FindCardHand(id)) meld.push_back(card);
-    if (!meld.empty()) mUserMe->handMelds().push_back(meld);
+      if (GMCard* card = meSeat()->me_FindCardHand(id)) meld.push_back(card);
+    if (!meld.empty()) meSeat()->handMelds().push_back(meld);
   }
-  for (const auto& meld : mUserMe->handMelds()) {
-    mUserMe->laidMelds().push_back(meld);
+  for (const auto& meld : meSeat()->handMelds()) {
+    meSeat()->laidMelds().push_back(meld);
     for (GMCard* card : meld) {
-      mUserMe->eraseCardHand(card);
+      meSeat()->eraseCardHand(card);
       eraseCard(mCardsHandMe, card);
-      mUserMe->eraseCardEat(card);
+      meSeat()->eraseCardEat(card);
       card->setReadyFire(false);
     }
   }
-  mUserMe->handMelds().clear();
+  meSeat()->handMelds().clear();
   mCardsHaPhom.clear();
   if (uType > 0) {
-    if (mUserMe->hand().size() == 1) fireCardMe(mUserMe->hand().front());
+    if (meSeat()->hand().size() == 1) fireCardMe(meSeat()->hand().front());
     mIsUu = true;
   }
-  mUserMe->me_sortCardsPhomHa(mPosCardsPhom[0], mIsUu ? 0.25f : 0);
+  meSeat()->me_sortCardsPhomHa(mPosCardsPhom[0], mIsUu ? 0.25f : 0);
   me_SortCardsHand();
   if (buttons_[kFire]) {
     buttons_[kFire]->setVisible(true);
@@ -1303,8 +1145,8 @@ void GMPhomScene::downPhomMe(int uType, const std::string& text) {
 void GMPhomScene::downPhom(GMPhomUser* seat, const std::string& text, int uType, int cardId) {
   if (text.empty()) return;
   const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
-  for (const std::string& meldText : splitAt(text, ";")) {
-    std::vector<int> ids = gmPhomCardIds(meldText);
+  for (const std::string& meldText : GMJsonMessageData::split(text, ";")) {
+    std::vector<int> ids = GMCardList::ids(meldText);
     std::sort(ids.begin(), ids.end());
     GMPhomUser::Cards meld;
     for (int id : ids) {
@@ -1337,16 +1179,16 @@ void GMPhomScene::onGMEventGUIPHOM(GMJsonMessage m) {
   const double ownerId = data.readDouble();
   const int id = data.readInt();
   const int index = data.readInt();
-  GMPhomUser* giver = mIdUserTurn > 0 ? findUserbyID(mListUser, mIdUserTurn) : nullptr;
-  GMPhomUser* owner = ownerId > 0 ? findUserbyID(mUsers, ownerId) : nullptr;
+  GMPhomUser* giver = mIdUserTurn > 0 ? findUserbyID(seatedUsers(), mIdUserTurn) : nullptr;
+  GMPhomUser* owner = ownerId > 0 ? findUserbyID(allSeats(), ownerId) : nullptr;
   if (!giver || !owner || !GMCardId::isValid(id)) return;
-  if (giver == mUserMe) {
+  if (giver == meSeat()) {
     ++mNumberPhomGui;
     engine::log("mNumberPhomGui++");
     if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
   }
   GMCard* card = giver->me_FindCardHand(id);
-  if (card && giver == mUserMe) {
+  if (card && giver == meSeat()) {
     giver->eraseCardHand(card);
     eraseCard(mCardsHandMe, card);
     card->setReadyFire(false);
@@ -1364,7 +1206,7 @@ void GMPhomScene::onGMEventGUIPHOM(GMJsonMessage m) {
     if (at >= 0 && at <= static_cast<int>(meld.size())) {
       meld.insert(meld.begin() + at, card);
       owner->sortCardsPhomHa(mPosCardsPhom[static_cast<size_t>(std::clamp(owner->getIndex(), 0, 3))], 0);
-      if (giver == mUserMe) me_SortCardsHand();
+      if (giver == meSeat()) me_SortCardsHand();
       GMAudio::getInstance()->phom_SendCard();
       return;
     }
@@ -1388,7 +1230,7 @@ void GMPhomScene::onGMEventENDGAME(GMJsonMessage m) {
   mIsEndGame = true;
   later(5.5f, [this] { onReset(); });
   hideAllButtons(false);
-  for (GMPhomUser* seat : mListUser) {
+  for (GMPhomUser* seat : seatedUsers()) {
     seat->nextTURN();
     if (seat->getGMUserData().isReady) {
       seat->getGMUserData().isReady = false;
@@ -1404,7 +1246,7 @@ void GMPhomScene::onGMEventENDGAME(GMJsonMessage m) {
     if (end.type == 2) {
       mIsUu = true;
       for (const GMUserPhomEndGame& r : end.records) {
-        GMPhomUser* seat = r.userId > 0 ? findUserbyID(mListUser, r.userId) : nullptr;
+        GMPhomUser* seat = r.userId > 0 ? findUserbyID(seatedUsers(), r.userId) : nullptr;
         if (!seat) continue;
         const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
         seat->showCardEndGame(r.cards, seat->getPosition());
@@ -1415,14 +1257,14 @@ void GMPhomScene::onGMEventENDGAME(GMJsonMessage m) {
         }
       }
     } else if (end.type != 0) {
-      if (GMPhomUser* seat = end.winnerId > 0 ? findUserbyID(mListUser, end.winnerId) : nullptr) {
+      if (GMPhomUser* seat = end.winnerId > 0 ? findUserbyID(seatedUsers(), end.winnerId) : nullptr) {
         mIsUu = true;
         const int leftover = seat->getCardsWhenUuEndGame(end.special.cards);
         seat->getGMUserData().flag2 = true;
         if (leftover > 0) {
           // Only a card the winner really holds goes to the discards.
-          if (seat == mUserMe) {
-            if (GMCard* card = mUserMe->me_FindCardHand(leftover)) fireCardMe(card);
+          if (seat == meSeat()) {
+            if (GMCard* card = meSeat()->me_FindCardHand(leftover)) fireCardMe(card);
           } else {
             fireCard(seat, leftover);
           }
@@ -1447,41 +1289,41 @@ void GMPhomScene::runEffectUEndGame(GMPhomUser* seat, int type, int card) {
   GMAudio* audio = GMAudio::getInstance();
   card < 1 ? audio->phom_UTron() : audio->phom_U();
   runEffectTypeWin(seat, type == 12 ? 7 : (card > 0 ? 0 : 6), mPosUsers[static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3))]);
-  if (seat != mUserMe)
+  if (seat != meSeat())
     for (GMCard* c : seat->hand()) c->setVisible(false);
 }
 
 void GMPhomScene::processDataEndGame(const std::vector<GMUserPhomEndGame>& records) {
   GMCommon* common = GMCommon::getInstance();
   for (const GMUserPhomEndGame& r : records) {
-    GMPhomUser* seat = r.userId > 0 ? findUserbyID(mUsers, r.userId) : nullptr;
+    GMPhomUser* seat = r.userId > 0 ? findUserbyID(allSeats(), r.userId) : nullptr;
     if (!seat) continue;
     GMUserData& u = seat->getGMUserData();
-    u.money = seat == mUserMe ? u.money + r.moneyChange : r.money;
+    u.money = seat == meSeat() ? u.money + r.moneyChange : r.money;
     u.flag1 = r.notEnoughMoney;
     if (!(u.money >= 0)) u.money = 0;
     seat->refreshMoney();
     if (r.isLeave) {
-      if (std::find(mUsersLeave.begin(), mUsersLeave.end(), seat) == mUsersLeave.end()) mUsersLeave.push_back(seat);
+      roster_.markLeaving(seat);
       engine::log("user will leave table :: %s", u.userName.c_str());
     }
     if (r.notEnoughMoney) {
-      if (std::find(mUsersLeave.begin(), mUsersLeave.end(), seat) == mUsersLeave.end()) mUsersLeave.push_back(seat);
-      if (seat == mUserMe) setMeNotEnoughMoney(true);
+      roster_.markLeaving(seat);
+      if (seat == meSeat()) setMeNotEnoughMoney(true);
       engine::log("user notEnoughMoney :: %s - ID :: %.0f", u.userName.c_str(), u.userId);
     }
-    if (seat == mUserMe) (common->meData.isRealMoney ? common->meData.money : common->meData.moneyFree) = u.money;
+    if (seat == meSeat()) (common->meData.isRealMoney ? common->meData.money : common->meData.moneyFree) = u.money;
   }
 }
 
 void GMPhomScene::cbDataEndGame(const std::vector<GMUserPhomEndGame>& records, const GMUserPhomEndGame& special,
                                 int type) {
   if (records.empty()) return;
-  if (!mUserMe || !mUserMe->getGMUserData().inGame) GMAudio::getInstance()->phom_nhat();
+  if (!meSeat() || !meSeat()->getGMUserData().inGame) GMAudio::getInstance()->phom_nhat();
   const std::vector<GMUserPhomEndGame> ranked = GMPhomEndGame::ranked(records);
   for (size_t i = 0; i < ranked.size(); ++i) {
     const GMUserPhomEndGame& r = ranked[i];
-    GMPhomUser* seat = r.userId > 0 ? findUserbyID(mUsers, r.userId) : nullptr;
+    GMPhomUser* seat = r.userId > 0 ? findUserbyID(allSeats(), r.userId) : nullptr;
     if (!seat) continue;
     const auto place = static_cast<size_t>(std::clamp(seat->getIndex(), 0, 3));
     seat->refreshMoney();
@@ -1489,7 +1331,7 @@ void GMPhomScene::cbDataEndGame(const std::vector<GMUserPhomEndGame>& records, c
       if (seat->getMOM()) {
         if (r.userId == special.userId)
           runEffectTypeWin(seat, 9, seat->getPosition());
-        else if (seat == mUserMe)
+        else if (seat == meSeat())
           GMAudio::getInstance()->phom_mom();
       } else {
         runEffectTypeWin(seat, GMPhomEndGame::rankBadge(static_cast<int>(i), static_cast<int>(ranked.size())),
@@ -1498,7 +1340,7 @@ void GMPhomScene::cbDataEndGame(const std::vector<GMUserPhomEndGame>& records, c
       }
     }
     runEffectMoney(seat, r.moneyChange);
-    if (seat != mUserMe && !seat->getGMUserData().flag2) seat->showCardEndGame(r.cards, seat->getPosition());
+    if (seat != meSeat() && !seat->getGMUserData().flag2) seat->showCardEndGame(r.cards, seat->getPosition());
   }
 }
 
@@ -1525,7 +1367,7 @@ void GMPhomScene::runEffectTypeWin(GMPhomUser* seat, int type, const engine::Vec
   badge->setScale(3 * kScale[type]);
   badge->runAction(engine::Sequence::create(engine::EaseBounceOut::create(engine::ScaleTo::create(1, kScale[type])),
                                             engine::DelayTime::create(3), engine::RemoveSelf::create()));
-  if (seat != mUserMe) return;
+  if (seat != meSeat()) return;
   GMAudio* audio = GMAudio::getInstance();
   switch (type) {
     case 1: audio->phom_nhat(); break;
@@ -1592,27 +1434,18 @@ void GMPhomScene::onReset() {
   leaveState_ = -1;
   mNumberPhomGui = 0;
   noMeldSent_ = false;
-  if (!mUsersLeave.empty()) GMAudio::getInstance()->userLeaveTable();
-  const std::vector<GMPhomUser*> leaving = mUsersLeave;
-  mUsersLeave.clear();
-  for (GMPhomUser* seat : leaving) {
-    if (seat == mUserMe) {
-      mUserMe = nullptr;
-      backToLobby("");
+  const std::vector<GMBaseUser*> leaving = roster_.takeLeavers();
+  if (!leaving.empty()) GMAudio::getInstance()->userLeaveTable();
+  for (GMBaseUser* seat : leaving) {
+    if (seat == meSeat()) {
+      onMeLeftTable();
       return;
     }
-    seat->onUserStandUp();
-    eraseFromList(seat);
+    roster_.standUp(seat->getGMUserData().userId, false);
   }
-  for (const GMUserData& user : observers_) {
-    GMPhomUser* free = findUserbyID(mUsers, 0);
-    if (!free) break;
-    mListUser.push_back(free);
-    free->onUserSitdownSuccess(user);
-  }
-  observers_.clear();
+  roster_.seatSpectators();
   refreshDisplayUser();
-  for (GMPhomUser* seat : mUsers) {
+  for (GMPhomUser* seat : allSeats()) {
     seat->resetCardEndGame();
     if (seat->getGMUserData().userId > 0) seat->refreshMoney();
   }
@@ -1621,18 +1454,18 @@ void GMPhomScene::onReset() {
     bottom->runAction(engine::MoveTo::create(0.15f, mPosUsers[0]));
   }
   if (mCardBoc) mCardBoc->setVisible(false);
-  for (GMPhomUser* seat : mUsers) {
+  for (GMPhomUser* seat : allSeats()) {
     if (seat->getGMUserData().userId > 0 && seat->getGMUserData().userId == ownerId_) seat->getGMUserData().isOwner = true;
     seat->refreshStatus();
   }
   hideAllButtons(false);
-  if (!mUserMe) return;
-  const GMUserData& me = mUserMe->getGMUserData();
+  if (!meSeat()) return;
+  const GMUserData& me = meSeat()->getGMUserData();
   const bool owner = ownerId_ == meId();
   if (!owner && !me.isReady) showBtnReady(true, false);
   if (owner && getNumberUserReady() >= 1) {
     showBtnReady(true, true);
-    if (mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(mListUser.size())) callbackBtnReady();
+    if (mSettings[2] && getNumberUserReady() + 1 == static_cast<int>(seatedUsers().size())) callbackBtnReady();
   }
   if (mSettings[2] && !owner && !me.isReady) {
     GMSendData::getInstance()->ready(tableId_, true);
@@ -1704,8 +1537,8 @@ void GMPhomScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
     callbackBtnEat();
     return;
   }
-  if (!mUserMe) return;
-  std::vector<GMCard*> cards = mUserMe->hand();
+  if (!meSeat()) return;
+  std::vector<GMCard*> cards = meSeat()->hand();
   std::stable_sort(cards.begin(), cards.end(), [](GMCard* a, GMCard* b) { return a->getLocalZOrder() > b->getLocalZOrder(); });
   for (GMCard* card : cards) {
     if (!card->isVisible() || !card->getBoundingBox().containsPoint(at)) continue;
@@ -1720,7 +1553,7 @@ void GMPhomScene::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void GMPhomScene::doTouchCardFire(GMCard* card) {
-  if (!mUserMe) return;
+  if (!meSeat()) return;
   mCardSelected = card;
   if (card->getReadyFire()) {
     card->setGMReadyCard(false);
@@ -1729,7 +1562,7 @@ void GMPhomScene::doTouchCardFire(GMCard* card) {
   }
   card->setGMReadyCard(true);
   if (buttons_[kFire]) buttons_[kFire]->setOpacity(250);
-  for (GMCard* other : mUserMe->hand())
+  for (GMCard* other : meSeat()->hand())
     if (other != card && other->getReadyFire()) other->setGMReadyCard(false);
 }
 
@@ -1750,9 +1583,9 @@ void GMPhomScene::doTouchCardList(std::vector<GMCard*>& list, GMCard* card) {
 }
 
 GMCard* GMPhomScene::GetCurrentCard() const {
-  if (!mUserMe) return nullptr;
+  if (!meSeat()) return nullptr;
   GMCard* raised = nullptr;
-  for (GMCard* card : mUserMe->hand()) {
+  for (GMCard* card : meSeat()->hand()) {
     if (!card->getReadyFire()) continue;
     if (raised) return nullptr;
     raised = card;
@@ -1761,34 +1594,34 @@ GMCard* GMPhomScene::GetCurrentCard() const {
 }
 
 bool GMPhomScene::checkCardFire(GMCard* card) const {
-  if (!mUserMe || !card) return false;
-  return GMLogicPhom2::getInstance()->checkFireCard(card->getIndex(), parseGMCard(mUserMe->hand()));
+  if (!meSeat() || !card) return false;
+  return GMLogicPhom2::getInstance()->checkFireCard(card->getIndex(), parseGMCard(meSeat()->hand()));
 }
 
 void GMPhomScene::me_updatePhomCard() {
-  if (!mUserMe) return;
-  auto& melds = mUserMe->handMelds();
+  if (!meSeat()) return;
+  auto& melds = meSeat()->handMelds();
   melds.clear();
-  for (const GMPhomObject2& meld : GMLogicPhom2::getInstance()->findPhom(parseGMCard(mUserMe->hand()))) {
+  for (const GMPhomObject2& meld : GMLogicPhom2::getInstance()->findPhom(parseGMCard(meSeat()->hand()))) {
     GMPhomUser::Cards cards;
     for (const PhomCard2& c : meld.getCards())
-      if (GMCard* card = findGMCardByIndex(mUserMe->hand(), c.serverValue)) cards.push_back(card);
+      if (GMCard* card = findGMCardByIndex(meSeat()->hand(), c.serverValue)) cards.push_back(card);
     if (!cards.empty()) melds.push_back(cards);
   }
 }
 
 int GMPhomScene::takenCount(bool handOnly) const {
-  if (!mUserMe) return 0;
+  if (!meSeat()) return 0;
   int n = 0;
-  for (GMCard* card : mUserMe->hand()) n += card->getEated();
+  for (GMCard* card : meSeat()->hand()) n += card->getEated();
   if (!handOnly)
-    for (const auto& meld : mUserMe->laidMelds())
+    for (const auto& meld : meSeat()->laidMelds())
       for (GMCard* card : meld) n += card->getEated();
   return n;
 }
 
 void GMPhomScene::refreshButtonUI() {
-  if (!mUserMe || mIsEndGame || mIsUu) return;
+  if (!meSeat() || mIsEndGame || mIsUu) return;
   GMPhomButtonInput in;
   in.myTurn = isMe(mIdUserTurn);
   if (!in.myTurn) {
@@ -1799,8 +1632,8 @@ void GMPhomScene::refreshButtonUI() {
     return;
   }
   if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
-  int cards = static_cast<int>(mUserMe->hand().size()) + mNumberPhomGui;
-  for (const auto& meld : mUserMe->laidMelds())
+  int cards = static_cast<int>(meSeat()->hand().size()) + mNumberPhomGui;
+  for (const auto& meld : meSeat()->laidMelds())
     for (GMCard* card : meld) cards += !card->getCardDuocGui();
   in.cards = cards;
   mCardSelected = GetCurrentCard();
@@ -1809,20 +1642,20 @@ void GMPhomScene::refreshButtonUI() {
   in.layDownStage = checkHaBai();
   in.takenCount = takenCount(false);
   in.takenInHand = takenCount(true);
-  in.laidMelds = !mUserMe->laidMelds().empty();
-  in.mom = mUserMe->getMOM();
+  in.laidMelds = !meSeat()->laidMelds().empty();
+  in.mom = meSeat()->getMOM();
   in.backTurn = IsBackTurn();
-  const std::vector<GMPhomObject2> laid = parseGMPhom(mUserMe->laidMelds());
+  const std::vector<GMPhomObject2> laid = parseGMPhom(meSeat()->laidMelds());
   if (cards == 10) {
     me_updatePhomCard();
-    const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
-    const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(mUserMe->hand()), melds, laid);
+    const std::vector<GMPhomObject2> melds = parseGMPhom(meSeat()->handMelds());
+    const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(meSeat()->hand()), melds, laid);
     in.uType = static_cast<int>(u.getUType());
     in.uCard = u.getCard();
-    in.handMelds = !mUserMe->handMelds().empty();
+    in.handMelds = !meSeat()->handMelds().empty();
   }
   in.lastFire = mCardLastFire != nullptr;
-  in.canEat = mCardLastFire && GMLogicPhom2::getInstance()->checkEatCard(mCardLastFire->getIndex(), parseGMCard(mUserMe->hand()));
+  in.canEat = mCardLastFire && GMLogicPhom2::getInstance()->checkEatCard(mCardLastFire->getIndex(), parseGMCard(meSeat()->hand()));
 
   const GMPhomButtonPlan plan = planButtons(in);
   if (buttons_[kFire]) {
@@ -1842,12 +1675,12 @@ void GMPhomScene::refreshButtonUI() {
   if (in.layDownStage && cards == 10) {
     if (buttons_[kDown]) buttons_[kDown]->setVisible(plan.downPhom);
     if (plan.raiseMelds) {
-      for (GMCard* card : mUserMe->hand())
+      for (GMCard* card : meSeat()->hand())
         if (card->getReadyFire()) card->setGMReadyCard(false);
       mCardSelected = nullptr;
     }
     mCardsHaPhom.clear();
-    for (const auto& meld : mUserMe->handMelds())
+    for (const auto& meld : meSeat()->handMelds())
       for (GMCard* card : meld) {
         card->setGMReadyCard(true);
         mCardsHaPhom.push_back(card);
@@ -1874,8 +1707,8 @@ void GMPhomScene::doShowBtnU() {
   if (buttons_[kSort]) buttons_[kSort]->setVisible(false);
   if (buttons_[kFire]) buttons_[kFire]->setVisible(false);
   autoSortBtnUI();
-  if (mUserMe)
-    for (const auto& meld : mUserMe->handMelds())
+  if (meSeat())
+    for (const auto& meld : meSeat()->handMelds())
       for (GMCard* card : meld) card->setGMReadyCard(true);
 }
 
@@ -1895,43 +1728,43 @@ void GMPhomScene::closeUuChoice() {
 
 void GMPhomScene::callbackBtnWaitUuTron() {
   closeUuChoice();
-  if (mUserMe)
-    for (const auto& meld : mUserMe->handMelds())
+  if (meSeat())
+    for (const auto& meld : meSeat()->handMelds())
       for (GMCard* card : meld) card->setGMReadyCard(false);
 }
 
 void GMPhomScene::callbackBtnUu() {
   closeUuChoice();
-  if (!mUserMe) return;
+  if (!meSeat()) return;
   std::vector<std::vector<int>> ids;
-  for (const auto& meld : mUserMe->handMelds()) ids.push_back(idsOf(meld));
-  const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(mUserMe->hand()), parseGMPhom(mUserMe->handMelds()),
-                                                           parseGMPhom(mUserMe->laidMelds()));
+  for (const auto& meld : meSeat()->handMelds()) ids.push_back(idsOf(meld));
+  const GMUuData2 u = GMLogicPhom2::getInstance()->checkUu(parseGMCard(meSeat()->hand()), parseGMPhom(meSeat()->handMelds()),
+                                                           parseGMPhom(meSeat()->laidMelds()));
   GMSendData::getInstance()->downPHOM(tableId_, static_cast<int>(u.getUType()), meldsText(ids), u.getCard());
 }
 
 void GMPhomScene::autoFireCardBackTurn() {
-  if (!mUserMe || mUserMe->hand().empty()) return;
+  if (!meSeat() || meSeat()->hand().empty()) return;
   hideAllButtons(false);
-  GMCard* last = mUserMe->hand().back();
+  GMCard* last = meSeat()->hand().back();
   later(0.5f, [this, last] {
-    if (!mUserMe || !contains(mUserMe->hand(), last)) return;
+    if (!meSeat() || !contains(meSeat()->hand(), last)) return;
     mCardSelected = last;
     callbackBtnFire();
   });
 }
 
 void GMPhomScene::callbackBtnXepBai() {
-  if (!mUserMe) return;
+  if (!meSeat()) return;
   me_updatePhomCard();
-  const std::vector<GMPhomObject2> melds = parseGMPhom(mUserMe->handMelds());
+  const std::vector<GMPhomObject2> melds = parseGMPhom(meSeat()->handMelds());
   layoutMyHand(GMLogicPhom2::getInstance()->me_sortCardsHand(parseGMCard(mCardsHandMe), melds), 0.2f);
   mCardSelected = nullptr;
   GMAudio::getInstance()->phom_SortCard();
 }
 
 void GMPhomScene::callbackBtnFire() {
-  if (!mUserMe || !mCardSelected) return;
+  if (!meSeat() || !mCardSelected) return;
   const bool down = buttons_[kDown] && buttons_[kDown]->isVisible();
   if (down && takenCount(true) > 0) {
     showGMToast(GMCommon::getInstance()->getStringforKey("haphom_first_firecard"));
@@ -1941,8 +1774,8 @@ void GMPhomScene::callbackBtnFire() {
     showGMToast(GMCommon::getInstance()->getStringforKey("fire_card_fail"));
     return;
   }
-  mUserMe->nextTURN();
-  if (down && !mUserMe->getMOM() && !noMeldSent_) {
+  meSeat()->nextTURN();
+  if (down && !meSeat()->getMOM() && !noMeldSent_) {
     noMeldSent_ = true;
     GMSendData::getInstance()->downPHOM(tableId_, 0, "", 0);
   }
@@ -1975,11 +1808,11 @@ void GMPhomScene::callbackBtnEat() {
 }
 
 void GMPhomScene::callbackBtnDownPhom() {
-  if (!mUserMe) return;
+  if (!meSeat()) return;
   const std::string refused = GMCommon::getInstance()->getStringforKey("do_not_haphom");
   const std::vector<GMCard*>& s = mCardsHaPhom;
   if (s.empty()) return showGMToast(refused);
-  for (GMCard* card : mUserMe->hand())
+  for (GMCard* card : meSeat()->hand())
     if (card->getEated() && !contains(s, card)) return showGMToast(refused);
   const auto found = GMLogicPhom2::getInstance()->findPhom(parseGMCard(s));
   if (found.empty()) return showGMToast(refused);
@@ -1990,7 +1823,7 @@ void GMPhomScene::callbackBtnDownPhom() {
     GMPhomUser::Cards cards;
     std::vector<int> meldIds;
     for (const PhomCard2& c : meld.getCards())
-      if (GMCard* card = mUserMe->me_FindCardHand(c.serverValue)) {
+      if (GMCard* card = meSeat()->me_FindCardHand(c.serverValue)) {
         cards.push_back(card);
         meldIds.push_back(c.serverValue);
       }
@@ -2001,13 +1834,13 @@ void GMPhomScene::callbackBtnDownPhom() {
   if (count != s.size()) return showGMToast(refused);
   if (buttons_[kDown]) buttons_[kDown]->setVisible(false);
   if (buttons_[kSort]) buttons_[kSort]->setOpacity(150);
-  mUserMe->handMelds() = melds;
+  meSeat()->handMelds() = melds;
   GMSendData::getInstance()->downPHOM(tableId_, 0, meldsText(ids), 0);
 }
 
 std::vector<GMPhomSeatMelds> GMPhomScene::seatMelds() const {
   std::vector<GMPhomSeatMelds> seats;
-  for (GMPhomUser* seat : mUsers) {
+  for (GMPhomUser* seat : allSeats()) {
     GMPhomSeatMelds s;
     s.userId = requestId(seat->getGMUserData().userId);
     for (const auto& meld : seat->laidMelds()) s.melds.push_back(idsOf(meld));
@@ -2018,11 +1851,11 @@ std::vector<GMPhomSeatMelds> GMPhomScene::seatMelds() const {
 
 void GMPhomScene::checkGuiPhom() {
   mListPhomGui.clear();
-  if (!mUserMe) return;
+  if (!meSeat()) return;
   std::vector<int> free;
-  for (GMCard* card : mUserMe->hand()) {
+  for (GMCard* card : meSeat()->hand()) {
     bool inMeld = false;
-    for (const auto& meld : mUserMe->handMelds()) inMeld = inMeld || contains(meld, card);
+    for (const auto& meld : meSeat()->handMelds()) inMeld = inMeld || contains(meld, card);
     if (!inMeld) free.push_back(card->getIndex());
   }
   mListPhomGui = GMLogicPhom::getInstance()->processGuiPhom(seatMelds(), free);
@@ -2033,13 +1866,13 @@ std::vector<GMDataPhomGui> GMPhomScene::processGuiPhom(const std::vector<GMCard*
 }
 
 void GMPhomScene::doShowBtnGuiBai() {
-  if (!mUserMe || mUserMe->getMOM()) return;
+  if (!meSeat() || meSeat()->getMOM()) return;
   checkGuiPhom();
   if (mListPhomGui.empty()) return;
   if (buttons_[kGui]) buttons_[kGui]->setVisible(true);
   if (buttons_[kSort]) buttons_[kSort]->setOpacity(255);
   mCardsGuiPhom.clear();
-  for (GMCard* card : mUserMe->hand()) {
+  for (GMCard* card : meSeat()->hand()) {
     const bool planned = std::any_of(mListPhomGui.begin(), mListPhomGui.end(),
                                      [card](const GMDataPhomGui& g) { return g.cardId == card->getIndex(); });
     if (!planned) continue;
@@ -2069,7 +1902,7 @@ void GMPhomScene::callbackBtnGuiPhom() {
 // ---- settings ------------------------------------------------------------------------------------------
 
 void GMPhomScene::onGameSetting() {
-  const bool owner = mUserMe && ownerId_ == meId();
+  const bool owner = meSeat() && ownerId_ == meId();
   GMDialogSettingPhom* dialog = GMDialogSettingPhom::create(this, owner, mSettings[0], mSettings[1], mSettings[2]);
   if (!dialog) return;
   addChild(dialog, kZoderShadowExtend + 1);
@@ -2078,8 +1911,8 @@ void GMPhomScene::onGameSetting() {
     mSettings[2] = autoReady;
     engine::UserDefault::getInstance()->setBoolForKey(kAutoReady, autoReady);
     engine::UserDefault::getInstance()->flush();
-    if (mUserMe) {
-      const GMUserData& me = mUserMe->getGMUserData();
+    if (meSeat()) {
+      const GMUserData& me = meSeat()->getGMUserData();
       if (!me.isReady && ownerId_ != meId() && autoReady && !isPlaying_) {
         showBtnReady(false, false);
         GMSendData::getInstance()->ready(tableId_, true);

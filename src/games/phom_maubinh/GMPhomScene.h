@@ -16,10 +16,10 @@
 #include "games/phom_maubinh/GMUserPhomEndGame.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMUserData.h"
+#include "games/phom_maubinh/GMPhomUser.h"
 #include "table/GMBaseGameScene.h"
 
 class GMCard;
-class GMPhomUser;
 class GMButtonFrame;
 namespace engine {
 class Label;
@@ -80,7 +80,6 @@ class GMPhomScene : public GMBaseGameScene {
   void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
   void registerGMEvent() override;
   void onGameSetting() override;
-  GMBaseUser* GetmUserMe() override;
   virtual bool getIsTouch() const { return isTouch_; }
   virtual void setIsTouch(bool on) { isTouch_ = on; }
 
@@ -104,8 +103,8 @@ class GMPhomScene : public GMBaseGameScene {
   static std::string meldsText(const std::vector<std::vector<int>>& melds);
 
   // ---- what tests and the bench read ------------------------------------------------------------
-  const std::vector<GMPhomUser*>& getUsers() const { return mUsers; }
-  const std::vector<GMPhomUser*>& getListUser() const { return mListUser; }
+  std::vector<GMPhomUser*> getUsers() const { return table().all(); }
+  std::vector<GMPhomUser*> getListUser() const { return table().seated(); }
   const std::vector<GMCard*>& getCardsHandMe() const { return mCardsHandMe; }
   GMCard* getCardBoc() const { return mCardBoc; }
   GMCard* getCardLastFire() const { return mCardLastFire; }
@@ -162,14 +161,17 @@ class GMPhomScene : public GMBaseGameScene {
   double meId() const;
   void addUser(const std::vector<GMUserData>& records);
   void resetAllUser();
-  void cbMySitDownSuccess();
-  void cbUserStandup(GMBaseUser* seat);
-  void switchOwnerTable(double id);
+  void switchOwnerTable(double id) override;
+  void hideTableButtons() override;
+  GMPhomUser* makeSeatAt(int place);
+  GMTableSeats<GMPhomUser> table() const { return GMTableSeats<GMPhomUser>(roster_); }
+  GMPhomUser* meSeat() const { return table().me(); }
+  std::vector<GMPhomUser*> allSeats() const { return table().all(); }
+  std::vector<GMPhomUser*> seatedUsers() const { return table().seated(); }
   void refreshDisplayUser();
   void swap2UserPhom(GMPhomUser* a, GMPhomUser* b);
   void changeMAxUSer(int seats);
   void leaveToLobbyAfterEnterError();
-  void eraseFromList(GMPhomUser* seat);
   // The guest's and the rejoin's table data: the header shown, the listed players seated, the
   // running game rebuilt around the player whose turn it is.
   void showListedTable(bool mainCurrency, int seats);
@@ -237,9 +239,7 @@ class GMPhomScene : public GMBaseGameScene {
   void later(float seconds, std::function<void()> call, int tag = -1);
 
   bool isTouch_ = false;
-  std::vector<GMPhomUser*> mUsers;
   std::vector<engine::Vec2> mPosUsers, mPosCardsHand, mPosCardsEat, mPosCardsFire, mPosCardsPhom;
-  GMPhomUser* mUserMe = nullptr;
   GMButtonFrame* buttons_[kButtonCount] = {};
   std::vector<GMButtonFrame*> mListBtn;
   GMCard* mCardSelected = nullptr;
@@ -250,9 +250,7 @@ class GMPhomScene : public GMBaseGameScene {
   bool mIsUu = false;
   std::vector<GMDataPhomGui> mListPhomGui;
   bool mIsEndGame = false;
-  std::vector<GMPhomUser*> mListUser;
   std::vector<GMCard*> mCardsHandMe;
-  std::vector<GMPhomUser*> mUsersLeave;
   engine::Sprite* mArrowBoc = nullptr;
   engine::Sprite* mArrowAn = nullptr;
   std::vector<bool> mSettings;

@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "games/phom_maubinh/GMLogicPhom.h"
 #include "games/phom_maubinh/GMLogicPhom2.h"
+#include "net/GMCardList.h"
 #include "net/GMJsonMessageData.h"
 #include "table/GMCard.h"
 
@@ -59,16 +60,6 @@ void place(const GMPhomUser::Cards& cards, const std::vector<GMCardPlace>& place
 }
 
 }  // namespace
-
-std::vector<int> gmPhomCardIds(const std::string& text) {
-  std::vector<int> ids;
-  if (text.empty()) return ids;
-  for (const std::string& piece : GMJsonMessageData::split(text, '#')) {
-    const int id = GMJsonMessageData::toInt(piece);
-    if (GMCardId::isValid(id)) ids.push_back(id);
-  }
-  return ids;
-}
 
 GMPhomUser* GMPhomUser::create() {
   auto* seat = new (std::nothrow) GMPhomUser();
@@ -273,7 +264,7 @@ void GMPhomUser::me_BuildCardsHandReconnect(const std::vector<int>& ids) {
 }
 
 void GMPhomUser::appendFaceUp(Cards& list, const std::string& ids, bool taken) {
-  for (int id : gmPhomCardIds(ids)) {
+  for (int id : GMCardList::ids(ids)) {
     GMCard* card = getCardFreedom();
     if (!card) continue;
     card->setIndex(id);
@@ -286,7 +277,7 @@ void GMPhomUser::buildLaidMelds(const std::string& text) {
   if (text.size() <= 4) return;
   for (const std::string& meldText : GMJsonMessageData::split(text, ';')) {
     Cards meld;
-    for (int id : gmPhomCardIds(meldText)) {
+    for (int id : GMCardList::ids(meldText)) {
       GMCard* card = findCardEated(id);
       if (!card) {
         card = getCardFreedom();
@@ -306,7 +297,7 @@ void GMPhomUser::me_BuildCardsEat_Fire_Phom_Reconnect(const engine::Vec2&, const
   GMUserData& record = getGMUserData();
   appendFaceUp(fire_, record.text1, false);
   buildLaidMelds(record.text3);
-  for (int id : gmPhomCardIds(record.text2)) {
+  for (int id : GMCardList::ids(record.text2)) {
     if (GMCard* card = me_FindCardHand(id)) card->setEated(true);
     for (const Cards& meld : laidMelds_)
       for (GMCard* card : meld)
@@ -334,7 +325,7 @@ void GMPhomUser::showCardEndGame(const std::string& cards, const engine::Vec2& p
   for (GMCard* card : eat_) card->setVisible(false);
   for (GMCard* card : hand_) card->setVisible(false);
   hand_.clear();
-  for (int id : gmPhomCardIds(cards)) {
+  for (int id : GMCardList::ids(cards)) {
     if (checkInVecPhomHa(id)) continue;
     GMCard* card = getCardFreedom();
     if (!card) continue;
@@ -348,12 +339,12 @@ void GMPhomUser::showCardEndGame(const std::string& cards, const engine::Vec2& p
 
 int GMPhomUser::getScoreCardsHand(const std::string& cards) {
   int sum = 0;
-  for (int id : gmPhomCardIds(cards)) sum += (id - 1) % 13 + 1;
+  for (int id : GMCardList::ids(cards)) sum += (id - 1) % 13 + 1;
   return sum;
 }
 
 int GMPhomUser::getCardsWhenUuEndGame(const std::string& cards) const {
-  for (int id : gmPhomCardIds(cards))
+  for (int id : GMCardList::ids(cards))
     if (!checkInVecPhomHa(id)) return id;
   return 0;
 }
@@ -402,4 +393,3 @@ void GMPhomUser::onUserStandUp() {
   resetCardEndGame();
 }
 
-void GMPhomUser::onUserStandUpNotResetCards() { GMBaseUser::onUserStandUp(); }

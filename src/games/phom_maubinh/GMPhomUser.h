@@ -77,7 +77,6 @@ class GMPhomUser : public GMBaseUser {
   void resetPool();
   void resetCardEndGame() override;
   void onUserStandUp() override;
-  void onUserStandUpNotResetCards();
 
   Cards& hand() { return hand_; }
   Cards& fire() { return fire_; }
@@ -106,6 +105,3 @@ class GMPhomUser : public GMBaseUser {
   bool mom_ = false;
   engine::Node* effects_ = nullptr;
 };
-
-// Card ids of a "#"-joined text; pieces that are not an id 1..52 are skipped.
-std::vector<int> gmPhomCardIds(const std::string& text);

@@ -73,7 +73,7 @@ class PokerScene : public GMBaseGameScene {
   void cbMySitDown();
   void callbackBtnSaveMoney();
   void onAgreeBuyIn();
-  void cbUserStandup(GMBaseUser* seat);
+  void cbUserStandup(GMBaseUser* seat) override;
   void showTextWait(bool show, const std::string& text);
   void showTextTimeEnd(bool show, int seconds, float delay);
 

@@ -15,6 +15,8 @@
 #include "games/tienlen_sam/GMLogicSam.h"
 #include "games/tienlen_sam/GMSamCard.h"
 #include "games/tienlen_sam/GMSamUser.h"
+#include "net/GMCardList.h"
+#include "net/GMCommandID.h"
 #include "net/GMJsonMessageData.h"
 #include "net/GMSendData.h"
 #include "table/GMUserEndGame.h"
@@ -72,7 +74,7 @@ void GMSamScene::buildScreen() {
 }
 
 void GMSamScene::registerOwnEvents() {
-  addGMEvent("1131", [this](GMJsonMessage m) { onGMEventBaoSam(m); });
+  addGMEvents<GMSamScene>({{cmdBaoSam, &GMSamScene::onGMEventBaoSam}});
 }
 
 // ---- decisions --------------------------------------------------------------------------------
@@ -106,7 +108,7 @@ void GMSamScene::afterDeal(double, int windowMs, float dealTime) {
 }
 
 void GMSamScene::showBaoSam(int seconds) {
-  if (me_ && me_->getGMUserData().inGame) {
+  if (me() && me()->getGMUserData().inGame) {
     if (hand_) hand_->setIsBaoSam(true);
     for (GMButtonFrame* button : {declareButton_, cancelButton_}) {
       if (!button) continue;
@@ -187,7 +189,7 @@ void GMSamScene::onGMEventBaoSam(GMJsonMessage message) {
   newRound_ = true;
   if (hand_) hand_->updateDataTurn(userId, true, tablePlays_, true);
   if (declared_) {
-    if (GMSamUser* seat = samSeat(findUserbyID(seated_, userId)); seat && userId > 0) seat->showSam(true);
+    if (GMSamUser* seat = samSeat(findUserbyID(seated(), userId)); seat && userId > 0) seat->showSam(true);
     declarerId_ = userId;
   }
   onTurn(userId, kTurnSeconds);
@@ -221,7 +223,7 @@ void GMSamScene::afterSeatPlay(GMTLUser* seat) {
 }
 
 void GMSamScene::actionBoLuot(GMTLUser* seat) {
-  if (seat == me_) return;
+  if (seat == me()) return;
   GMTienLenScene::actionBoLuot(seat);
 }
 
@@ -273,9 +275,9 @@ GMTienLenScene::Rejoin GMSamScene::readRejoin(GMJsonMessageData& head) const {
   r.tableNumber = head.readInt();
   r.maxUsers = head.readInt();
   r.inPlay = head.readBool();
-  r.lastPlay = splitIds(head.readUTF());
+  r.lastPlay = GMCardList::pieces(head.readUTF());
   r.turnId = head.readDouble();
-  r.myCards = splitIds(head.readUTF());
+  r.myCards = GMCardList::pieces(head.readUTF());
   r.declared = head.readBool();
   r.declarer = head.readDouble();
   r.turnSeconds = static_cast<float>(countdownSeconds(head.readInt()));
@@ -288,7 +290,7 @@ void GMSamScene::afterRejoin(const Rejoin& head) {
   if (!head.declared || head.declarer <= 0) return;
   // The declarer's result at the end of this hand depends on it, as after a "1131".
   declarerId_ = head.declarer;
-  if (GMSamUser* seat = samSeat(findUserbyID(seated_, head.declarer))) seat->showSam(true);
+  if (GMSamUser* seat = samSeat(findUserbyID(seated(), head.declarer))) seat->showSam(true);
 }
 
 // ---- end of game ------------------------------------------------------------------------------
@@ -299,7 +301,7 @@ GMTienLenScene::EndHead GMSamScene::readEndHead(GMJsonMessageData& head) const {
   h.winType = head.readInt();
   if (h.winType == 0) {
     head.readUTF();
-    h.lastPlay = splitIds(head.readUTF());
+    h.lastPlay = GMCardList::pieces(head.readUTF());
   }
   h.newOwner = head.readDouble();
   return h;
@@ -311,7 +313,7 @@ void GMSamScene::beforeEndOfGame() {
     hand_->normalAllCard();
     hand_->dimCardFight();
   }
-  for (GMTLUser* seat : seats_)
+  for (GMTLUser* seat : seats())
     if (GMSamUser* sam = samSeat(seat)) {
       sam->showSam(false);
       sam->showBao(false);
@@ -320,7 +322,7 @@ void GMSamScene::beforeEndOfGame() {
 }
 
 GMTLUser* GMSamScene::lastPlaySeat(double) const {
-  return currentTurnId_ > 0 ? findUserbyID(seated_, currentTurnId_) : nullptr;
+  return currentTurnId_ > 0 ? findUserbyID(seated(), currentTurnId_) : nullptr;
 }
 
 int GMSamScene::endBanner(const GMUserEndGame& record, double winnerId, int winType, int cardsLeft) const {

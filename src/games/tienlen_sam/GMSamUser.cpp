@@ -1,5 +1,7 @@
 #include "games/tienlen_sam/GMSamUser.h"
 
+#include "net/GMCardList.h"
+
 #include <algorithm>
 #include <new>
 #include <string>
@@ -63,9 +65,7 @@ void GMSamUser::showBao(bool show) {
 void GMSamUser::setShownCard(GMSamCard* card, int id) { card->setIndex(std::to_string(id)); }
 
 void GMSamUser::afterObserverReset() {
-  for (const std::string& part : GMCommon::splitString(getGMUserData().text1, "#")) {
-    const int id = GMCommon::strToInt(part);
-    if (!GMCardId::isValid(id)) continue;
+  for (int id : GMCardList::ids(getGMUserData().text1)) {
     // The cards stay hidden until the scene lays them out, so a free card is one not yet taken.
     GMSamCard* card = nullptr;
     for (GMSamCard* pooled : pool_)
@@ -77,6 +77,6 @@ void GMSamUser::afterObserverReset() {
     if (!card) continue;
     card->enableShadown(false);
     pushbackCardFire(card);
-    card->setIndex(part);
+    card->setIndex(std::to_string(id));
   }
 }

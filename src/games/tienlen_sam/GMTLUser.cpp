@@ -12,6 +12,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "games/tienlen_sam/GMSamCard.h"
+#include "net/GMCardList.h"
 #include "ui/GMToast.h"
 
 namespace {
@@ -19,14 +20,7 @@ namespace {
 const engine::Vec2 kDealFrom{640, 400};
 
 // The valid card ids of a "#" list; anything else (a stray "#", a bad number) is skipped.
-std::vector<int> validIds(const std::string& text) {
-  std::vector<int> out;
-  for (const std::string& part : GMCommon::splitString(text, "#")) {
-    const int id = GMCommon::strToInt(part);
-    if (GMCardId::isValid(id)) out.push_back(id);
-  }
-  return out;
-}
+std::vector<int> validIds(const std::string& text) { return GMCardList::ids(text); }
 
 std::vector<int> validIds(const std::vector<std::string>& texts) {
   std::vector<int> out;
@@ -170,8 +164,6 @@ void GMTLUser::resetCardEndGame() {
   GMBaseUser::resetCardEndGame();
   resetPool();
 }
-
-void GMTLUser::onUserStandUpNotResetCards() { GMBaseUser::onUserStandUp(); }
 
 void GMTLUser::showNumOfCardHand(bool show, const engine::Vec2& point) {
   refreshCount();

@@ -47,7 +47,6 @@ class GMTLUser : public GMBaseUser {
   static int getScoreCardsHand(const std::string& text);
   void resetPool();
   void resetCardEndGame() override;
-  void onUserStandUpNotResetCards();
 
   virtual void showNumOfCardHand(bool show, const engine::Vec2& point);
   void showTypeWin(const std::string& text);

@@ -13,8 +13,10 @@
 
 #include "engine/base/Types.h"
 #include "games/tienlen_sam/GMSamCardValue.h"
+#include "games/tienlen_sam/GMTienLenParse.h"
 #include "net/GMJsonMessage.h"
 #include "net/GMUserData.h"
+#include "games/tienlen_sam/GMTLUser.h"
 #include "table/GMBaseGameScene.h"
 
 namespace engine {
@@ -23,7 +25,6 @@ class Sprite;
 class GMButtonFrame;
 class GMCardInGameTLMN;
 class GMSamCard;
-class GMTLUser;
 class GMJsonMessageData;
 struct GMUserEndGame;
 
@@ -34,7 +35,6 @@ class GMTienLenScene : public GMBaseGameScene {
   void onEnter() override;
   void registerGMEvent() override;
   void onGameSetting() override;
-  GMBaseUser* GetmUserMe() override;
   void applicationDidEnterBackground() override;
   void applicationWillEnterForeground() override;
   bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -64,8 +64,8 @@ class GMTienLenScene : public GMBaseGameScene {
 
   // ---- what the tests and the other parts read -----------------------------------------------
   GMCardInGameTLMN* getHand() const { return hand_; }
-  const std::vector<GMTLUser*>& getSeats() const { return seats_; }
-  const std::vector<GMTLUser*>& getSeatedUsers() const { return seated_; }
+  std::vector<GMTLUser*> getSeats() const { return table().all(); }
+  std::vector<GMTLUser*> getSeatedUsers() const { return table().seated(); }
   GMTLUser* findUserbyID(const std::vector<GMTLUser*>& list, double id) const;
   GMTLUser* findUserbyIndexArr(int place) const;
   int getNumberUser() const;
@@ -119,31 +119,13 @@ class GMTienLenScene : public GMBaseGameScene {
   virtual void actionBoLuot(GMTLUser* seat);
 
   // The head of "3".
-  struct Rejoin {
-    bool mainCurrency = true;
-    double bet = 0;
-    double tableId = 0;
-    int tableNumber = 0;
-    int maxUsers = 4;
-    bool inPlay = false;
-    bool cardsShown = true;
-    double turnId = 0;
-    std::vector<std::string> lastPlay, myCards;
-    bool declared = false;
-    double declarer = 0;
-    float turnSeconds = 25;
-  };
+  using Rejoin = GMTienLenParse::Rejoin;
   virtual Rejoin readRejoin(GMJsonMessageData& head) const;
   virtual void afterRejoin(const Rejoin&) {}
   virtual float rejoinPlayDelay() const { return 0.5f; }
 
   // The head of "1114".
-  struct EndHead {
-    double winnerId = 0;
-    int winType = 0;
-    std::vector<std::string> lastPlay;
-    double newOwner = 0;
-  };
+  using EndHead = GMTienLenParse::EndHead;
   virtual EndHead readEndHead(GMJsonMessageData& head) const;
   virtual void beforeEndOfGame() {}
   // The seat the last play of a played-out hand comes from.
@@ -174,28 +156,28 @@ class GMTienLenScene : public GMBaseGameScene {
   GMButtonFrame* createButton(int frame, const std::string& caption, std::function<void()> action);
   void refreshButtonUI();
   void refreshDisplayUser();
-  void switchOwnerTable(double id);
+  void switchOwnerTable(double id) override;
+  void hideTableButtons() override;
   void changeMAxUSer(int maxUsers);
   // Fills the seats in order (at most four, held counts kept to 0..the cards dealt).
-  void addUser(const std::vector<GMUserData>& records);
-  void cbMySitDownSuccess();
-  void cbUserStandup(GMBaseUser* seat);
-  // A user who left or was kicked: his seat stands up (keeping its played cards when asked) or
-  // the spectator goes; then the owner changes.
-  void userGone(double userId, bool keepCards, double newOwner);
+  void addUser(std::vector<GMUserData> records);
   void resetAllUser();
-  void seatMe(GMTLUser* seat);
+  // My seat was set up: the hand is mine and the empty seats offer invitations.
+  void seatMe();
+  // The seat of `place`, made, added and wired (the roster's seat maker).
+  GMTLUser* makeSeatAt(int place);
   void setMoneyBlock();
   void sendReady();
   void leaveToLobby();
   void autoStartWhenAllReady();
   // Users of "1105" and "3": items split at SEPERATOR_ARRAY.
   virtual std::vector<GMUserData> readUsers(const std::string& part, bool handInPlay, bool rejoin) const;
-  static std::vector<std::string> splitIds(const std::string& text);
   void seatPlayersOfDeal(const std::vector<std::string>& playerIds);
   void applySettings(bool tableChanged, bool solo, bool cardsShown, bool autoReady);
 
   void onTurn(double userId, float seconds);
+  // A play that beat a special play: its banner, and the money from the loser to the winner.
+  void showPenalty(const GMTienLenParse::Turn& turn);
   float runEffectdistributeCard(const std::vector<std::string>& ids, double firstId, int count);
   void showSpecialEffect(int type);
   void runEffectMoney(GMTLUser* seat, double amount);
@@ -207,16 +189,18 @@ class GMTienLenScene : public GMBaseGameScene {
   void showSpecialTypeWin(int type, const engine::Vec2& position);
   void after(float seconds, std::function<void()> action);
   bool isMe(double userId) const;
-  bool meSeated() const { return me_ != nullptr; }
+  bool meSeated() const { return roster_.me() != nullptr; }
+  GMTableSeats<GMTLUser> table() const { return GMTableSeats<GMTLUser>(roster_); }
+  GMTLUser* me() const { return table().me(); }
+  std::vector<GMTLUser*> seats() const { return table().all(); }
+  std::vector<GMTLUser*> seated() const { return table().seated(); }
   engine::Vec2 placeOf(GMTLUser* seat) const;
 
   bool isTouch_ = true;
   bool cannotFight_ = false;
   bool hidenPoker_ = false;
-  std::vector<GMTLUser*> seats_;
   engine::Vec2 seatPlaces_[4];
   engine::Vec2 countPlaces_[4];
-  GMTLUser* me_ = nullptr;
   GMButtonFrame* hitButton_ = nullptr;
   GMButtonFrame* passButton_ = nullptr;
   std::vector<GMButtonFrame*> buttons_;
@@ -224,9 +208,7 @@ class GMTienLenScene : public GMBaseGameScene {
   double previousTurnId_ = -1;
   double nextTurnId_ = 0;
   bool showingResults_ = false;
-  std::vector<GMTLUser*> seated_;
   std::vector<GMSamCardList> tablePlays_;
-  std::vector<GMTLUser*> leavers_;
   bool newRound_ = true;
   bool freePlay_ = true;
   std::vector<bool> tableFlags_ = {false, false, false};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "net/GMCardList.h"
+
 #include <string>
 #include <vector>
 
@@ -239,5 +241,5 @@ TEST(GMPhomUserCards, ScoresAndIds) {
   EXPECT_EQ(GMPhomUser::getScoreCardsHand("13#26"), 26);
   EXPECT_EQ(GMPhomUser::getScoreCardsHand("1#14#x#60"), 2);  // bad pieces count nothing
   EXPECT_EQ(GMPhomUser::getScoreCardsHand(""), 0);
-  EXPECT_EQ(gmPhomCardIds("3#4##0#53#52"), (std::vector<int>{3, 4, 52}));
+  EXPECT_EQ(GMCardList::ids("3#4##0#53#52"), (std::vector<int>{3, 4, 52}));
 }
