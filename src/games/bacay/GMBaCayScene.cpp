@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <random>
 
 #include "core/GMAudio.h"
 #include "core/GMCommon.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "games/betting/BettingSeats.h"
 #include "games/bacay/GMBaCayLayout.h"
+#include "games/bacay/GMBaCayView.h"
 #include "games/betting/GMBetAmounts.h"
 #include "games/betting/GMCardInGameBaCay.h"
 #include "games/betting/GMDialogSettingLieng.h"
@@ -38,7 +38,6 @@ namespace {
 
 using Layout = GMBaCayLayout::Place;
 
-constexpr engine::Color4B kBlack{0, 0, 0, 255};
 constexpr int kDimmed = 150;
 const engine::Vec2 kPotChicken{640, 380};
 
@@ -49,12 +48,6 @@ std::string text(const std::string& key) { return GMCommon::getInstance()->getSt
 
 const Layout& placeOf(int index) {
   return GMBaCayLayout::places()[static_cast<size_t>(std::clamp(index, 0, GMBaCayLayout::kPlaces - 1))];
-}
-
-// Chips scatter by a small pseudo-random offset; the table only needs them not to stack exactly.
-int scatter(int below) {
-  static std::minstd_rand random(20261229u);
-  return static_cast<int>(random() % static_cast<unsigned>(below));
 }
 
 engine::FiniteTimeAction* later(float seconds, std::function<void()> call) {
@@ -71,7 +64,6 @@ GMBaCayScene* GMBaCayScene::create() {
 }
 
 GMBaCayScene::~GMBaCayScene() {
-  for (GMFrameBet* frame : frames_) frame->release();
   for (GMButtonFrame* button : buttons_) button->release();
 }
 
@@ -88,9 +80,7 @@ bool GMBaCayScene::mePlaying() const { return me_ && me_->getGMUserData().inGame
 bool GMBaCayScene::meBanker() const { return me_ && me_->getGMUserData().userId == ownerId_; }
 engine::Vec2 GMBaCayScene::seatPos(const GMBaCayUser* seat) const { return seat ? seat->getPosition() : engine::Vec2(); }
 
-GMFrameBet* GMBaCayScene::getFrameBet(int place) const {
-  return place >= 0 && place < static_cast<int>(frames_.size()) ? frames_[static_cast<size_t>(place)] : nullptr;
-}
+GMFrameBet* GMBaCayScene::getFrameBet(int place) const { return view_.frame(place); }
 
 GMButtonFrame* GMBaCayScene::createButton(int type, const std::string& caption, std::function<void()> callback) {
   GMButtonFrame* button = type == 4 ? makeTableButton(kKeyLieng, "lieng_gopga.png", "", std::move(callback))
@@ -113,25 +103,7 @@ void GMBaCayScene::onEnter() {
   if ((danhBienLayer_ = GMLayerDanhBien::create())) addChild(danhBienLayer_, 11);
   buildSeats();
 
-  auto label = [](const std::string& shown) {
-    engine::Label* l = engine::Label::createWithTTF(shown, kFontSystem2ItalicBold, 44);
-    if (!l) return l;
-    l->setTextColor(kColorMoneyWin);
-    l->enableOutline(kBlack, 2);
-    l->setVisible(false);
-    return l;
-  };
-  if ((waitLabel_ = label(text("binh_will_start")))) {
-    waitLabel_->setAnchorPoint({0, 0.5f});
-    waitLabel_->setPosition(630 - waitLabel_->getContentSize().width / 2, 530);
-    addChild(waitLabel_, 3);
-    common()->autoScaleNode(waitLabel_);
-  }
-  if ((countdown_ = label("15"))) {
-    countdown_->setPosition(640, 600);
-    addChild(countdown_, 3);
-    common()->autoScaleNode(countdown_);
-  }
+  view_.buildTexts(text("binh_will_start"));
   if ((dealer_ = GMCardInGameBaCay::create())) {
     dealer_->setCallbackAfterDealCard([this] { cbAfterDealCard(); });
     addChild(dealer_, 4);
@@ -178,16 +150,7 @@ void GMBaCayScene::buildSeats() {
     common()->autoScaleNode(seat);
     seats_.push_back(seat);
   }
-  for (int k = 0; k < GMBaCayLayout::kPlaces; ++k) {
-    GMFrameBet* frame = GMFrameBet::create();
-    if (!frame) continue;
-    frame->setPosition(placeOf(k).betFrame);
-    frame->initWithIndex(k);
-    frame->setVisible(false);
-    addChild(frame, 3);
-    frame->retain();
-    frames_.push_back(frame);
-  }
+  view_.buildFrames();
 }
 
 void GMBaCayScene::buildButtons() {
@@ -208,25 +171,7 @@ void GMBaCayScene::buildButtons() {
     slider_->setVisible(false);
     addChild(slider_, 8);
   }
-  if ((potBackground_ = GMImageManager::getInstance()->sprite(kKeyPoker, "bg_money_center.png"))) {
-    potBackground_->setPosition(640, 460);
-    potBackground_->setScale(0.7f);
-    potBackground_->setOpacity(250);
-    potBackground_->setVisible(false);
-    addChild(potBackground_, 3);
-    const engine::Size size = potBackground_->getContentSize();
-    if (engine::Sprite* chip = GMImageManager::getInstance()->sprite(kKeyPoker, "chip_drag.png")) {
-      chip->setScale(0.75f);
-      chip->setPosition(50, size.height / 2);
-      potBackground_->addChild(chip);
-    }
-    if ((potLabel_ = engine::Label::createWithTTF("0", kFontSystem2Italic, 40))) {
-      potLabel_->setName("txt_total_pot");
-      potLabel_->setTextColor({249, 249, 3, 250});
-      potLabel_->setPosition(size.width / 2 + 20, size.height / 2);
-      potBackground_->addChild(potLabel_);
-    }
-  }
+  view_.buildPot();
 }
 
 void GMBaCayScene::registerGMEvent() {
@@ -529,8 +474,23 @@ void GMBaCayScene::onGMEventSTARTGAME(GMJsonMessage message) {
   if (start.players.size() < 2) return;
   betTime_ = start.betTimeMs;
   startInt_ = start.kept;
+  seatForHand(start.players);
+  const int seconds = std::max(0, betTime_ / 1000);
+  if (GMBaCayUser* banker = findUserbyID(ownerId_)) {
+    banker->turnMe(static_cast<float>(seconds));
+    banker->getGMUserData().isOwner = true;
+  }
+  showTextTimeEnd(true, seconds, 0);
+  showTextWait(false, "");
+  view_.showPot(true);
+  showGa(true);
+  setButtonOn(chickenButton_, false);
+  openBetting();
+}
+
+void GMBaCayScene::seatForHand(const std::vector<double>& ids) {
   std::vector<GMBaCayUser*> players;
-  for (double id : start.players) {
+  for (double id : ids) {
     GMBaCayUser* seat = id > 0 ? findUserbyID(id) : nullptr;
     if (!seat || std::find(players.begin(), players.end(), seat) != players.end()) continue;
     GMUserData& user = seat->getGMUserData();
@@ -551,18 +511,9 @@ void GMBaCayScene::onGMEventSTARTGAME(GMJsonMessage message) {
   players.insert(players.end(), seated_.begin(), seated_.end());
   seated_ = players;
   refreshDisplayUser();
+}
 
-  const int seconds = std::max(0, betTime_ / 1000);
-  if (GMBaCayUser* banker = findUserbyID(ownerId_)) {
-    banker->turnMe(static_cast<float>(seconds));
-    banker->getGMUserData().isOwner = true;
-  }
-  showTextTimeEnd(true, seconds, 0);
-  showTextWait(false, "");
-  if (potBackground_) potBackground_->setVisible(true);
-  showGa(true);
-  setButtonOn(chickenButton_, false);
-
+void GMBaCayScene::openBetting() {
   if (!mePlaying()) {
     showTextWait(true, text("thongBao_tran_dau_dang_dien_ra"));
     return;
@@ -721,32 +672,7 @@ void GMBaCayScene::onGMEventLatBai(GMJsonMessage message) {
 }
 
 void GMBaCayScene::showPoint(GMBaCayUser* seat, int points) {
-  if (!seat) return;
-  const GMBaCayLayout::PointFace face = GMBaCayLayout::pointFace(points);
-  engine::Node* shown = nullptr;
-  if (face.kind == GMBaCayLayout::PointFace::Label) {
-    engine::Label* label = engine::Label::createWithTTF(std::to_string(points) + " " + text("scores_end"),
-                                                        kFontSystem2ItalicBold, 36);
-    if (label) {
-      label->setTextColor(kColorEffectText);
-      label->enableOutline(kBlack, 2);
-    }
-    shown = label;
-  } else if (face.kind == GMBaCayLayout::PointFace::Image) {
-    shown = GMImageManager::getInstance()->sprite(kKeyLieng, face.image);
-  }
-  if (!shown) return;
-  shown->setName("bacay_point");
-  shown->setPosition(GMBaCayLayout::pointPosition(seat->getIndex()));
-  shown->setCascadeOpacityEnabled(true);
-  if (engine::Sprite* plate = GMImageManager::getInstance()->sprite(kKeyBinh, "chi_bg_chi.png")) {
-    plate->setPosition(shown->getContentSize().width / 2, shown->getContentSize().height / 2);
-    shown->addChild(plate, -1);
-  }
-  shown->setOpacity(0);
-  addChild(shown, 5);
-  shown->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(3.0f),
-                                            engine::RemoveSelf::create()));
+  if (seat) view_.showPoint(seat->getIndex(), points);
 }
 
 void GMBaCayScene::onGMEventENDGAME(GMJsonMessage message) {
@@ -767,8 +693,7 @@ void GMBaCayScene::onGMEventENDGAME(GMJsonMessage message) {
   showTextWait(false, "");
   stopAllActions();
   hideAllButtons();
-  for (engine::Sprite* marker : keCuaMarkers_) marker->removeFromParent();
-  keCuaMarkers_.clear();
+  view_.clearKeCuaMarkers();
   runAction(later(4.0f, [this] { onReset(); }));
 
   const GMBaCayParse::End end = GMBaCayParse::end(body);
@@ -781,27 +706,7 @@ void GMBaCayScene::onGMEventENDGAME(GMJsonMessage message) {
       runUpdateMoneyCenterPot(0);
     }
   engine::log("Thông Báo: %s", end.notice.c_str());
-  for (const GMBaCayParse::Result& result : end.results) {
-    GMBaCayUser* seat = result.userId > 0 ? findUserbyID(result.userId) : nullptr;
-    if (!seat) continue;
-    GMUserData& user = seat->getGMUserData();
-    user.isOwner = result.userId == ownerId_;
-    user.isReady = result.leaves;
-    const double money = std::max(0.0, result.money);
-    seat->effectUpdateMoney(user.money, money);
-    user.money = money;
-    user.flag1 = result.outOfMoney;
-    runEffectMoney(result.change, seat->getPosition() + engine::Vec2(80, 0));
-    seat->refreshMoney();
-    if (isMe(seat)) {
-      (realMoney_ ? common()->meData.money : common()->meData.moneyFree) = money;
-      if (dealer_) dealer_->latBai();
-    }
-    if (result.points != -1) showPoint(seat, result.points);
-    if (!isMe(seat) && !result.cards.empty() && dealer_) dealer_->showAllCardHandByUser(seat, result.cards);
-    if (isMe(seat)) result.change > 0 ? audio()->addMoney() : audio()->subMoney();
-    if (result.leaves && std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
-  }
+  for (const GMBaCayParse::Result& result : end.results) showResult(result);
   for (GMBaCayUser* seat : seats_) {
     if (!seat->getGMUserData().flag1 || !(seat->getGMUserData().userId > 0)) continue;
     if (std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
@@ -813,31 +718,46 @@ void GMBaCayScene::onGMEventENDGAME(GMJsonMessage message) {
   }
 }
 
+void GMBaCayScene::showResult(const GMBaCayParse::Result& result) {
+  GMBaCayUser* seat = result.userId > 0 ? findUserbyID(result.userId) : nullptr;
+  if (!seat) return;
+  GMUserData& user = seat->getGMUserData();
+  user.isOwner = result.userId == ownerId_;
+  user.isReady = result.leaves;
+  const double money = std::max(0.0, result.money);
+  seat->effectUpdateMoney(user.money, money);
+  user.money = money;
+  user.flag1 = result.outOfMoney;
+  runEffectMoney(result.change, seat->getPosition() + engine::Vec2(80, 0));
+  seat->refreshMoney();
+  if (isMe(seat)) {
+    (realMoney_ ? common()->meData.money : common()->meData.moneyFree) = money;
+    if (dealer_) dealer_->latBai();
+  }
+  if (result.points != -1) showPoint(seat, result.points);
+  if (!isMe(seat) && !result.cards.empty() && dealer_) dealer_->showAllCardHandByUser(seat, result.cards);
+  if (isMe(seat)) result.change > 0 ? audio()->addMoney() : audio()->subMoney();
+  if (result.leaves && std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
+}
+
 void GMBaCayScene::clearHand() {
   stopAllActions();
   removeChildByTag(kTagTouchBlock);
-  if (potLabel_) potLabel_->setString("0");
-  potShown_ = 0;
+  view_.clearPot();
   if (turnButton_) {
     turnButton_->setVisible(false);
     turnButton_->setOpacity(255);
   }
-  if (potBackground_) potBackground_->setVisible(false);
   endShown_ = isPlaying_ = false;
   myBet_ = chickenPot_ = 0;
   betTime_ = startInt_ = peelCount_ = 0;
   isDatCuoc_ = false;
-  for (engine::Sprite* chip : chips_) chip->removeFromParent();
-  chips_.clear();
+  view_.clearChips();
 }
 
 void GMBaCayScene::resetSeats() {
   refreshDisplayUser();
-  for (GMFrameBet* frame : frames_) {
-    frame->setValueBet(0);
-    frame->stopAllActions();
-    frame->setVisible(false);
-  }
+  view_.clearFrames();
   if (dealer_) dealer_->resetCardEndGame();
   for (GMBaCayUser* seat : seats_) {
     seat->onResetGame_Lieng();
@@ -909,6 +829,19 @@ void GMBaCayScene::onGMEventReconnect(GMJsonMessage message) {
     forceCloseAllDialog();
     return;
   }
+  restoreSideBets(state);
+  chickenPot_ = state.chickenPot;
+  runUpdateMoneyCenterPot(chickenPot_);
+  if (!state.dealt) {
+    resumeBetting(std::max(0, state.remainingMs / 1000));
+  } else {
+    resumeDealt();
+  }
+  isPlaying_ = true;
+  forceCloseAllDialog();
+}
+
+void GMBaCayScene::restoreSideBets(const GMBaCayParse::Rejoin& state) {
   auto both = [this](double userId) -> GMBaCayUser* {
     GMBaCayUser* seat = userId > 0 ? findUserbyID(userId) : nullptr;
     return seat && mePlaying() && seat->getGMUserData().inGame ? seat : nullptr;
@@ -937,65 +870,62 @@ void GMBaCayScene::onGMEventReconnect(GMJsonMessage message) {
       setButtonOn(chickenButton_, false);
     }
   }
-  chickenPot_ = state.chickenPot;
-  runUpdateMoneyCenterPot(chickenPot_);
+}
 
-  if (!state.dealt) {
-    const int seconds = std::max(0, state.remainingMs / 1000);
-    showTextTimeEnd(true, seconds, 0);
-    showTextWait(false, "");
-    if (potBackground_) potBackground_->setVisible(true);
-    if (mePlaying()) {
-      for (GMBaCayUser* seat : seated_)
-        if (!isMe(seat) && seat->getGMUserData().inGame && !meBanker() && seat->getGMUserData().userId != ownerId_)
-          seat->showKeCua(true);
-      if (meBanker()) {
-        showTextWait(true, text("thongbao_doi_dat_cuoc"));
-      } else {
-        showTextWait(true, text("thongbao_doi_chia_bai"));
-        const double myStake = me_->getGMUserData().number2;
-        if (myStake == 0) {
-          if (slider_) {
-            slider_->setRaiseMoney(bet_, GMBetAmounts::rejoinStakeCap(bet_, me_->getGMUserData().money));
-            slider_->setVisible(true);
-          }
-          if (betButton_) {
-            betButton_->setVisible(true);
-            betButton_->setOpacity(kDimmed);
-          }
-        } else {
-          setValueBetUser(me_, myStake);
-        }
-      }
-      if (getNumberUserPlaying() >= 3 && danhBienButton_) danhBienButton_->setVisible(true);
-    }
-    // The stake the player did not place in time is the table bet, whatever the slider shows.
-    runAction(later(static_cast<float>(std::max(0, seconds - 1)), [this] {
-      if (mePlaying() && !meBanker() && betButton_ && betButton_->isVisible())
-        send()->bet(common()->meData.gameId, tableId_, bet_);
-      if (mePlaying()) {
-        closeBetting();
-        if (chickenButton_) chickenButton_->setPosition(kPotChicken);
-        isPlaying_ = true;
-      }
-    }));
-  } else {
-    closeBetting();
-    if (chickenButton_) chickenButton_->setPosition(kPotChicken);
-    showTextWait(true, text("thongbao_doi_lat_bai"));
+void GMBaCayScene::resumeBetting(int seconds) {
+  showTextTimeEnd(true, seconds, 0);
+  showTextWait(false, "");
+  view_.showPot(true);
+  if (mePlaying()) {
     for (GMBaCayUser* seat : seated_)
-      if (seat->getGMUserData().inGame) setValueBetUser(seat, seat->getGMUserData().number2);
-    if (me_ && dealer_) {
-      std::vector<GMBaCayUser*> seats(seated_.begin(), seated_.end());
-      dealer_->onMeReconnect(seats, me_->getGMUserData().text6);
-      if (turnButton_ && mePlaying()) {
-        turnButton_->setVisible(true);
-        turnButton_->setOpacity(kDimmed);
+      if (!isMe(seat) && seat->getGMUserData().inGame && !meBanker() && seat->getGMUserData().userId != ownerId_)
+        seat->showKeCua(true);
+    if (meBanker()) {
+      showTextWait(true, text("thongbao_doi_dat_cuoc"));
+    } else {
+      showTextWait(true, text("thongbao_doi_chia_bai"));
+      const double myStake = me_->getGMUserData().number2;
+      if (myStake == 0) {
+        if (slider_) {
+          slider_->setRaiseMoney(bet_, GMBetAmounts::rejoinStakeCap(bet_, me_->getGMUserData().money));
+          slider_->setVisible(true);
+        }
+        if (betButton_) {
+          betButton_->setVisible(true);
+          betButton_->setOpacity(kDimmed);
+        }
+      } else {
+        setValueBetUser(me_, myStake);
       }
+    }
+    if (getNumberUserPlaying() >= 3 && danhBienButton_) danhBienButton_->setVisible(true);
+  }
+  // The stake the player did not place in time is the table bet, whatever the slider shows.
+  runAction(later(static_cast<float>(std::max(0, seconds - 1)), [this] {
+    if (mePlaying() && !meBanker() && betButton_ && betButton_->isVisible())
+      send()->bet(common()->meData.gameId, tableId_, bet_);
+    if (mePlaying()) {
+      closeBetting();
+      if (chickenButton_) chickenButton_->setPosition(kPotChicken);
+      isPlaying_ = true;
+    }
+  }));
+}
+
+void GMBaCayScene::resumeDealt() {
+  closeBetting();
+  if (chickenButton_) chickenButton_->setPosition(kPotChicken);
+  showTextWait(true, text("thongbao_doi_lat_bai"));
+  for (GMBaCayUser* seat : seated_)
+    if (seat->getGMUserData().inGame) setValueBetUser(seat, seat->getGMUserData().number2);
+  if (me_ && dealer_) {
+    std::vector<GMBaCayUser*> seats(seated_.begin(), seated_.end());
+    dealer_->onMeReconnect(seats, me_->getGMUserData().text6);
+    if (turnButton_ && mePlaying()) {
+      turnButton_->setVisible(true);
+      turnButton_->setOpacity(kDimmed);
     }
   }
-  isPlaying_ = true;
-  forceCloseAllDialog();
 }
 
 // ---- side bets -------------------------------------------------------------------------------
@@ -1178,123 +1108,30 @@ void GMBaCayScene::onGMEventMuaChuong(GMJsonMessage message) {
 void GMBaCayScene::showKeCua(GMBaCayUser* seat) {
   if (!seat) return;
   seat->dimAvatar(false);
-  engine::Sprite* marker = GMImageManager::getInstance()->sprite(kKeyLieng, "lieng_kecua.png");
-  if (!marker) return;
-  marker->setPosition(seat->getPosition());
-  marker->setOpacity(0);
-  addChild(marker, 6);
-  marker->runAction(engine::FadeIn::create(0.25f));
-  keCuaMarkers_.push_back(marker);
+  view_.markKeCua(seat->getPosition());
 }
 
 void GMBaCayScene::runEffectChipIn(GMBaCayUser* seat) {
-  if (!seat) return;
-  const size_t first = chips_.size();
-  for (int n = 1; n <= 3; ++n) {
-    engine::Sprite* chip = GMImageManager::getInstance()->sprite(kKeyPoker, "chip_" + std::to_string(n) + ".png");
-    if (!chip) continue;
-    chip->setScale(0.35f);
-    chip->setPosition(seat->getPosition() + engine::Vec2(static_cast<float>(scatter(60)), static_cast<float>(scatter(30))));
-    addChild(chip, 7);
-    chips_.push_back(chip);
-  }
-  for (size_t k = first; k < chips_.size(); ++k) {
-    chips_[k]->runAction(engine::Sequence::create(engine::DelayTime::create(0.25f + 0.05f * static_cast<float>(k)),
-                                                  engine::MoveTo::create(0.25f, {640, 400}), engine::Hide::create()));
-  }
-  audio()->chipIn();
+  if (seat) view_.chipsIn(seat->getPosition());
 }
 
 void GMBaCayScene::runEffectChipOut(GMBaCayUser* seat) {
-  if (!seat) {
-    for (engine::Sprite* chip : chips_) chip->removeFromParent();
-    chips_.clear();
-    return;
-  }
-  audio()->chipIn();
-  for (size_t k = 0; k < chips_.size(); ++k) {
-    engine::Sprite* chip = chips_[k];
-    chip->stopAllActions();
-    chip->setVisible(true);
-    chip->setPosition(580 + static_cast<float>(scatter(100)), 400 + static_cast<float>(scatter(50)));
-    chip->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f * static_cast<float>(k)),
-                                             engine::MoveTo::create(0.25f, seat->getPosition()), engine::RemoveSelf::create()));
-    if (isMe(seat)) audio()->addMoney();
-  }
-  audio()->chipIn();
-  chips_.clear();
+  const engine::Vec2 to = seatPos(seat);
+  view_.chipsOut(seat ? &to : nullptr, isMe(seat));
 }
 
-void GMBaCayScene::runEffectAnGa(const engine::Vec2& at) {
-  engine::Sprite* winner = GMImageManager::getInstance()->sprite(kKeyLieng, "lieng_anga.png");
-  if (!winner) return;
-  winner->setName("bacay_anga");
-  winner->setPosition(at);
-  winner->setOpacity(0);
-  addChild(winner, 4);
-  if (engine::Sprite* light = GMImageManager::getInstance()->sprite(kKeyPhom, "phom_light_effect.png")) {
-    light->setPosition(winner->getContentSize().width / 2, winner->getContentSize().height / 2);
-    light->setOpacity(0);
-    winner->addChild(light, -1);
-    light->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::RotateTo::create(3.0f, 180), engine::RotateTo::create(3.0f, 360))));
-    light->runAction(engine::Sequence::create(engine::DelayTime::create(0.25f), engine::FadeIn::create(0.5f)));
-  }
-  winner->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(2.25f),
-                                             engine::RemoveSelf::create()));
-}
+void GMBaCayScene::runEffectAnGa(const engine::Vec2& at) { view_.showAnGa(at); }
 
 // ---- table effects ---------------------------------------------------------------------------
 
 void GMBaCayScene::setValueBetUser(GMBaCayUser* seat, double amount) {
-  if (!seat) return;
-  GMFrameBet* frame = getFrameBet(seat->getIndex());
-  if (!frame) return;
-  frame->setVisible(true);
-  frame->setValueBet(amount);
+  if (seat) view_.showStake(seat->getIndex(), amount);
 }
 
-void GMBaCayScene::showTextWait(bool show, const std::string& shown) {
-  if (!waitLabel_) return;
-  if (!show) {
-    waitLabel_->stopAllActions();
-    waitLabel_->setVisible(false);
-    return;
-  }
-  if (waitLabel_->isVisible()) return;
-  waitLabel_->setVisible(true);
-  engine::Label* label = waitLabel_;
-  std::vector<engine::FiniteTimeAction*> steps;
-  steps.push_back(engine::CallFunc::create([label, shown] {
-    label->setString(shown);
-    label->setPositionX(630 - label->getContentSize().width / 2);
-  }));
-  steps.push_back(engine::DelayTime::create(0.5f));
-  for (const char* dots : {".", "..", "..."}) {
-    steps.push_back(engine::CallFunc::create([label, shown, dots] { label->setString(shown + dots); }));
-    steps.push_back(engine::DelayTime::create(0.5f));
-  }
-  label->setString(shown);
-  label->setPosition(630 - label->getContentSize().width / 2, 530);
-  label->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
-}
+void GMBaCayScene::showTextWait(bool show, const std::string& shown) { view_.showWait(show, shown); }
 
 void GMBaCayScene::showTextTimeEnd(bool show, int seconds, float delay) {
-  if (!countdown_) return;
-  if (!show || seconds <= 0) {
-    countdown_->stopAllActions();
-    countdown_->setVisible(false);
-    return;
-  }
-  if (countdown_->isVisible()) return;
-  countdown_->setString(std::to_string(seconds));
-  engine::Label* label = countdown_;
-  countdown_->runAction(engine::Sequence::create(
-      engine::DelayTime::create(delay), engine::Show::create(),
-      GMActionText::create(static_cast<float>(seconds), 1.0f, true), engine::CallFunc::create([this, label] {
-        label->setVisible(false);
-        showTextWait(false, "");
-      })));
+  view_.showCountdown(show, seconds, delay, [this] { showTextWait(false, ""); });
 }
 
 void GMBaCayScene::showGa(bool show) {
@@ -1304,17 +1141,7 @@ void GMBaCayScene::showGa(bool show) {
   chickenButton_->stopAllActions();
 }
 
-void GMBaCayScene::runUpdateMoneyCenterPot(double amount) {
-  if (potBackground_) potBackground_->setVisible(true);
-  if (!potLabel_) return;
-  engine::Label* label = potLabel_;
-  const std::vector<double> steps = GMBetAmounts::countSteps(potShown_, amount, 5);
-  potShown_ = amount;
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const std::string shown = GMCommon::convertMoney(steps[i]);
-    label->runAction(later(0.1f * static_cast<float>(i + 1), [label, shown] { label->setString(shown); }));
-  }
-}
+void GMBaCayScene::runUpdateMoneyCenterPot(double amount) { view_.countPot(amount); }
 
 void GMBaCayScene::runEffectMoney(double amount, const engine::Vec2& at) { BettingSeats::floatMoney(this, amount, at); }
 

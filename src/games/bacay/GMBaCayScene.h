@@ -5,7 +5,7 @@
 // his, and the server ends the hand with points and money. Side bets: backing another player's
 // hand (ke cua), a bet between two players (danh bien), the chicken pot (dat ga) and handing the
 // bank on. The server deals, judges and pays; the table parses (GMBaCayParse), takes its amounts
-// from GMBetAmounts, its places from GMBaCayLayout, and animates.
+// from GMBetAmounts, its places from GMBaCayLayout, and draws through GMBaCayView.
 
 #include <functional>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/ui/Widget.h"
+#include "games/bacay/GMBaCayView.h"
 #include "games/betting/GMBaCayParse.h"
 #include "games/betting/GMBaCayUser.h"
 #include "games/betting/GMPeelWatcher.h"
@@ -115,14 +116,14 @@ class GMBaCayScene : public GMBaseGameScene, public GMPeelWatcher {
   GMButtonFrame* getDanhBienButton() const { return danhBienButton_; }
   GMLayerDanhBien* getDanhBienLayer() const { return danhBienLayer_; }
   GMCardInGameBaCay* getDealer() const { return dealer_; }
-  engine::Label* getWaitLabel() const { return waitLabel_; }
-  engine::Label* getCountdown() const { return countdown_; }
-  engine::Label* getPotLabel() const { return potLabel_; }
-  engine::Sprite* getPotBackground() const { return potBackground_; }
-  const std::vector<engine::Sprite*>& getChips() const { return chips_; }
-  const std::vector<engine::Sprite*>& getKeCuaMarkers() const { return keCuaMarkers_; }
+  engine::Label* getWaitLabel() const { return view_.waitLabel(); }
+  engine::Label* getCountdown() const { return view_.countdown(); }
+  engine::Label* getPotLabel() const { return view_.potLabel(); }
+  engine::Sprite* getPotBackground() const { return view_.potBackground(); }
+  const std::vector<engine::Sprite*>& getChips() const { return view_.chips(); }
+  const std::vector<engine::Sprite*>& getKeCuaMarkers() const { return view_.keCuaMarkers(); }
   double getChickenPot() const { return chickenPot_; }
-  double getPotShown() const { return potShown_; }
+  double getPotShown() const { return view_.potShown(); }
   double getMyBet() const { return myBet_; }
   double getTableBet() const { return bet_; }
   bool getEndShown() const { return endShown_; }
@@ -167,6 +168,14 @@ class GMBaCayScene : public GMBaseGameScene, public GMPeelWatcher {
   void dimSideBets(bool hideBacks);
   // The betting controls disappear once cards are on the table.
   void closeBetting();
+  // The hand's steps: its players first in the seat order, then the stake controls; a rejoin
+  // restores the side bets, then the stake phase or the dealt hand; the end, one player at a time.
+  void seatForHand(const std::vector<double>& ids);
+  void openBetting();
+  void restoreSideBets(const GMBaCayParse::Rejoin& state);
+  void resumeBetting(int seconds);
+  void resumeDealt();
+  void showResult(const GMBaCayParse::Result& result);
   void hideAllButtons();
   // What every reset clears of the hand: actions, pot, turn button, flags, chips.
   void clearHand();
@@ -180,15 +189,13 @@ class GMBaCayScene : public GMBaseGameScene, public GMPeelWatcher {
   std::vector<GMUserData> usersOf(const std::vector<GMBaCayParse::TableUser>& users);
   engine::Vec2 seatPos(const GMBaCayUser* seat) const;
 
+  GMBaCayView view_{this};
   GMBaCayUser* me_ = nullptr;
   std::vector<GMBaCayUser*> seats_;
   std::vector<GMBaCayUser*> seated_;
   std::vector<GMBaCayUser*> leavers_;
   std::vector<GMUserData> queued_;
-  std::vector<GMFrameBet*> frames_;  // retained
   std::vector<GMButtonFrame*> buttons_;  // retained
-  std::vector<engine::Sprite*> chips_;
-  std::vector<engine::Sprite*> keCuaMarkers_;
   GMButtonFrame* turnButton_ = nullptr;
   GMButtonFrame* betButton_ = nullptr;
   GMButtonFrame* chickenButton_ = nullptr;
@@ -196,11 +203,6 @@ class GMBaCayScene : public GMBaseGameScene, public GMPeelWatcher {
   GMSliderBetBacay* slider_ = nullptr;
   GMCardInGameBaCay* dealer_ = nullptr;
   GMLayerDanhBien* danhBienLayer_ = nullptr;
-  engine::Label* waitLabel_ = nullptr;
-  engine::Label* countdown_ = nullptr;
-  engine::Sprite* potBackground_ = nullptr;
-  engine::Label* potLabel_ = nullptr;
-  double potShown_ = 0;  // what the pot label shows, whatever its size
   double myBet_ = 0;
   double chickenPot_ = 0;
   bool realMoney_ = true;

@@ -27,6 +27,7 @@
 #include "games/lieng/GMLiengParse.h"
 #include "games/lieng/GMLiengPopupOpenCard.h"
 #include "games/lieng/GMLiengRules.h"
+#include "games/lieng/GMLiengView.h"
 #include "games/betting/GMSliderBet.h"
 #include "games/phom_maubinh/GMSeatOrder.h"
 #include "net/GMCommandID.h"
@@ -82,7 +83,6 @@ GMLiengScene* GMLiengScene::create() {
 
 GMLiengScene::~GMLiengScene() {
   for (GMCard* card : turned_) card->release();
-  for (GMFrameBet* frame : betFrames_) frame->release();
   for (GMButtonFrame* button : buttons_) button->release();
 }
 
@@ -147,26 +147,7 @@ void GMLiengScene::initButtonUI() {
     slider_->setPosition(w - slider_->getContentSize().width, 150);
     addChild(slider_, 8);
   }
-  GMImageManager* images = GMImageManager::getInstance();
-  if ((potFrame_ = images->sprite(kKeyPoker, "bg_money_center.png"))) {
-    potFrame_->setPosition(w / 2, 480);
-    potFrame_->setScale(0.7f);
-    potFrame_->setVisible(false);
-    potFrame_->setOpacity(250);
-    addChild(potFrame_, 3);
-    const engine::Size frame = potFrame_->getContentSize();
-    if (engine::Sprite* chip = images->sprite(kKeyPoker, "chip_drag.png")) {
-      chip->setScale(0.75f);
-      chip->setPosition(50, frame.height / 2);
-      potFrame_->addChild(chip);
-    }
-    if ((potLabel_ = engine::Label::createWithTTF("", kFontSystem2Italic, 40))) {
-      potLabel_->setName("txt_total_pot");
-      potLabel_->setPosition(frame.width / 2 + 20, frame.height / 2);
-      potLabel_->setTextColor({249, 249, 3, 250});
-      potFrame_->addChild(potLabel_);
-    }
-  }
+  view_.buildPot(w);
   place(btnSave_ = createButton(-1, "", [this] { callbackBtnSaveMoney(); }), w / 2 - 90, 120);
 }
 
@@ -202,32 +183,9 @@ void GMLiengScene::onEnter() {
   myCards_.clear();
   if (built_) return;
   built_ = true;
-  GMImageManager* images = GMImageManager::getInstance();
   const engine::Size size = getVisibleSize();
   const engine::Vec2 centre{size.width / 2, size.height / 2};
-
-  if (engine::Sprite* room = engine::Sprite::create("bg_all.png")) {
-    room->setPosition(centre);
-    addChild(room, -10);
-  }
-  if (engine::Sprite* table = engine::Sprite::create("bg_table_raise.png")) {
-    table->setPosition(640, 380);
-    addChild(table, -9);
-    if (engine::Sprite* dealer = images->sprite(kKeyPhom, "dealer_girl.png")) {
-      dealer->setPosition(556.59f, 527.2f);
-      table->addChild(dealer);
-    }
-    // The game's name lies in the middle of the felt.
-    if (engine::Sprite* plate = images->sprite(kKeyPhom, "name_center_all.png")) {
-      plate->setPosition(table->getContentSize().width / 2, table->getContentSize().height / 2);
-      table->addChild(plate);
-      if (engine::Label* zone = engine::Label::createWithTTF(common()->GetCurrentZone(), kFontSystem2BigBold, 44)) {
-        zone->setTextColor({0, 51, 49, 255});
-        zone->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        plate->addChild(zone);
-      }
-    }
-  }
+  view_.buildFelt(common()->GetCurrentZone(), centre);
 
   for (int i = 0; i < kSeats; ++i) {
     GMBaCayUser* seat = GMBaCayUser::create();
@@ -242,33 +200,10 @@ void GMLiengScene::onEnter() {
     seat->setDefaulPosCardHand(kHandPlaces[i]);
     common()->autoScaleNode(seat);
     seats_.push_back(seat);
-    if (GMFrameBet* frame = GMFrameBet::create()) {
-      frame->setPosition(kBetPlaces[i]);
-      frame->initWithIndex(i);
-      frame->setVisible(false);
-      addChild(frame, 3);
-      frame->retain();
-      betFrames_.push_back(frame);
-    }
+    view_.addFrame(i, kBetPlaces[i]);
   }
 
-  if ((waitLabel_ = engine::Label::createWithTTF(text("binh_will_start"), kFontSystem2ItalicBold, 44))) {
-    waitLabel_->setAnchorPoint({0, 0.5f});
-    waitLabel_->setPosition(630 - waitLabel_->getContentSize().width / 2, 300);
-    waitLabel_->setTextColor(kColorMoneyWin);
-    waitLabel_->enableOutline(kBlack, 2);
-    waitLabel_->setVisible(false);
-    addChild(waitLabel_, 3);
-    common()->autoScaleNode(waitLabel_);
-  }
-  if ((countdown_ = engine::Label::createWithTTF("0", kFontSystem2ItalicBold, 60))) {
-    countdown_->setPosition(size.width / 2, 500);
-    countdown_->setTextColor(kColorMoneyWin);
-    countdown_->enableOutline(kBlack, 2);
-    countdown_->setVisible(false);
-    addChild(countdown_, 3);
-    common()->autoScaleNode(countdown_);
-  }
+  view_.buildTexts(text("binh_will_start"), size.width);
   if ((buyIn_ = GMLiengBuyIn::create())) {
     buyIn_->setPosition(centre);
     buyIn_->setCallBackOnAgree([this] { onAgreeBuyIn(); });
@@ -281,7 +216,7 @@ void GMLiengScene::onEnter() {
     addChild(openCard_, 8);
   }
   isTouch_ = false;
-  potChips_.clear();
+  view_.clearChips();
   lastChipCount_ = 0;
   if ((dealer_ = GMCardInGameBaCay::create())) {
     dealer_->setCallbackAfterDealCard([this] { callbackAfterDealCard(); });
@@ -345,11 +280,7 @@ GMBaCayUser* GMLiengScene::getUserPre(GMBaCayUser* seat) const {
 bool GMLiengScene::isMePlaying() const { return me_ && me_->getGMUserData().inGame; }
 
 void GMLiengScene::setValueBetUser(GMBaCayUser* seat, double amount) {
-  if (!seat) return;
-  const int index = seat->getIndex();
-  if (index < 0 || index >= static_cast<int>(betFrames_.size())) return;
-  betFrames_[static_cast<size_t>(index)]->setVisible(true);
-  betFrames_[static_cast<size_t>(index)]->setValueBet(amount);
+  if (seat) view_.showStake(seat->getIndex(), amount);
 }
 
 void GMLiengScene::onMySitDownSuccess() { BettingSeats::showInvites(seats_); }
@@ -388,38 +319,10 @@ void GMLiengScene::addUser(const std::vector<GMUserData>& users) {
 }
 
 void GMLiengScene::showTextWait(bool show) {
-  if (!me_ || !waitLabel_) return;
-  if (!show) {
-    waitLabel_->stopAllActions();
-    waitLabel_->setVisible(false);
-    return;
-  }
-  if (waitLabel_->isVisible()) return;
-  waitLabel_->setVisible(true);
-  const std::string base = text("binh_will_start");
-  engine::Label* label = waitLabel_;
-  std::vector<engine::FiniteTimeAction*> steps;
-  for (const char* dots : {"", ".", "..", "..."}) {
-    steps.push_back(engine::CallFunc::create([label, base, dots] { label->setString(base + dots); }));
-    steps.push_back(engine::DelayTime::create(0.5f));
-  }
-  waitLabel_->runAction(engine::RepeatForever::create(engine::Sequence::createWithVector(steps)));
+  if (me_) view_.showWait(show, text("binh_will_start"));
 }
 
-void GMLiengScene::showTextTimeEnd(bool show, int seconds, float delay) {
-  if (!countdown_) return;
-  if (show && seconds > 0 && !countdown_->isVisible()) {
-    countdown_->setString(std::to_string(seconds));
-    engine::Label* wait = waitLabel_;
-    countdown_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::Show::create(),
-        GMActionText::create(static_cast<float>(seconds), 1, true), engine::Hide::create(),
-        engine::CallFunc::create([wait] { if (wait) wait->setVisible(false); })));
-    return;
-  }
-  countdown_->stopAllActions();
-  countdown_->setVisible(false);
-}
+void GMLiengScene::showTextTimeEnd(bool show, int seconds, float delay) { view_.showCountdown(show, seconds, delay); }
 
 void GMLiengScene::hidenUI() {
   for (GMButtonFrame* b : buttons_) b->setVisible(false);
@@ -735,10 +638,8 @@ void GMLiengScene::onGMEventReconnect(GMJsonMessage message) {
 
 void GMLiengScene::onReset() {
   stopAllActions();
-  for (engine::Node* badge : keptBadges_) badge->removeFromParent();
-  keptBadges_.clear();
-  for (engine::Sprite* chip : potChips_) chip->removeFromParent();
-  potChips_.clear();
+  view_.clearBadges();
+  view_.clearChips();
   if (openCard_ && openCard_->isVisible()) {
     openCard_->stopAllActions();
     openCard_->setVisible(false);
@@ -748,7 +649,7 @@ void GMLiengScene::onReset() {
   for (int tag : {kTagBlock, 3, 777})
     while (engine::Node* child = getChildByTag(tag)) child->removeFromParent();
   isTouch_ = true;
-  if (potLabel_) potLabel_->setString("");
+  view_.blankPot();
   hidenUI();
   alwaysCall_ = alwaysFold_ = false;
   for (GMCheckBoxFrame* box : boxes_) {
@@ -762,7 +663,7 @@ void GMLiengScene::onReset() {
     btnLat_->setVisible(false);
     btnLat_->setOpacity(255);
   }
-  if (potFrame_) potFrame_->setVisible(false);
+  view_.showPot(false);
   endShown_ = false;
   isPlaying_ = false;
   lastBet_ = myRaise_ = 0;
@@ -805,10 +706,7 @@ void GMLiengScene::onReset() {
   }
   observers_.clear();
   refreshDisplayUser();
-  for (GMFrameBet* frame : betFrames_) {
-    frame->setVisible(false);
-    frame->setValueBet(0);
-  }
+  view_.clearFrames();
   if (dealer_) dealer_->resetCardEndGame();
   for (GMBaCayUser* seat : seats_) {
     seat->onResetGame_Lieng();
@@ -849,7 +747,7 @@ void GMLiengScene::onGMEventSTARTGAME(GMJsonMessage message) {
   if (btnSave_) btnSave_->setVisible(false);
   showTextWait(false);
   isPlaying_ = true;
-  if (potFrame_) potFrame_->setVisible(true);
+  view_.showPot(true);
   const GMLiengParse::Start s = GMLiengParse::start(message.readDataReceiver());
   currentTurn_ = s.firstId;
   myCards_ = s.myCards;
@@ -1096,49 +994,16 @@ void GMLiengScene::onGMEventBET(GMJsonMessage message) {
 // ---- badges and effects ------------------------------------------------------------------------
 
 void GMLiengScene::showStatus(GMBaCayUser* seat, int type) {
-  if (!seat || type < -1) return;
-  const std::string frame = GMLiengRules::actionFrame(type);
-  if (frame.empty()) return;
+  if (!seat || type < -1 || GMLiengRules::actionFrame(type).empty()) return;
   seat->dimAvatar(false);
-  engine::Sprite* badge =
-      GMImageManager::getInstance()->sprite(type == GMLiengRules::kYield ? kKeyLieng : kKeyPoker, frame);
-  if (!badge) return;
-  badge->setPosition(seat->getPosition());
-  badge->setOpacity(0);
-  addChild(badge, 6);
-  if (GMLiengRules::keptBadge(type)) {
-    keptBadges_.push_back(badge);
-    badge->runAction(engine::FadeIn::create(0.25f));
-    return;
-  }
-  badge->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(1),
-                                            engine::RemoveSelf::create()));
+  view_.showBadge(seat->getPosition(), type);
 }
 
 void GMLiengScene::showPoint(GMBaCayUser* seat, int point) {
   if (!seat || point < 0) return;
   const int index = std::clamp(seat->getIndex(), 0, kSeats - 1);
   const engine::Vec2 shift = index == 0 && seat == me_ ? engine::Vec2{42, 15} : engine::Vec2{27, 15};
-  const engine::Vec2 at = kPointPlaces[index] + shift;
-  engine::Node* shown = nullptr;
-  if (GMLiengRules::pointIsLabel(point)) {
-    engine::Label* label =
-        engine::Label::createWithTTF(std::to_string(point) + " " + text("scores_end"), kFontSystem2ItalicBold, 36);
-    if (label) {
-      label->setTextColor(kColorEffectText);
-      label->enableOutline(kBlack, 2);
-    }
-    shown = label;
-  } else {
-    shown = GMImageManager::getInstance()->sprite(kKeyLieng, GMLiengRules::pointFrame(point));
-  }
-  if (!shown) return;
-  shown->setName("lieng_point");
-  shown->setPosition(at);
-  shown->setOpacity(0);
-  addChild(shown, 5);
-  shown->runAction(engine::Sequence::create(engine::FadeIn::create(0.25f), engine::DelayTime::create(3),
-                                            engine::RemoveSelf::create()));
+  view_.showPoint(kPointPlaces[index] + shift, point);
 }
 
 void GMLiengScene::runEffectChipIn(GMBaCayUser* seat, double amount, int type) {
@@ -1153,66 +1018,24 @@ void GMLiengScene::runEffectChipIn(GMBaCayUser* seat, double amount, int type) {
   const int n = GMLiengRules::chipCount(amount, unit, type, lastChipCount_);
   if (n < 0) return;
   lastChipCount_ = n;
-  for (int i = 0; i < n; ++i) {
-    engine::Sprite* chip = GMImageManager::getInstance()->sprite(kKeyPoker, "chip_" + std::to_string(i + 1) + ".png");
-    if (!chip) continue;
-    chip->setScale(0.35f);
-    chip->setPosition(seat->getPosition());
-    addChild(chip, 7);
-    potChips_.push_back(chip);
-    chipSeed_ = chipSeed_ * 1103515245u + 12345u;
-    const float r = static_cast<float>((chipSeed_ >> 8) % 100), s = static_cast<float>((chipSeed_ >> 16) % 50);
-    chip->runAction(engine::Sequence::create(engine::DelayTime::create(0.05f * static_cast<float>(i)),
-                                             engine::MoveTo::create(0.25f, {590 + r, 380 + s})));
-  }
-  audio()->chipIn();
+  view_.chipsIn(seat->getPosition(), n);
 }
 
 void GMLiengScene::runEffectChipOut() {
   GMBaCayUser* seat = winner_ > 0 ? findUserbyID(winner_) : nullptr;
-  if (seat) {
-    for (size_t i = 0; i < potChips_.size(); ++i)
-      potChips_[i]->runAction(engine::Sequence::create(engine::DelayTime::create(0.02f * static_cast<float>(i)),
-                                                       engine::MoveTo::create(0.35f, seat->getPosition()),
-                                                       engine::RemoveSelf::create()));
-    audio()->chipIn();
-  } else {
-    for (engine::Sprite* chip : potChips_) chip->removeFromParent();
-  }
-  potChips_.clear();
+  const engine::Vec2 to = seat ? seat->getPosition() : engine::Vec2();
+  view_.chipsOut(seat ? &to : nullptr);
   winner_ = 0;
 }
 
-void GMLiengScene::runUpdateMoneyCenterPot(double amount) {
-  if (potFrame_) potFrame_->setVisible(true);
-  if (!potLabel_) return;
-  const double start = potShown_;
-  const double step = std::ceil((amount - start) / 5);
-  potLabel_->stopAllActions();
-  engine::Label* label = potLabel_;
-  for (int i = 1; i <= 5; ++i) {
-    const double shown = i < 5 ? start + i * step : amount;
-    label->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f * static_cast<float>(i)),
-                                              engine::CallFunc::create([label, shown] { label->setString(GMCommon::convertMoney(shown)); })));
-  }
-  potShown_ = amount;
-}
+void GMLiengScene::runUpdateMoneyCenterPot(double amount) { view_.countPot(amount); }
 
 void GMLiengScene::runEffectMoney(double amount, const engine::Vec2& position) {
   BettingSeats::floatMoney(this, amount, position);
 }
 
 void GMLiengScene::runEffectTypeWin(int type, const engine::Vec2& position) {
-  if (type != 1) return;
-  engine::Sprite* light = GMImageManager::getInstance()->sprite(kKeyPhom, "phom_light_effect.png");
-  if (!light) return;
-  light->setPosition(position);
-  light->setOpacity(0);
-  addChild(light, 2);
-  light->runAction(engine::RepeatForever::create(
-      engine::Sequence::create(engine::RotateTo::create(3, 180), engine::RotateTo::create(3, 360))));
-  light->runAction(engine::Sequence::create(engine::FadeIn::create(0.5f), engine::DelayTime::create(2.25f),
-                                            engine::RemoveSelf::create()));
+  if (type == 1) view_.showWinLight(position);
 }
 
 // ---- end of a game -----------------------------------------------------------------------------
@@ -1235,49 +1058,15 @@ void GMLiengScene::onGMEventENDGAME(GMJsonMessage message) {
   hidenUI();
   hideBoxes();
   if (btnLat_) btnLat_->setVisible(false);
-  if (potFrame_) potFrame_->setVisible(true);
+  view_.showPot(true);
   runAction(engine::Sequence::create(engine::DelayTime::create(5), engine::CallFunc::create([this] { onReset(); })));
 
   const GMLiengParse::End e = GMLiengParse::end(body);
   if (e.valid) {
     runUpdateMoneyCenterPot(e.pot);
-    if (GMBaCayUser* seat = e.lastUserId > 0 ? findUserbyID(e.lastUserId) : nullptr) {
-      int type = e.lastType;
-      if (type > -1) runEffectChipIn(seat, e.lastAmount, type);
-      setValueBetUser(seat, e.lastAmount);
-      GMUserData& u = seat->getGMUserData();
-      u.money = std::max(0.0, u.money - e.lastAmount);
-      if (u.money == 0 && type >= 0) type = GMLiengRules::kAllIn;
-      showStatus(seat, type);
-      if (type < 0 && seat != me_ && dealer_) dealer_->upBai(seat);
-    }
+    showLastAction(e);
     if (e.newOwnerId > 0) ownerId_ = e.newOwnerId;
-    for (const GMLiengParse::EndRecord& r : e.records) {
-      GMBaCayUser* seat = findUserbyID(r.userId);
-      if (!seat) continue;
-      seat->nextTURN();
-      setValueBetUser(seat, r.bet);
-      GMUserData& u = seat->getGMUserData();
-      u.isOwner = r.userId == ownerId_;
-      u.isReady = r.leaves;
-      const double money = std::max(0.0, r.money);
-      seat->effectUpdateMoney(u.money, money);
-      u.money = money;
-      seat->setMoneyStart(money);
-      u.flag1 = r.outOfMoney;
-      if (seat == me_) balanceInUse() = std::max(0.0, r.balance);
-      if (r.point != -1) showPoint(seat, r.point);
-      runEffectTypeWin(r.change > 0 ? 1 : 0, seat->getPosition());
-      if (seat == me_) {
-        if (r.change > 0) audio()->addMoney();
-        else audio()->subMoney();
-      }
-      if (r.change > 0) winner_ = r.userId;
-      const int index = seat->getIndex();
-      runEffectMoney(r.change, index == 2 || index == 3 ? seat->getPosition() : seat->getPosition() + engine::Vec2{120, 0});
-      if (seat != me_ && !r.cards.empty() && dealer_) dealer_->showAllCardHandByUser(seat, r.cards);
-      if (r.leaves && std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
-    }
+    for (const GMLiengParse::EndRecord& r : e.records) showEndRecord(r);
     for (GMBaCayUser* seat : seats_) {
       if (!seat->getGMUserData().flag1 || !(seat->getGMUserData().userId > 0)) continue;
       if (std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
@@ -1288,4 +1077,45 @@ void GMLiengScene::onGMEventENDGAME(GMJsonMessage message) {
     runEffectChipOut();
     audio()->binh_endgame();
   })));
+}
+
+// The last action of the hand comes with its end: its chips, stake and badge.
+void GMLiengScene::showLastAction(const GMLiengParse::End& e) {
+  if (GMBaCayUser* seat = e.lastUserId > 0 ? findUserbyID(e.lastUserId) : nullptr) {
+    int type = e.lastType;
+    if (type > -1) runEffectChipIn(seat, e.lastAmount, type);
+    setValueBetUser(seat, e.lastAmount);
+    GMUserData& u = seat->getGMUserData();
+    u.money = std::max(0.0, u.money - e.lastAmount);
+    if (u.money == 0 && type >= 0) type = GMLiengRules::kAllIn;
+    showStatus(seat, type);
+    if (type < 0 && seat != me_ && dealer_) dealer_->upBai(seat);
+  }
+}
+
+void GMLiengScene::showEndRecord(const GMLiengParse::EndRecord& r) {
+  GMBaCayUser* seat = findUserbyID(r.userId);
+  if (!seat) return;
+  seat->nextTURN();
+  setValueBetUser(seat, r.bet);
+  GMUserData& u = seat->getGMUserData();
+  u.isOwner = r.userId == ownerId_;
+  u.isReady = r.leaves;
+  const double money = std::max(0.0, r.money);
+  seat->effectUpdateMoney(u.money, money);
+  u.money = money;
+  seat->setMoneyStart(money);
+  u.flag1 = r.outOfMoney;
+  if (seat == me_) balanceInUse() = std::max(0.0, r.balance);
+  if (r.point != -1) showPoint(seat, r.point);
+  runEffectTypeWin(r.change > 0 ? 1 : 0, seat->getPosition());
+  if (seat == me_) {
+    if (r.change > 0) audio()->addMoney();
+    else audio()->subMoney();
+  }
+  if (r.change > 0) winner_ = r.userId;
+  const int index = seat->getIndex();
+  runEffectMoney(r.change, index == 2 || index == 3 ? seat->getPosition() : seat->getPosition() + engine::Vec2{120, 0});
+  if (seat != me_ && !r.cards.empty() && dealer_) dealer_->showAllCardHandByUser(seat, r.cards);
+  if (r.leaves && std::find(leavers_.begin(), leavers_.end(), seat) == leavers_.end()) leavers_.push_back(seat);
 }

@@ -12,6 +12,7 @@
 #include "engine/base/Types.h"
 #include "games/betting/GMBaCayUser.h"
 #include "games/lieng/GMLiengParse.h"
+#include "games/lieng/GMLiengView.h"
 #include "net/GMJsonMessage.h"
 #include "table/GMBaseGameScene.h"
 
@@ -124,14 +125,14 @@ class GMLiengScene : public GMBaseGameScene {
   GMBaCayUser* getMe() const { return me_; }
   const std::vector<GMBaCayUser*>& getSeats() const { return seats_; }
   const std::vector<GMBaCayUser*>& getSeated() const { return seated_; }
-  const std::vector<GMFrameBet*>& getBetFrames() const { return betFrames_; }
+  const std::vector<GMFrameBet*>& getBetFrames() const { return view_.frames(); }
   const std::vector<GMCard*>& getTurnedCards() const { return turned_; }
-  const std::vector<engine::Sprite*>& getPotChips() const { return potChips_; }
-  const std::vector<engine::Node*>& getKeptBadges() const { return keptBadges_; }
+  const std::vector<engine::Sprite*>& getPotChips() const { return view_.chips(); }
+  const std::vector<engine::Node*>& getKeptBadges() const { return view_.keptBadges(); }
   double getLastBet() const { return lastBet_; }
   double getCurrentTurn() const { return currentTurn_; }
   double getWinner() const { return winner_; }
-  double getPotShown() const { return potShown_; }
+  double getPotShown() const { return view_.potShown(); }
   double getBet() const { return bet_; }
   bool isEndShown() const { return endShown_; }
   int getLastChipCount() const { return lastChipCount_; }
@@ -147,9 +148,9 @@ class GMLiengScene : public GMBaseGameScene {
   GMLiengBuyIn* getBuyIn() const { return buyIn_; }
   GMLiengPopupOpenCard* getOpenCard() const { return openCard_; }
   GMCardInGameBaCay* getDealer() const { return dealer_; }
-  engine::Label* getPotLabel() const { return potLabel_; }
-  engine::Sprite* getPotFrame() const { return potFrame_; }
-  engine::Label* getWaitLabel() const { return waitLabel_; }
+  engine::Label* getPotLabel() const { return view_.potLabel(); }
+  engine::Sprite* getPotFrame() const { return view_.potFrame(); }
+  engine::Label* getWaitLabel() const { return view_.waitLabel(); }
   std::string callButtonText() const;
 
  protected:
@@ -184,6 +185,9 @@ class GMLiengScene : public GMBaseGameScene {
   // The table of a table state or rejoin: its title and buy-in minimum shown, its users on the
   // seats, the first as the owner.
   void takeTable(bool realMoney, const std::vector<GMLiengParse::User>& users);
+  // The end of a hand, step by step: the last action, then each player's record.
+  void showLastAction(const GMLiengParse::End& e);
+  void showEndRecord(const GMLiengParse::EndRecord& r);
 
   bool built_ = false;
   bool isTouch_ = false;
@@ -191,10 +195,10 @@ class GMLiengScene : public GMBaseGameScene {
   double myRaise_ = 0;
   double currentTurn_ = 0;
   double winner_ = 0;
+  GMLiengView view_{this};
   GMBaCayUser* me_ = nullptr;
   std::vector<GMBaCayUser*> seats_;
   std::vector<GMCard*> turned_;  // retained
-  std::vector<GMFrameBet*> betFrames_;  // retained
   std::vector<GMBaCayUser*> seated_;
   std::vector<GMBaCayUser*> leavers_;
   GMButtonFrame* btnLat_ = nullptr;
@@ -210,24 +214,16 @@ class GMLiengScene : public GMBaseGameScene {
   bool dealt_ = false;
   int myPoint_ = 0;
   int lastChipCount_ = 0;
-  engine::Label* potLabel_ = nullptr;
-  double potShown_ = 0;  // the amount the pot label counts from
   std::vector<std::string> myCardIds_;
   std::string myCards_;
-  engine::Label* countdown_ = nullptr;
-  engine::Label* waitLabel_ = nullptr;
-  engine::Sprite* potFrame_ = nullptr;
   GMSliderBet* slider_ = nullptr;
   GMLiengBuyIn* buyIn_ = nullptr;
   GMCardInGameBaCay* dealer_ = nullptr;
   GMLiengPopupOpenCard* openCard_ = nullptr;
-  std::vector<engine::Sprite*> potChips_;
-  std::vector<engine::Node*> keptBadges_;
   bool alwaysFold_ = false;
   bool alwaysCall_ = false;
   bool isOut_ = false;
   bool firstTurn_ = true;
   bool registerOut_ = false;
   bool isBuyEndGame_ = false;
-  unsigned chipSeed_ = 1;
 };

@@ -15,6 +15,7 @@
 #include "engine/render/Sprite.h"
 #include "games/betting/GMBaCayParse.h"
 #include "games/betting/GMBetAmounts.h"
+#include "games/betting/GMBetTableParts.h"
 #include "games/betting/GMDialogSettingLieng.h"
 #include "games/poker/PokerRaiseBar.h"
 #include "games/poker/PokerRequest.h"
@@ -134,27 +135,7 @@ void PokerScene::buildTable() {
   const engine::Size size = getVisibleSize();
   const engine::Vec2 middle{size.width / 2, size.height / 2};
 
-  if (engine::Sprite* background = engine::Sprite::create("bg_all.png")) {
-    background->setPosition(middle);
-    addChild(background, -10);
-  }
-  if (engine::Sprite* table = engine::Sprite::create("bg_table_raise.png")) {
-    table->setPosition(middle);
-    addChild(table, -9);
-    if (engine::Sprite* girl = images->sprite(kKeyPhom, "dealer_girl.png")) {
-      girl->setPosition(556.59f, 527.2f);
-      table->addChild(girl);
-    }
-    if (engine::Sprite* plate = images->sprite(kKeyPhom, "name_center_all.png")) {
-      plate->setPosition(table->getContentSize().width / 2, table->getContentSize().height / 2);
-      table->addChild(plate);
-      if (engine::Label* zone = makeLabel(common()->GetCurrentZone(), kFontSystem2BigBold, 44)) {
-        zone->setTextColor({0, 51, 49, 255});
-        zone->setPosition(plate->getContentSize().width / 2, plate->getContentSize().height / 2);
-        plate->addChild(zone);
-      }
-    }
-  }
+  GMBetTableParts::addFelt(this, middle, middle, common()->GetCurrentZone());
 
   seatPlaces_ = seatPlaces();
   betPlaces_ = betFramePlaces();
