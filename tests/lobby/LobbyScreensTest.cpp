@@ -11,7 +11,7 @@
 #include "lobby/LobbyFixture.h"
 #include "tests/lobby/AccountFixture.h"
 #include "tests/screens/ScreenFit.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/LoadSheets.h"
 #include "ui/GMClippingText.h"
 #include "ui/GMHooks.h"
 #include "ui/GMScrollMenu.h"

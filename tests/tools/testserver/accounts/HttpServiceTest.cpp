@@ -1,4 +1,4 @@
-#include "tools/testserver/HttpService.h"
+#include "tools/testserver/accounts/HttpService.h"
 
 #include <gtest/gtest.h>
 
