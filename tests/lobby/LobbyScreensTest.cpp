@@ -8,7 +8,7 @@
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "lobby/GMUserEditDisPlayName.h"
-#include "lobby/LobbyFixture.h"
+#include "tests/support/LobbyFixture.h"
 #include "tests/lobby/AccountFixture.h"
 #include "tests/screens/ScreenFit.h"
 #include "tests/support/LoadSheets.h"
