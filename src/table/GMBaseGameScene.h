@@ -124,9 +124,10 @@ class GMBaseGameScene : public GMBaseScene {
   // The scene's handlers, one per command constant, in the order given.
   template <class Scene>
   void addGMEvents(std::initializer_list<std::pair<const char*, void (Scene::*)(GMJsonMessage)>> handlers) {
-    for (const auto& [command, handler] : handlers) {
-      auto* scene = static_cast<Scene*>(this);
-      addGMEvent(command, [scene, handler](GMJsonMessage m) { (scene->*handler)(m); });
+    auto* scene = static_cast<Scene*>(this);
+    for (const auto& entry : handlers) {
+      auto handler = entry.second;
+      addGMEvent(entry.first, [scene, handler](GMJsonMessage m) { (scene->*handler)(m); });
     }
   }
 
