@@ -15,9 +15,9 @@
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
-#include "tests/lobby/TableHostFixture.h"
+#include "tests/support/TableHostFixture.h"
 #include "tests/tools/testserver/WireClient.h"
-#include "tools/testserver/BaccaratDealer.h"
+#include "tools/testserver/dealers/BaccaratDealer.h"
 
 namespace {
 
