@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "tools/testserver/LiengRules.h"
+#include "tools/testserver/dealers/LiengRules.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/base/Log.h"
 #include "net/GMExtensionResponse.h"
 #include "net/GMFrameBuffer.h"
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "mini/BaseMiniGame.h"
 #include "mini/MiniGameManager.h"
 #include "net/SFSConnectionMiniGame.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/GMConstants.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/storage/UserDefault.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

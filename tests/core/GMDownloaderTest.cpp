@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "ui/GMToast.h"
 
 namespace {

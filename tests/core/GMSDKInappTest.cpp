@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/sdk/FakePurchaseKit.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

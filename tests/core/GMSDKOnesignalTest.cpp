@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/sdk/FakePushKit.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/net/LocalHttpServer.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "mini/Poker.h"
 #include "mini/SlotsNew1.h"
 #include "mini/TaiXiu.h"
-#include "tests/table/TestTableScene.h"
+#include "tests/support/TestTableScene.h"
 #include "ui/GMBaseScene.h"
 
 struct HandlerScene {

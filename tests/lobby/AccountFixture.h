@@ -15,10 +15,10 @@
 #include "core/GMConstants.h"
 #include "lobby/GMHeaderBarLayer.h"
 #include "lobby/GMSelectGame.h"
-#include "tests/lobby/SignedInFixture.h"
-#include "tools/testserver/AccountBook.h"
-#include "tools/testserver/AccountDesk.h"
-#include "tools/testserver/HttpService.h"
+#include "tests/support/SignedInFixture.h"
+#include "tools/testserver/accounts/AccountBook.h"
+#include "tools/testserver/accounts/AccountDesk.h"
+#include "tools/testserver/accounts/HttpService.h"
 #include "ui/GMBaseScene.h"
 
 inline std::string shippedScenario() {

@@ -1,6 +1,6 @@
 // Password recovery: the name rules as toasts, then the SMS dialog.
 #include "lobby/GMDialogForgotPass.h"
-#include "lobby/LobbyFixture.h"
+#include "tests/support/LobbyFixture.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The sign-in waiting layer: a new connection at 15 s when a token is held, the connect-failure
 // dialog at 30 s.
 #include "lobby/GMDialogWaitLogin.h"
-#include "lobby/LobbyFixture.h"
+#include "tests/support/LobbyFixture.h"
 
 namespace {
 

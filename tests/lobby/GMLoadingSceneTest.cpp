@@ -3,7 +3,7 @@
 
 #include "engine/render/Sprite.h"
 #include "lobby/GMLoadingScene.h"
-#include "lobby/LobbyFixture.h"
+#include "tests/support/LobbyFixture.h"
 
 namespace {
 

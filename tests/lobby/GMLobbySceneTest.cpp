@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "SignedInFixture.h"
+#include "tests/support/SignedInFixture.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ListView.h"
 #include "lobby/GMItemTable.h"

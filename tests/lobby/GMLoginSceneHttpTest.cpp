@@ -3,7 +3,7 @@
 #include <fstream>
 #include <set>
 
-#include "lobby/LobbyFixture.h"
+#include "tests/support/LobbyFixture.h"
 
 namespace {
 

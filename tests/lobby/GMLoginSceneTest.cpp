@@ -7,7 +7,7 @@
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMPopupUpdateClient.h"
 #include "lobby/GMSelectGame.h"
-#include "lobby/LobbyFixture.h"
+#include "tests/support/LobbyFixture.h"
 #include "mini/MiniGameManager.h"
 #include "platform/sdk/FakeSocialLoginKit.h"
 #include "ui/GMButtonFrame.h"

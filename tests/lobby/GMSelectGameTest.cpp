@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "SignedInFixture.h"
-#include "lobby/LobbyFixture.h"
+#include "tests/support/SignedInFixture.h"
+#include "tests/support/LobbyFixture.h"
 #include "engine/ui/ListView.h"
 #include "lobby/GMDialogWaitLogin.h"
 #include "lobby/GMGroup2Game.h"

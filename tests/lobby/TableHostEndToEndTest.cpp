@@ -5,8 +5,8 @@
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "table/GMInviteMe.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tests/tools/testserver/StubDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tests/support/StubDealer.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMCheckBoxFrame.h"
 

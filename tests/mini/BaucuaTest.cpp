@@ -10,7 +10,7 @@
 #include "engine/testing/Screenshot.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/mini/MiniFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/LoadSheets.h"
 #include "ui/GMButtonFrameWithLabel.h"
 
 namespace {

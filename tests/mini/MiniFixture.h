@@ -18,8 +18,8 @@
 #include "net/GMCommandID.h"
 #include "net/GMSendDataMiniGame.h"
 #include "net/SFSConnectionMiniGame.h"
-#include "tools/testserver/FrameServer.h"
-#include "ui/ClientFixture.h"
+#include "tools/testserver/host/FrameServer.h"
+#include "tests/support/ClientFixture.h"
 
 // A game window reduced to what the framework sees: sheets, a 400 x 300 background as the drag
 // handle, one handler ("2100"), a subscribe and an unsubscribe on "TAI_XUU" room 1.

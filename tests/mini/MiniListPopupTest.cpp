@@ -6,10 +6,10 @@
 #include "mini/PopupHistoryBaucua.h"
 #include "mini/PopupHistoryTaiXiu.h"
 #include "mini/PopupInfoBaucua.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
-#include "tools/testserver/HttpService.h"
-#include "tools/testserver/PageStore.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
+#include "tools/testserver/accounts/HttpService.h"
+#include "tools/testserver/accounts/PageStore.h"
 #include "ui/GMButtonFrame.h"
 
 #include <chrono>

@@ -10,12 +10,12 @@
 
 #include "core/GMCommon.h"
 #include "tests/mini/MiniFixture.h"
-#include "tools/testserver/AccountBook.h"
-#include "tools/testserver/HttpService.h"
-#include "tools/testserver/MiniSessions.h"
-#include "tools/testserver/PageStore.h"
-#include "tools/testserver/RoundHost.h"
-#include "tools/testserver/TestClock.h"
+#include "tools/testserver/accounts/AccountBook.h"
+#include "tools/testserver/accounts/HttpService.h"
+#include "tools/testserver/host/MiniSessions.h"
+#include "tools/testserver/accounts/PageStore.h"
+#include "tools/testserver/host/RoundHost.h"
+#include "tools/testserver/host/TestClock.h"
 
 class MiniRoundsFixture : public MiniFixture {
  protected:

@@ -11,7 +11,7 @@
 #include "core/GMConstants.h"
 #include "engine/testing/Screenshot.h"
 #include "tests/mini/MiniFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/LoadSheets.h"
 #include "engine/render/Label.h"
 #include "ui/GMToast.h"
 

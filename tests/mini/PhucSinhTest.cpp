@@ -8,8 +8,8 @@
 #include "engine/render/Label.h"
 #include "engine/testing/Screenshot.h"
 #include "tests/mini/MiniRoundsFixture.h"
-#include "tests/ui/LoadSheets.h"
-#include "tools/testserver/SmallSlotHost.h"
+#include "tests/support/LoadSheets.h"
+#include "tools/testserver/rounds/SmallSlotHost.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMToast.h"
 

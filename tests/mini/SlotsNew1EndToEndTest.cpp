@@ -7,9 +7,9 @@
 #include "lobby/GMLoginScene.h"
 #include "lobby/GMSelectGame.h"
 #include "mini/SlotsNew1.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tests/tools/testserver/StubDealer.h"
-#include "tools/testserver/FiveReelHost.h"
+#include "tests/support/TableHostFixture.h"
+#include "tests/support/StubDealer.h"
+#include "tools/testserver/rounds/FiveReelHost.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/storage/UserDefault.h"
 #include "engine/testing/Screenshot.h"
 #include "lobby/GMSelectGame.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 #include "ui/BaseTable.h"
 #include "ui/GMButtonFrame.h"
 

@@ -15,8 +15,8 @@
 #include "mini/GMButtonNumberTaiXiu.h"
 #include "mini/TaiXiu.h"
 #include "tests/mini/MiniRoundsFixture.h"
-#include "tests/ui/LoadSheets.h"
-#include "tools/testserver/TaiXiuRounds.h"
+#include "tests/support/LoadSheets.h"
+#include "tools/testserver/rounds/TaiXiuRounds.h"
 #include "ui/GMButtonFrameWithLabel.h"
 #include "ui/GMToast.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "engine/testing/Harness.h"
 #include "lobby/GMSelectGame.h"
 #include "net/GMSendData.h"
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 #include "ui/GMBaseScene.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogWaitReconnect.h"

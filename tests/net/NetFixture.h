@@ -18,7 +18,7 @@
 #include "net/SFSConnection.h"
 #include "net/SFSConnectionMiniGame.h"
 #include "platform/bridge/RecordingBridge.h"
-#include "tools/testserver/FrameServer.h"
+#include "tools/testserver/host/FrameServer.h"
 
 class NetFixture : public ::testing::Test {
  protected:

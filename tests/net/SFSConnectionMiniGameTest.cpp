@@ -1,7 +1,7 @@
 #include "net/SFSConnectionMiniGame.h"
 
 #include "NetFixture.h"
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace {
 

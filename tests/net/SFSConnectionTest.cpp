@@ -4,7 +4,7 @@
 #include "net/GMFrameBuffer.h"
 #include "net/GMReconnectBase.h"
 #include "net/GMSendData.h"
-#include "tools/testserver/Wire.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace {
 

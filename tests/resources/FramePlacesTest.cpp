@@ -77,12 +77,12 @@
 #include "ui/GMDialogWaitReconnect.h"
 #include "ui/GMRankLayer.h"
 #include "table/GMInviteMe.h"
-#include "ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "ui/GMDialog.h"
 #include "ui/GMDialogExtend.h"
 #include "ui/GMDialogSystem.h"
 #include "ui/GMDialogWait.h"
-#include "ui/LoadSheets.h"
+#include "tests/support/LoadSheets.h"
 
 namespace fs = std::filesystem;
 

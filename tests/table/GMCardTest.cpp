@@ -4,7 +4,7 @@
 
 #include "core/GMConstants.h"
 #include "engine/render/Sprite.h"
-#include "tests/ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "core/GMConstants.h"
 #include "engine/audio/AudioEngine.h"
 #include "table/GMBaseGameScene.h"
-#include "tests/table/TableClientFixture.h"
-#include "tests/table/TestTableScene.h"
+#include "tests/support/TableClientFixture.h"
+#include "tests/support/TestTableScene.h"
 
 class TableFixture : public TableClientFixture<TestTableScene> {
  protected:

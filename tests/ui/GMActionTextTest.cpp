@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "core/GMConstants.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Scene.h"

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <thread>
 
-#include "ClientFixture.h"
-#include "LoadSheets.h"
-#include "engine/net/LocalHttpServer.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
+#include "tests/support/LocalHttpServer.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "engine/ui/Layout.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMDialogExtend.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ClientFixture.h"
-#include "LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 #include "engine/scene/Scene.h"
 #include "ui/GMButtonFrame.h"
 

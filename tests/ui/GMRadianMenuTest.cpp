@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 

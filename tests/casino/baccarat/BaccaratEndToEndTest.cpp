@@ -14,8 +14,8 @@
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/BaccaratDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/BaccaratDealer.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "core/GMConstants.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 
 struct BaccaratSeatUser {
   double id;

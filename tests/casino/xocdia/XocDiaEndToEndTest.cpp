@@ -15,8 +15,8 @@
 #include "engine/ui/ListView.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/XocDiaDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/XocDiaDealer.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "casino/xocdia/GameView.h"
 #include "casino/xocdia/Params.h"
 #include "engine/render/Label.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 #include "ui/GMChatToast.h"
 
 class XocDiaFixture : public TableClientFixture<xocdia::GameScene> {

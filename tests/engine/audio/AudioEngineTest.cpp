@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/FileUtils.h"
-#include "tests/engine/storage/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/net/HttpClient.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/engine/net/NetTestSupport.h"
-#include "tests/engine/storage/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {

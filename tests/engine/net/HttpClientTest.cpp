@@ -9,7 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpServer.h"
 #include "tests/engine/net/NetTestSupport.h"
 
 namespace engine {

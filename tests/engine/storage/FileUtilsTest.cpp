@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Log.h"
-#include "tests/engine/storage/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {

@@ -13,8 +13,8 @@
 #include "games/betting/GMCardInGameBaCay.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/BaCayDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/BaCayDealer.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

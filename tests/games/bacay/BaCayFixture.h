@@ -13,7 +13,7 @@
 #include "games/bacay/GMBaCayScene.h"
 #include "games/betting/GMBaCayUser.h"
 #include "games/betting/GMFrameBet.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 
 class BaCayFixture : public TableClientFixture<GMBaCayScene> {
  protected:

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GMConstants.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

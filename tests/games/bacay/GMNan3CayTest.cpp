@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/betting/GMBaCayCard.h"
-#include "tests/ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "games/betting/GMShake3C.h"
 #include "games/betting/GMSliderBet.h"
 #include "games/bacay/GMSliderBetBacay.h"
-#include "tests/ui/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "ui/GMSliderFrame.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "games/betting/GMPeelWatcher.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/GMConstants.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "games/betting/GMBaCayCard.h"
 #include "games/bacay/GMBaCayLayout.h"
 #include "games/betting/GMBaCayUser.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/GMAudio.h"
 #include "core/GMConstants.h"
 #include "engine/storage/UserDefault.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 

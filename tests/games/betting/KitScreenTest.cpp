@@ -11,8 +11,8 @@
 #include "games/betting/GMCardInGameBaCay.h"
 #include "games/betting/GMFrameBet.h"
 #include "games/bacay/GMSliderBetBacay.h"
-#include "tests/ui/ClientFixture.h"
-#include "tests/ui/LoadSheets.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/LoadSheets.h"
 
 namespace {
 

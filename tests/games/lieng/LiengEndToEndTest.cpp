@@ -20,8 +20,8 @@
 #include "games/betting/GMSliderBet.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/LiengDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/LiengDealer.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

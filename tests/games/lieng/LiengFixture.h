@@ -13,7 +13,7 @@
 #include "games/betting/GMBaCayUser.h"
 #include "games/lieng/GMLiengBuyIn.h"
 #include "games/lieng/GMLiengScene.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 
 class LiengFixture : public TableClientFixture<GMLiengScene> {
  protected:

@@ -17,7 +17,7 @@
 #include "net/GMExtensionResponse.h"
 #include "net/GMJsonMessage.h"
 #include "table/GMCard.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 

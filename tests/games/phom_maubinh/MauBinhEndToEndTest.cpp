@@ -18,8 +18,8 @@
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "table/GMCard.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/MauBinhDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/MauBinhDealer.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "net/GMJsonMessage.h"
 #include "table/GMBaseGameScene.h"
 #include "table/GMCard.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 
 class MauBinhFixture : public TableClientFixture<GMMauBinhScene> {
  protected:

@@ -17,8 +17,8 @@
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "table/GMCard.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/PhomDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/PhomDealer.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMButtonFrameWithLabel.h"
 

@@ -17,8 +17,8 @@
 #include "lobby/GMLobbyScene.h"
 #include "lobby/GMSelectGame.h"
 #include "table/GMCard.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/PokerDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/PokerDealer.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "games/poker/PokerRaiseBar.h"
 #include "games/poker/PopupBuyIn.h"
 #include "table/GMCard.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 #include "ui/CustomImageView.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"

@@ -12,8 +12,8 @@
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
 #include "table/GMCard.h"
-#include "tests/lobby/TableHostFixture.h"
-#include "tools/testserver/XiToDealer.h"
+#include "tests/support/TableHostFixture.h"
+#include "tools/testserver/dealers/XiToDealer.h"
 #include "ui/GMButtonFrame.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "games/xito/XiToChooseCardPopup.h"
 #include "games/xito/XiToSceneParse.h"
 #include "table/GMCard.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 
 namespace parse = XiToSceneParse;
 

@@ -6,7 +6,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "platform/bridge/RecordingBridge.h"
-#include "tests/engine/storage/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/credentials/MemoryCredentialStore.h"
-#include "tests/engine/storage/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace platform {
 namespace {

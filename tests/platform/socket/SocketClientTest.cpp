@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
-#include "tests/platform/socket/SocketEvents.h"
+#include "tests/support/SocketEvents.h"
 
 namespace platform {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "tests/tools/testserver/WireClient.h"
-#include "tools/testserver/AccountDesk.h"
-#include "tools/testserver/HttpService.h"
-#include "tools/testserver/TableHost.h"
+#include "tools/testserver/accounts/AccountDesk.h"
+#include "tools/testserver/accounts/HttpService.h"
+#include "tools/testserver/host/TableHost.h"
 
 namespace testserver {
 

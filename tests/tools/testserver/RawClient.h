@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/socket/SocketClient.h"
-#include "tests/platform/socket/SocketEvents.h"
-#include "tools/testserver/Wire.h"
+#include "tests/support/SocketEvents.h"
+#include "tools/testserver/host/Wire.h"
 
 namespace testserver {
 

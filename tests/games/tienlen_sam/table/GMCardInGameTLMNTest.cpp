@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "games/tienlen_sam/GMSamCard.h"
 #include "tests/games/tienlen_sam/SamHands.h"
-#include "tests/ui/CleanClientFixture.h"
+#include "tests/support/CleanClientFixture.h"
 #include "ui/GMBaseScene.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "games/tienlen_sam/GMSamScene.h"
 #include "tests/games/tienlen_sam/SamHands.h"
 #include "tests/games/tienlen_sam/table/ShedEndToEnd.h"
-#include "tools/testserver/SamDealer.h"
+#include "tools/testserver/dealers/SamDealer.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "games/tienlen_sam/GMTienLenScene.h"
 #include "lobby/GMItemTable.h"
 #include "lobby/GMLobbyScene.h"
-#include "tests/lobby/TableHostFixture.h"
+#include "tests/support/TableHostFixture.h"
 #include "ui/GMButtonFrame.h"
 
 class ShedEndToEnd : public TableHostFixture {

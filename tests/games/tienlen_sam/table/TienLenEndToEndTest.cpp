@@ -5,7 +5,7 @@
 
 #include "tests/games/tienlen_sam/SamHands.h"
 #include "tests/games/tienlen_sam/table/ShedEndToEnd.h"
-#include "tools/testserver/TienLenDealer.h"
+#include "tools/testserver/dealers/TienLenDealer.h"
 
 namespace {
 

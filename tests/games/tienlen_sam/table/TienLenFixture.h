@@ -23,7 +23,7 @@
 #include "lobby/GMLobbyScene.h"
 #include "net/GMJsonMessage.h"
 #include "tests/games/tienlen_sam/SamHands.h"
-#include "tests/table/TableClientFixture.h"
+#include "tests/support/TableClientFixture.h"
 #include "ui/GMButtonFrame.h"
 #include "ui/GMCheckBoxFrame.h"
 
