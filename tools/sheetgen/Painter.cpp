@@ -377,9 +377,11 @@ void paintPanel(Canvas& c, const FrameSpec& f, Fonts& fonts) {
     c.ring(w / 2, h / 2, r - 10, 1.5f, border.alpha(0.5f));
   }
   std::string t = f.get("text");
+  // "texty": the text's middle as a share of the height from the top, where labels the client
+  // places on the panel leave room.
   if (!t.empty())
-    c.text(fonts, t, w / 2, h / 2, int(f.getFloat("size", std::min(h * 0.45f, 36.0f))), colourOf(f, 0xffffff, "textcolor"),
-           "black", 2, kBlack, w * 0.9f);
+    c.text(fonts, t, w / 2, h * f.getFloat("texty", 0.5f), int(f.getFloat("size", std::min(h * 0.45f, 36.0f))),
+           colourOf(f, 0xffffff, "textcolor"), "black", 2, kBlack, w * 0.9f);
 }
 
 void paintBackground(Canvas& c, const FrameSpec& f, Fonts& fonts) {

@@ -26,17 +26,9 @@ GMCommon* common() { return GMCommon::getInstance(); }
 GameLogic* logic() { return GameLogic::getInstance(); }
 std::string text(const std::string& key) { return common()->getStringforKey(key); }
 
-std::size_t characters(const std::string& s) {
-  std::size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
 }  // namespace
 
-std::string GameScene::displayName(double id, const std::string& name) {
-  return characters(name) <= 5 && id > 0 ? "zv" + GMCommon::doubleToStr(id) : name;
-}
+std::string GameScene::displayName(double id, const std::string& name) { return casino::tableName(id, name); }
 
 // ---- set-up ----------------------------------------------------------------------------------
 
@@ -98,10 +90,13 @@ bool GameScene::refused(const GMJsonMessage& m) {
 // ---- the player's touches --------------------------------------------------------------------
 
 bool GameScene::canBet(int door, double amount) {
-  return casino::betGoes(checkBet(logic()->getUser(Params::lMyId), door, amount, doorLimit_), doorLimit_,
-                         [this](const std::string& notice) {
-                           if (view_) view_->showSmallNotice(notice);
-                         });
+  return showRefusal(checkBet(logic()->getUser(Params::lMyId), door, amount, doorLimit_));
+}
+
+bool GameScene::showRefusal(BetCheck check) {
+  return casino::betGoes(check, doorLimit_, [this](const std::string& notice) {
+    if (view_) view_->showSmallNotice(notice);
+  });
 }
 
 void GameScene::sendBet(int door, double amount) {
@@ -167,15 +162,15 @@ void GameScene::handleDoubleBet() {
   GMSendData::getInstance()->send(m);
 }
 
-void GameScene::handleBetAgain() {
-  const User me = logic()->getUser(Params::lMyId);
-  for (const auto& [door, amount] : betAgainPlan(me, logic()->getLastMyBets(), 1, doorLimit_)) sendBet(door, amount);
+void GameScene::betAgain(double factor) {
+  const casino::BetAgainPlan plan = betAgainPlan(logic()->getUser(Params::lMyId), logic()->getLastMyBets(), factor, doorLimit_);
+  for (const auto& refusal : plan.refused) showRefusal(refusal.second);
+  for (const auto& [door, amount] : plan.bets) sendBet(door, amount);
 }
 
-void GameScene::handleBetAgainX2() {
-  const User me = logic()->getUser(Params::lMyId);
-  for (const auto& [door, amount] : betAgainPlan(me, logic()->getLastMyBets(), 2, doorLimit_)) sendBet(door, amount);
-}
+void GameScene::handleBetAgain() { betAgain(1); }
+
+void GameScene::handleBetAgainX2() { betAgain(2); }
 
 void GameScene::handleInvite() {
   showDialogWaiting();
@@ -442,7 +437,7 @@ void GameScene::setMyRecordMoney(double money) {
 // ---- bets and the banker seat ----------------------------------------------------------------
 
 void GameScene::applyBet(double id, double amount, int door) {
-  if (amount <= 0 || door < 0 || door >= kDoorCount || !logic()->hasUser(id)) return;
+  if (!casino::isStake(amount) || door < 0 || door >= kDoorCount || !logic()->hasUser(id)) return;
   logic()->bet(door, amount, id);
   const double money = logic()->getUser(id).money;
   if (id == Params::lMyId) setMyRecordMoney(money);
@@ -571,10 +566,7 @@ void GameScene::onPlayerInfo(GMJsonMessage m) {
   const double money = logic()->getUser(info.userId).money;
   info.money = money;
   info.moneyFree = money;
-  // Another player's profile offers the kick button, as at the card tables' owner.
-  casino::showPlayerInfo(*this, info, true, tableId_, [this, id = info.userId](GMUserInfoUI& popup) {
-    if (view_) popup.changeAvartar(view_->getAvartarSprite(id));
-  });
+  casino::showPlayerInfo(*this, info, tableId_, view_ ? view_->getAvartarSprite(info.userId) : nullptr);
 }
 
 void GameScene::onRefusedToLobby(GMJsonMessage m) {

@@ -68,6 +68,9 @@ class GameScene : public GMBaseScene, public Handler {
 
  private:
   bool canBet(int door, double amount);
+  // Shows the notice of a refused bet; true when `check` lets it go.
+  bool showRefusal(BetCheck check);
+  void betAgain(double factor);
   void sendBet(int door, double amount);
   void sendHostRequest(bool registering);
   void setUpData(const parse::Table& table);

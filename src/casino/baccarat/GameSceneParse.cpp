@@ -82,20 +82,10 @@ BetCheck checkBet(const User& me, int door, double amount, double doorLimit) {
   return casino::checkDoorBet(me, door, amount, doorLimit);
 }
 
-std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, 5>& lastBets,
-                                                 double factor, double doorLimit) {
-  std::vector<std::pair<int, double>> plan;
-  double money = me.money;
-  for (int door = 0; door < kDoorCount; ++door) {
-    const double amount = lastBets[door] * factor;
-    if (amount <= 0 || amount > money) continue;
-    User now = me;
-    now.money = money;
-    if (checkBet(now, door, amount, doorLimit) != BetCheck::Ok) continue;
-    plan.emplace_back(door, amount);
-    money -= amount;
-  }
-  return plan;
+casino::BetAgainPlan betAgainPlan(const User& me, const std::array<double, 5>& lastBets, double factor,
+                                 double doorLimit) {
+  return casino::planBetAgain(me.money, lastBets, factor, kDoorCount,
+                              [&](int door, double amount) { return checkBet(me, door, amount, doorLimit); });
 }
 
 BetCheck checkDouble(const User& me, double doorLimit) {

@@ -77,8 +77,8 @@ BetCheck checkBet(const User& me, int door, double amount, double doorLimit);
 
 // Bet again: the doors (in order) and amounts to send, `factor` times last round's bets, while
 // the money lasts and each passes `checkBet`.
-std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, 5>& lastBets,
-                                                 double factor, double doorLimit);
+casino::BetAgainPlan betAgainPlan(const User& me, const std::array<double, 5>& lastBets, double factor,
+                                 double doorLimit);
 
 // Double my bets: whether each door passes and the whole round stake fits my money.
 BetCheck checkDouble(const User& me, double doorLimit);

@@ -254,6 +254,7 @@ void GameView::buildSeats() {
     seat.win->setVisible(false);
     addChild(seat.win, 10);
     seat.glow = addSprite(kKeyPhom, "phom_light_effect.png", at, 6);
+    seat.glow->setScale(casino::kSeatLightScale);
     seat.glow->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::RotateTo::create(5, 180), engine::RotateTo::create(5, 360))));
     seat.glow->setVisible(false);
@@ -315,14 +316,8 @@ void GameView::buildReveal() {
     playerCards_[i]->setVisible(false);
     bankerCards_[i]->setVisible(false);
   }
-  // The card tables' turn ring: their ready frame is a text badge here, which no fill reads on.
-  engine::Sprite* face = frameSprite(kKeyPhom, "phom_timer_1.png");
-  face->setFlippedX(true);
-  timer_ = engine::ProgressTimer::create(face);
-  timer_->setType(engine::ProgressTimer::Type::RADIAL);
-  timer_->setColor({0, 220, 0});
+  timer_ = casino::roundTimer({0, 220, 0}, true);
   timer_->setPosition(kSeatPlaces[2]);
-  timer_->setVisible(false);
   addChild(timer_, 8);
   common()->autoScaleNode(timer_);
 }
@@ -896,6 +891,11 @@ void GameView::showEffectUserWin(const std::map<double, double>& results) {
     chip->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f * GMCommon::random(0, 9)),
                                              engine::MoveTo::create(0.5f, to), engine::Hide::create()));
   }
+}
+
+std::vector<engine::Node*> GameView::seatPlates(int seat) const {
+  const Seat& s = seats_[seat];
+  return {s.avatar, s.name, s.moneyBack, s.money};
 }
 
 // ---- road ------------------------------------------------------------------------------------

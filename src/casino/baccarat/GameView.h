@@ -100,6 +100,8 @@ class GameView : public engine::Layer {
   engine::Sprite* seatGlow(int seat) const { return seats_[seat].glow; }
   GMAvartarCircles* seatAvatar(int seat) const { return seats_[seat].avatar; }
   engine::Sprite* seatPicture(int seat) const { return seats_[seat].picture; }
+  // A seat's plates: avatar, name, money background, money.
+  std::vector<engine::Node*> seatPlates(int seat) const;
   engine::Node* spectatorsButton() const { return spectatorsButton_; }
   engine::Label* spectatorsLabel() const { return spectatorsLabel_; }
   engine::Sprite* bankerMarker() const { return bankerMarker_; }

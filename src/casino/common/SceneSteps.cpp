@@ -42,13 +42,14 @@ void showInviteDialog(GMBaseScene& scene, const std::vector<GMUserFreeData>& pla
   dialog->show();
 }
 
-void showPlayerInfo(GMBaseScene& scene, const GMUserInfoData& info, bool withKick, double tableId,
-                    const std::function<void(GMUserInfoUI& popup)>& dress) {
-  GMUserInfoUI* popup = GMUserInfoUI::create(&scene, info, withKick, tableId);
+void showPlayerInfo(GMBaseScene& scene, const GMUserInfoData& info, double tableId, engine::SpriteFrame* picture) {
+  // The door tables offer the kick on anyone's profile, as a table owner's (the popup leaves it
+  // off the player's own).
+  GMUserInfoUI* popup = GMUserInfoUI::create(&scene, info, true, tableId);
   if (!popup) return;
   scene.addChild(popup, kZoderShadowExtend + 1);
   popup->setPosition(scene.getVisibleSize().width / 2, scene.getVisibleSize().height / 2);
-  dress(*popup);
+  if (picture) popup->changeAvartar(picture);
   popup->show();
 }
 

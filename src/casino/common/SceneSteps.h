@@ -13,7 +13,9 @@
 
 class GMBaseChat;
 class GMBaseScene;
-class GMUserInfoUI;
+namespace engine {
+class SpriteFrame;
+}
 
 namespace casino {
 
@@ -27,10 +29,9 @@ GMBaseChat* openTableChat(GMBaseScene& scene, GMBaseChat* chat, const double& ta
 // holds when the button is touched.
 void showInviteDialog(GMBaseScene& scene, const std::vector<GMUserFreeData>& players, const double& tableId);
 
-// A player's profile over `scene`; `withKick` offers the kick button. `dress` sets the picture
-// before the popup shows.
-void showPlayerInfo(GMBaseScene& scene, const GMUserInfoData& info, bool withKick, double tableId,
-                    const std::function<void(GMUserInfoUI& popup)>& dress);
+// A player's profile over `scene`, offering the kick button on another player's profile, with
+// `picture` (his seat's) when there is one; without it the popup keeps its own.
+void showPlayerInfo(GMBaseScene& scene, const GMUserInfoData& info, double tableId, engine::SpriteFrame* picture);
 
 // Replaces `scene` with the lobby, which shows `toast` (if any) once entered, and enters the
 // game's zone again.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/GMCommon.h"
+
 namespace casino {
 
 namespace {
@@ -95,6 +97,13 @@ namespace casino {
 int nextSpamJoinCount(int count, int32_t lastJoin, int32_t now, bool joinedBefore) {
   const uint32_t since = static_cast<uint32_t>(now) - static_cast<uint32_t>(lastJoin);
   return (!joinedBefore || since > 4999) ? 0 : count + 1;
+}
+
+std::string tableName(double id, const std::string& name) {
+  std::size_t characters = 0;
+  for (unsigned char c : name)
+    if ((c & 0xC0) != 0x80) ++characters;  // a UTF-8 character starts on any byte but a continuation
+  return characters <= 5 && id > 0 ? "zv" + GMCommon::doubleToStr(id) : name;
 }
 
 std::vector<int> chipTypesCappingLargest(double amount, const std::array<int, 5>& chips) {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace casino {
@@ -56,6 +58,37 @@ BetCheck checkDoorBet(const User& me, int door, double amount, double doorLimit)
   if (door >= 0 && door < static_cast<int>(me.doorBets.size()) && me.doorBets[door] > doorLimit - amount)
     return BetCheck::DoorLimit;
   return BetCheck::Ok;
+}
+
+// The name a table shows for a user: a name of five characters or fewer (counted in characters,
+// not bytes: "Tuấn" is four) reads as "zv" and the id, for a real id.
+std::string tableName(double id, const std::string& name);
+
+// A stake the server relays: only a positive finite amount moves money.
+inline bool isStake(double amount) { return amount > 0 && amount <= std::numeric_limits<double>::max(); }
+
+// Bet again: the doors (in order) and amounts to send, `factor` times last round's bets while
+// `money` lasts, and the doors whose amount `check` refused (a refusal's notice is the caller's).
+struct BetAgainPlan {
+  std::vector<std::pair<int, double>> bets;
+  std::vector<std::pair<int, BetCheck>> refused;
+};
+template <std::size_t N, class Check>
+BetAgainPlan planBetAgain(double money, const std::array<double, N>& lastBets, double factor, std::size_t doors,
+                          Check check) {
+  BetAgainPlan plan;
+  for (std::size_t door = 0; door < doors && door < N; ++door) {
+    const double amount = lastBets[door] * factor;
+    if (!(amount > 0) || amount > money) continue;
+    const BetCheck verdict = check(static_cast<int>(door), amount);
+    if (verdict != BetCheck::Ok) {
+      plan.refused.emplace_back(static_cast<int>(door), verdict);
+      continue;
+    }
+    plan.bets.emplace_back(static_cast<int>(door), amount);
+    money -= amount;
+  }
+  return plan;
 }
 
 // Chip types, largest first, that make up `amount` when only the largest chip is capped: at most

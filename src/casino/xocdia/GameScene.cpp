@@ -172,6 +172,10 @@ void GameScene::onGMEventReconnect(GMJsonMessage message) {
 }
 
 void GameScene::joinTable(const parse::Join& join, bool rejoin) {
+  // The server's record already holds any return and settlement of the round before: a (re)join
+  // must not apply them again.
+  returnPending_ = false;
+  settlementPending_ = false;
   storeTable(join.table);
   setUpTableData();
   const bool betting = elapsed_ < betTime_;
@@ -215,8 +219,7 @@ void GameScene::joinTable(const parse::Join& join, bool rejoin) {
 
 std::string GameScene::shownName(double id) const {
   const User user = logic()->getUserData(id);
-  if (user.name.size() <= 5 && user.id > 0) return "zv" + GMCommon::doubleToStr(user.id);
-  return user.name;
+  return casino::tableName(user.id, user.name);
 }
 
 void GameScene::addUser(const User& user) {
@@ -424,11 +427,13 @@ void GameScene::setMyBalance(double money) {
 // ---- bets -------------------------------------------------------------------------------------
 
 bool GameScene::canBet(int door, double amount) {
-  const User me = logic()->getUserData(Params::myUserId);
-  return casino::betGoes(checkBet(me, door, amount, tableBet_), doorLimit(door, tableBet_),
-                         [this](const std::string& notice) {
-                           if (view_) view_->showSmallNotice(notice);
-                         });
+  return showRefusal(checkBet(logic()->getUserData(Params::myUserId), door, amount, tableBet_), door);
+}
+
+bool GameScene::showRefusal(BetCheck check, int door) {
+  return casino::betGoes(check, doorLimit(door, tableBet_), [this](const std::string& notice) {
+    if (view_) view_->showSmallNotice(notice);
+  });
 }
 
 void GameScene::sendBet(int door, double amount) {
@@ -449,7 +454,9 @@ void GameScene::handleBet(int door, int amount) {
 
 void GameScene::betAgain(double factor) {
   const User me = logic()->getUserData(Params::myUserId);
-  for (const auto& [door, amount] : betAgainPlan(me, logic()->getLastMyBets(), factor, tableBet_, hostId_ >= 0)) {
+  const casino::BetAgainPlan plan = betAgainPlan(me, logic()->getLastMyBets(), factor, tableBet_, hostId_ >= 0);
+  for (const auto& [door, check] : plan.refused) showRefusal(check, door);
+  for (const auto& [door, amount] : plan.bets) {
     myStake_ = true;
     sendBet(door, amount);
   }
@@ -485,7 +492,7 @@ void GameScene::handleCancelBet() {
 }
 
 void GameScene::bet(int door, double amount, double userId) {
-  if (amount == 0 || !logic()->hasUser(userId) || !validDoor(door)) return;
+  if (!casino::isStake(amount) || !logic()->hasUser(userId) || !validDoor(door)) return;
   logic()->bet(door, amount, userId);
   if (userId == Params::myUserId) setMyBalance(logic()->getUserMoney(userId));
   if (!view_) return;
@@ -495,23 +502,17 @@ void GameScene::bet(int door, double amount, double userId) {
 }
 
 void GameScene::onGMEventUserBet(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   const parse::Bet b = parse::bet(message.readDataReceiver());
   bet(b.door, b.amount, b.userId);
 }
 
 void GameScene::onGMEventUpdatePot(GMJsonMessage message) {
-  if (!message.getSuccess() && view_) view_->showSmallNotice(message.readDataReceiver());
+  refused(message);
 }
 
 void GameScene::onGMEventCancelBet(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   const parse::Cancel c = parse::cancel(message.readDataReceiver());
   if (!logic()->hasUser(c.userId)) return;
   const User user = logic()->getUserData(c.userId);
@@ -578,10 +579,7 @@ void GameScene::handleBuyBet(double amount) {
 }
 
 void GameScene::onGMEventRegisterHost(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   nextHostId_ = GMJsonMessageData(message.readDataReceiver()).readDouble();
   if (view_) view_->prepareHost(nextHostId_);
   if (nextHostId_ > 0 && logic()->hasUser(nextHostId_)) {
@@ -594,10 +592,7 @@ void GameScene::onGMEventRegisterHost(GMJsonMessage message) {
 }
 
 void GameScene::onGMEventRefuseBet(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   const parse::Refusal r = parse::refusal(message.readDataReceiver());
   refuseBet(r.doors, r.stakes, true);
 }
@@ -622,10 +617,7 @@ void GameScene::refuseBet(const std::array<int, 3>& doors, const std::array<std:
 }
 
 void GameScene::onGMEventSellBet(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   const parse::Sale s = parse::sale(message.readDataReceiver());
   if (s.side >= 0) sellBet(s.side, s.amount, true);
 }
@@ -639,10 +631,7 @@ void GameScene::sellBet(int side, double amount, bool withNotice) {
 }
 
 void GameScene::onGMEventBuyBet(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   const parse::Purchase p = parse::purchase(message.readDataReceiver());
   buyBet(p.amount, p.userId);
 }
@@ -674,7 +663,7 @@ void GameScene::addPending(double id) {
 void GameScene::dropPending(double id) { std::erase(pendingRemovals_, id); }
 
 void GameScene::onGMEventUserSitDown(GMJsonMessage message) {
-  if (!message.getSuccess()) return;
+  if (refused(message)) return;
   const User user = parse::sitDown(message.readDataReceiver());
   if (user.id <= 0) return;
   dropPending(user.id);
@@ -682,10 +671,7 @@ void GameScene::onGMEventUserSitDown(GMJsonMessage message) {
 }
 
 void GameScene::onGMEventUserLeaveTable(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   const parse::Leave l = parse::leave(message.readDataReceiver());
   if (l.userId == Params::myUserId) {
     leaveTable();
@@ -740,6 +726,12 @@ void GameScene::handleBackToLobby() {
 
 // ---- chat, dialogs, history -------------------------------------------------------------------
 
+bool GameScene::refused(const GMJsonMessage& message) {
+  if (message.getSuccess()) return false;
+  if (view_) view_->showSmallNotice(message.readDataReceiver());
+  return true;
+}
+
 void GameScene::notice(const std::string& key) {
   if (view_ && !key.empty()) view_->showSmallNotice(text(key));
 }
@@ -767,7 +759,7 @@ void GameScene::handleRequestListPlayer() {
 }
 
 void GameScene::onGMEventChat(GMJsonMessage message) {
-  if (!message.getSuccess()) return;
+  if (refused(message)) return;
   GMJsonMessageData d(message.readDataReceiver());
   const std::string line = d.readUTF();
   d.readUTF();
@@ -777,7 +769,7 @@ void GameScene::onGMEventChat(GMJsonMessage message) {
 
 void GameScene::onGMEventListUserFree(GMJsonMessage message) {
   forceCloseAllDialog();
-  if (!message.getSuccess()) return;
+  if (refused(message)) return;
   const std::vector<GMUserFreeData> players = GMBaseGameScene::parseListUserFree(message.readDataReceiver());
   if (players.empty()) {
     notice("list_free_user_null");
@@ -792,11 +784,7 @@ void GameScene::onGMEventGetPlayerInfo(GMJsonMessage message) {
   GMUserInfoData info = GMBaseGameScene::parseUserInfo(message.readDataReceiver(), Params::myUserId);
   info.money = logic()->getUserMoney(info.userId);
   info.moneyFree = info.money;
-  casino::showPlayerInfo(*this, info, false, tableId_, [this, id = info.userId](GMUserInfoUI& popup) {
-    // Without a picture of his the popup keeps its own.
-    if (view_)
-      if (engine::SpriteFrame* frame = view_->getAvartarSprite(id)) popup.changeAvartar(frame);
-  });
+  casino::showPlayerInfo(*this, info, tableId_, view_ ? view_->getAvartarSprite(info.userId) : nullptr);
 }
 
 void GameScene::onGMEventListPlayer(GMJsonMessage message) {
@@ -810,15 +798,12 @@ void GameScene::onGMEventListPlayer(GMJsonMessage message) {
 }
 
 void GameScene::onGMEventRequestHistory(GMJsonMessage message) {
-  if (!message.getSuccess()) {
-    if (view_) view_->showSmallNotice(message.readDataReceiver());
-    return;
-  }
+  if (refused(message)) return;
   casino::sendHistory(tableId_, logic()->getHistories());
 }
 
 void GameScene::onGMEventTransHistory(GMJsonMessage message) {
-  if (!message.getSuccess()) return;
+  if (refused(message)) return;
   logic()->addHistory(parse::history(message.readDataReceiver()));
   if (view_) view_->updateHistories(logic()->getHistories());
 }

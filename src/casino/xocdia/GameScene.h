@@ -107,6 +107,8 @@ class GameScene : public GMBaseScene, public Handler {
 
   // Bets and host actions
   bool canBet(int door, double amount);
+  // Shows the notice of a refused bet on `door`; true when `check` lets it go.
+  bool showRefusal(BetCheck check, int door);
   void sendBet(int door, double amount);
   void betAgain(double factor);
   void bet(int door, double amount, double userId);
@@ -124,6 +126,8 @@ class GameScene : public GMBaseScene, public Handler {
   void backToLobby(const std::string& toast);
   void setMyBalance(double money);
   void notice(const std::string& key);
+  // A failed event shows its text as a small notice; true when it failed.
+  bool refused(const GMJsonMessage& message);
   std::string shownName(double id) const;
   void showAllMoney();
 

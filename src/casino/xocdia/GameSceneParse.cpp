@@ -121,19 +121,12 @@ BetCheck checkBet(const User& me, int door, double amount, double tableBet) {
   return casino::checkDoorBet(me, door, amount, doorLimit(door, tableBet));
 }
 
-std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, kDoorCount>& lastBets,
-                                                 double factor, double tableBet, bool hasHost) {
-  std::vector<std::pair<int, double>> plan;
-  double money = me.money;
-  for (int door = 0; door < kDoorCount; ++door) {
-    if (door == 2 && !hasHost) break;  // the special doors need a host
-    const double amount = lastBets[door] * factor;
-    if (amount <= 0 || amount > money) continue;
-    if (checkBet(me, door, amount, tableBet) != BetCheck::Ok) continue;
-    plan.emplace_back(door, amount);
-    money -= amount;
-  }
-  return plan;
+casino::BetAgainPlan betAgainPlan(const User& me, const std::array<double, kDoorCount>& lastBets, double factor,
+                                 double tableBet, bool hasHost) {
+  // The special doors need a host.
+  return casino::planBetAgain(me.money, lastBets, factor, hasHost ? kDoorCount : 2, [&](int door, double amount) {
+    return checkBet(me, door, amount, tableBet);
+  });
 }
 
 BetCheck checkDouble(const User& me, double tableBet, int* failedDoor) {

@@ -104,10 +104,10 @@ double doorLimit(int door, double tableBet);
 using BetCheck = casino::BetCheck;
 BetCheck checkBet(const User& me, int door, double amount, double tableBet);
 
-// Bet again: the doors (in order) and amounts to send, `factor` times last round's bets, while
-// the money lasts and each passes `checkBet`; without a host only even and odd are repeated.
-std::vector<std::pair<int, double>> betAgainPlan(const User& me, const std::array<double, kDoorCount>& lastBets,
-                                                 double factor, double tableBet, bool hasHost);
+// Bet again: `factor` times last round's bets while the money lasts, each checked by `checkBet`;
+// without a host only even and odd are repeated.
+casino::BetAgainPlan betAgainPlan(const User& me, const std::array<double, kDoorCount>& lastBets, double factor,
+                                 double tableBet, bool hasHost);
 
 // Double my bets: the first door that fails, else whether the whole round stake fits my money.
 BetCheck checkDouble(const User& me, double tableBet, int* failedDoor = nullptr);

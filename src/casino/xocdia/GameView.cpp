@@ -53,6 +53,13 @@ engine::Node* button(engine::Node* picture, const std::string& caption, float si
   return picture;
 }
 
+// A 130 x 68 stretched button with its TTF 30 caption, widened as far as the caption needs.
+engine::Node* captionedSlice(const std::string& frame, const std::string& caption) {
+  engine::Label* label = ttf(caption, 30, kFontSystem2Medium);
+  const float width = std::max(130.0f, label->getContentSize().width + 36);
+  return button(slice(frame, {width, 68}), caption, 30, kFontSystem2Medium);
+}
+
 bool hit(const engine::Node* node, const engine::Vec2& world) {
   if (!node || !node->isVisibleOnStage()) return false;
   const engine::Size size = node->getContentSize();
@@ -119,10 +126,7 @@ void GameView::buildTable() {
   hostMark_ = frameSprite(kKeyPhom, "phom_Owner.png");
   hostMark_->setVisible(false);
   addChild(hostMark_, 9);
-  timer_ = engine::ProgressTimer::create(frameSprite(kKeyPhom, "phom_ready_1.png"));
-  timer_->setType(engine::ProgressTimer::Type::RADIAL);
-  timer_->setColor({0, 255, 0});
-  timer_->setVisible(false);
+  timer_ = casino::roundTimer({0, 255, 0}, false);
   addChild(timer_, 8);
 
   noticeBg_ = frameSprite(kKeyXocDia, "xd_notice_bg.png");
@@ -187,11 +191,12 @@ void GameView::buildDoors() {
     door.border->setVisible(false);
     door.box->addChild(door.border, 5);
 
+    // A small door keeps its caption in its lower half, clear of the notices shown above it.
     engine::Label* caption = ttf(text(captions[d]), big ? 45 : 24);
-    caption->setPosition(size.width / 2, size.height * (big ? 0.62f : 0.66f));
+    caption->setPosition(size.width / 2, size.height * (big ? 0.62f : 0.47f));
     door.box->addChild(caption, 1);
     door.rate = ttf("", big ? 24 : 18);
-    door.rate->setPosition(size.width / 2, size.height * (big ? 0.42f : 0.44f));
+    door.rate->setPosition(size.width / 2, size.height * (big ? 0.42f : 0.30f));
     door.box->addChild(door.rate, 1);
     if (!big)
       for (int i = 0; i < 4; ++i) {
@@ -202,10 +207,10 @@ void GameView::buildDoors() {
       }
     door.mine = ttf("", 24);
     door.mine->setTextColor(kYellow);
-    door.mine->setPosition(size.width * 0.3f, size.height * 0.14f);
+    door.mine->setPosition(size.width * 0.3f, size.height * (big ? 0.14f : 0.12f));
     door.box->addChild(door.mine, 2);
     door.total = ttf("", 24);
-    door.total->setPosition(size.width * 0.7f, size.height * 0.14f);
+    door.total->setPosition(size.width * 0.7f, size.height * (big ? 0.14f : 0.12f));
     door.box->addChild(door.total, 2);
     door.bought = ttf("", 24);
     door.bought->setTextColor({120, 220, 255, 255});
@@ -264,6 +269,7 @@ void GameView::buildSeats() {
     seat.win->setVisible(false);
     addChild(seat.win, 10);
     seat.light = frameSprite(kKeyPhom, "phom_light_effect.png");
+    seat.light->setScale(casino::kSeatLightScale);
     seat.light->setPosition(x, y);
     seat.light->setVisible(false);
     addChild(seat.light, 6);
@@ -285,12 +291,12 @@ void GameView::buildButtons() {
   chipMarker_->setPosition(650, 50);
   addChild(chipMarker_, 21);
 
-  registerButton_ = button(slice("xd_btn_pink.png", {130, 68}), text("xocdia_btn_register_host"), 30, kFontSystem2Medium);
+  registerButton_ = captionedSlice("xd_btn_pink.png", text("xocdia_btn_register_host"));
   registerButton_->setAnchorPoint({0.5f, 0.5f});
   registerButton_->setPosition(640, 390);
   registerButton_->setVisible(false);
   addChild(registerButton_, 2);
-  resignButton_ = button(slice("xd_btn_yellow.png", {130, 68}), text("xocdia_btn_resign_host"), 30, kFontSystem2Medium);
+  resignButton_ = captionedSlice("xd_btn_yellow.png", text("xocdia_btn_resign_host"));
   resignButton_->setAnchorPoint({0.5f, 0.5f});
   resignButton_->setPosition(640, 390);
   resignButton_->setVisible(false);
@@ -608,6 +614,11 @@ void GameView::endBet() {
 }
 
 engine::Node* GameView::getTimer() const { return timer_; }
+
+std::vector<engine::Node*> GameView::seatPlates(int seat) const {
+  const Seat& s = seats_[seat];
+  return {s.avatar, s.name, s.moneyBg, s.money};
+}
 
 void GameView::runBetTimer(int elapsed, int total, double id) {
   timer_->stopAllActions();

@@ -117,7 +117,10 @@ class GameView : public engine::Layer {
   engine::Label* getDoorLabel(int door, int which) const;  // 0 mine, 1 total, 2 bought, 3 on sale, 4 rate
   engine::Label* getSeatMoney(int seat) const { return seats_[seat].money; }
   engine::Label* getSeatName(int seat) const { return seats_[seat].name; }
+  // A seat's plates: avatar, name, money background, money.
+  std::vector<engine::Node*> seatPlates(int seat) const;
   engine::Label* getWinLabel(int seat) const { return seats_[seat].win; }
+  engine::Sprite* getSeatLight(int seat) const { return seats_[seat].light; }
   engine::Label* getStatLabel(int row) const { return stats_[row]; }
   engine::Node* getChipButton(int i) const { return chipButtons_[i]; }
   engine::Label* getNoticeLabel() const { return notice_; }

@@ -22,7 +22,8 @@ namespace xocdia {
 namespace {
 
 constexpr int kTagBowl = 91;
-const engine::Color4B kCellBlue{30, 80, 220, 255};
+// Dark enough to read on a red cell as well as on a white one.
+const engine::Color4B kCellBlue{10, 30, 130, 255};
 
 engine::Sprite* frameSprite(const std::string& frame) { return casino::frameSprite(kKeyXocDia, frame); }
 void setFrame(engine::Sprite* sprite, const std::string& frame) { casino::setFrame(sprite, kKeyXocDia, frame); }

@@ -36,13 +36,15 @@ TEST(BaccaratMoney, BetAgainSpendsTheMoneyDoorByDoor) {
   const std::array<double, 5> last{20000, 0, 0, 0, 5000};
   const double limit = 100000;
   using Plan = std::vector<std::pair<int, double>>;
-  EXPECT_EQ(betAgainPlan(me(22000), last, 1, limit), (Plan{{0, 20000}}));
-  EXPECT_EQ(betAgainPlan(me(25000), last, 1, limit), (Plan{{0, 20000}, {4, 5000}}));
-  EXPECT_EQ(betAgainPlan(me(45000), last, 2, limit), (Plan{{0, 40000}}));
-  EXPECT_EQ(betAgainPlan(me(1e6), last, 2, limit), (Plan{{0, 40000}, {4, 10000}}));
+  EXPECT_EQ(betAgainPlan(me(22000), last, 1, limit).bets, (Plan{{0, 20000}}));
+  EXPECT_EQ(betAgainPlan(me(25000), last, 1, limit).bets, (Plan{{0, 20000}, {4, 5000}}));
+  EXPECT_EQ(betAgainPlan(me(45000), last, 2, limit).bets, (Plan{{0, 40000}}));
+  EXPECT_EQ(betAgainPlan(me(1e6), last, 2, limit).bets, (Plan{{0, 40000}, {4, 10000}}));
   // A door already near its limit is skipped, the next still goes.
-  EXPECT_EQ(betAgainPlan(me(1e6, {90000, 0, 0, 0, 0}), last, 1, limit), (Plan{{4, 5000}}));
-  EXPECT_TRUE(betAgainPlan(me(1e6), {}, 2, limit).empty());
+  EXPECT_EQ(betAgainPlan(me(1e6, {90000, 0, 0, 0, 0}), last, 1, limit).bets, (Plan{{4, 5000}}));
+  EXPECT_EQ(betAgainPlan(me(1e6, {90000, 0, 0, 0, 0}), last, 1, limit).refused,
+            (std::vector<std::pair<int, BetCheck>>{{0, BetCheck::DoorLimit}}));
+  EXPECT_TRUE(betAgainPlan(me(1e6), {}, 2, limit).bets.empty());
 }
 
 TEST(BaccaratMoney, DoubleNeedsRoomOnEveryDoorAndTheMoney) {

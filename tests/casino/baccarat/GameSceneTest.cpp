@@ -85,6 +85,30 @@ TEST_F(BaccaratScene, BetsAreCheckedAgainstMoneyTheDoorLimitAndTheRound) {
   EXPECT_TRUE(sentNow("4200").empty());
 }
 
+TEST_F(BaccaratScene, ARelayedBetThatIsNoPositiveNumberChangesNoMoney) {
+  openTable();
+  for (const char* amount : {"nan", "-5000", "inf", "0"}) {
+    receive("4200", true, fields({num(kMe), amount, "0"}));
+    EXPECT_EQ(moneyOf(kMe), 1500000) << amount;
+    EXPECT_EQ(logic()->getBetMoney(0), 0) << amount;
+  }
+}
+
+TEST_F(BaccaratScene, BetAgainOverTheDoorLimitShowsTheLimit) {
+  openTable();
+  betEvent(kMe, 60000, 0);
+  betEvent(kMe, 1000, 1);
+  receive("1114", true, endBody({5, 3}, {-1, -1, 0}, {0, 1, -1, 2, 3, -1}, {{kMe, -1000, false}}));
+  wait(16);
+  ASSERT_EQ(scene_->getRoundState(), 1);
+  home_->clearReceived();
+  scene_->handleBetAgainX2();  // 120,000 on the banker is over its 100,000
+  EXPECT_EQ(notice(), "Mỗi cửa chỉ được đặt tối đa 100.000");
+  const auto bets = sent("4200");
+  ASSERT_EQ(bets.size(), 1u);  // the player's 2,000 still goes
+  EXPECT_EQ(bets[0][2], "1");
+}
+
 TEST_F(BaccaratScene, AChipIDoNotAffordIsRefusedAndMyMoneyGreysIt) {
   GMCommon::getInstance()->meData.money = 6000;
   openTable();

@@ -58,13 +58,13 @@ TEST(XocDiaChecks, BetsAgainstMoneyAndDoorLimitsAtATableOfOneThousand) {
 TEST(XocDiaChecks, BetAgainRepeatsLastRoundWhileMoneyLastsAndOnlyEvenOddWithoutHost) {
   const std::array<double, 6> last{2000, 1000, 500, 0, 1000, 3000};
   using Plan = std::vector<std::pair<int, double>>;
-  EXPECT_EQ(betAgainPlan(me(100000), last, 1, 1000, true), (Plan{{0, 2000}, {1, 1000}, {2, 500}, {4, 1000}, {5, 3000}}));
-  EXPECT_EQ(betAgainPlan(me(100000), last, 1, 1000, false), (Plan{{0, 2000}, {1, 1000}}));
-  EXPECT_EQ(betAgainPlan(me(100000), last, 2, 1000, true), (Plan{{0, 4000}, {1, 2000}, {2, 1000}, {4, 2000}, {5, 6000}}));
+  EXPECT_EQ(betAgainPlan(me(100000), last, 1, 1000, true).bets, (Plan{{0, 2000}, {1, 1000}, {2, 500}, {4, 1000}, {5, 3000}}));
+  EXPECT_EQ(betAgainPlan(me(100000), last, 1, 1000, false).bets, (Plan{{0, 2000}, {1, 1000}}));
+  EXPECT_EQ(betAgainPlan(me(100000), last, 2, 1000, true).bets, (Plan{{0, 4000}, {1, 2000}, {2, 1000}, {4, 2000}, {5, 6000}}));
   // The money runs out: a door that does not fit is skipped, a later smaller one still goes.
-  EXPECT_EQ(betAgainPlan(me(3600), last, 1, 1000, true), (Plan{{0, 2000}, {1, 1000}, {2, 500}}));
+  EXPECT_EQ(betAgainPlan(me(3600), last, 1, 1000, true).bets, (Plan{{0, 2000}, {1, 1000}, {2, 500}}));
   // A door already near its limit is skipped.
-  EXPECT_EQ(betAgainPlan(me(100000, {0, 0, 0, 0, 0, 18000}), last, 1, 1000, true),
+  EXPECT_EQ(betAgainPlan(me(100000, {0, 0, 0, 0, 0, 18000}), last, 1, 1000, true).bets,
             (Plan{{0, 2000}, {1, 1000}, {2, 500}, {4, 1000}}));
 }
 

@@ -211,6 +211,58 @@ TEST_F(XocDiaSceneTest, SettlementRunsBeforeTheResetEvenWithAShortRest) {
   EXPECT_EQ(logic()->getHistories(), (std::vector<int>{0}));
 }
 
+TEST_F(XocDiaSceneTest, ARejoinInTheRestTakesTheServersMoneyAndDropsThePendingSettlement) {
+  open();
+  receive("3200", true, f({"1001", "5000", "0"}));
+  endRound(-1, 2, "-1", {f({"0", "1001", "5000", "0"})});
+  harness_->advance(0.5);
+  // Back after a drop, 21 s into the round: the server's money already holds the result.
+  const std::string head = f({"1", "1000", "77", "0", "0", "", "5", "-1", "-1", "20", "12", "21", "-1", "-1", "0"});
+  receive("3", true, f({head, user(kMe, "Người chơi", 1505000)}, "\x03"));
+  EXPECT_EQ(myMoney(), 1505000);
+  harness_->advance(6);
+  EXPECT_EQ(myMoney(), 1505000);
+}
+
+TEST_F(XocDiaSceneTest, ARelayedBetThatIsNoPositiveNumberChangesNoMoney) {
+  open();
+  for (const char* amount : {"-5000", "nan", "inf", "-inf", "0"}) {
+    receive("3200", true, f({"1001", amount, "0"}));
+    EXPECT_EQ(myMoney(), 1500000) << amount;
+    EXPECT_EQ(logic()->getBetMoney(0), 0) << amount;
+  }
+}
+
+TEST_F(XocDiaSceneTest, BetAgainOverADoorLimitShowsTheLimit) {
+  open();
+  receive("3200", true, f({"1001", "60000", "0"}));
+  receive("3200", true, f({"1001", "1000", "1"}));
+  endRound(-1, 1, "-1", {f({"0", "1001", "-61000", "0"})});
+  harness_->advance(13);
+  ASSERT_EQ(scene_->getPhase(), 2);
+  scene_->handleBetAgainX2();  // 120,000 on even is over its 100,000
+  EXPECT_EQ(lastNotice(), casino::noMoreBetText(text("xocdia_no_more_bet"), "100.000"));
+  const auto bets = sent("3200");
+  ASSERT_EQ(bets.size(), 1u);  // odd's 2,000 still goes
+  EXPECT_EQ(bets[0][2], "1");
+}
+
+TEST_F(XocDiaSceneTest, FailedEventsShowTheirTextAsANotice) {
+  open();
+  for (const char* cmd : {"1106", "1300", "1212", "3800"}) {
+    receive(cmd, false, std::string("refused ") + cmd);
+    EXPECT_EQ(lastNotice(), std::string("refused ") + cmd);
+  }
+}
+
+TEST_F(XocDiaSceneTest, AShortNameIsCountedInCharacters) {
+  open();
+  receive("1106", true, f({"9100", "Tuấn", "5", "30000"}));    // four characters, six bytes
+  receive("1106", true, f({"9101", "Nguyễn", "5", "30000"}));  // six characters
+  EXPECT_EQ(view()->getSeatName(1)->getString(), "zv9100");
+  EXPECT_EQ(view()->getSeatName(2)->getString(), "Nguyễn");
+}
+
 TEST_F(XocDiaSceneTest, ReturnedStakesComeBackAfterASecond) {
   joinTable("9001", 0, -1, -1, {user(9001, "Bot Hải", 5000000), user(kMe, "Người chơi", 200000)});
   receive("3200", true, f({"1001", "10000", "1"}));
@@ -349,6 +401,7 @@ TEST_F(XocDiaSceneTest, PlayerListProfileInviteAndChatOpenTheirDialogs) {
   auto* profile = dynamic_cast<GMUserInfoUI*>(
       harness_->findIf([](engine::Node* n) { return dynamic_cast<GMUserInfoUI*>(n) != nullptr; }));
   ASSERT_NE(profile, nullptr);
+  EXPECT_NE(profile->getKickButton(), nullptr);  // as at Baccarat: another's profile offers the kick
   settle();
   profile->forceCloseWithCallBack();
   settle();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "casino/xocdia/RaiseBar.h"
+#include "core/GMImageManager.h"
+#include "engine/render/ProgressTimer.h"
 #include "tests/casino/xocdia/XocDiaFixture.h"
 
 namespace {
@@ -176,6 +178,14 @@ TEST_F(XocDiaViewTest, RaiseBarTruncatesStepsAndHitsTheMaximum) {
     bar->onRaiseChangePercent(p);
     EXPECT_EQ(bar->getValue(), 100) << p;
   }
+}
+
+TEST_F(XocDiaViewTest, TheBetTimerIsARingNotTheCardTablesReadyBadge) {
+  // The table has no ready step: a "ready" badge over my avatar would say what is not so.
+  auto* timer = dynamic_cast<engine::ProgressTimer*>(view()->getTimer());
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(timer->isVisible());
+  EXPECT_EQ(timer->getSprite()->getSpriteFrame(), GMImageManager::getInstance()->spriteFrame(kKeyPhom, "phom_timer_1.png"));
 }
 
 }  // namespace

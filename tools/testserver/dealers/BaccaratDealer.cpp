@@ -28,13 +28,33 @@ std::string BaccaratDealer::users(const TableView& t) const {
 Fields BaccaratDealer::newTable(const TableView& t) { return doorTableNew(t, betTime_, resultTime_); }
 
 Fields BaccaratDealer::tableState(const TableView& t, double) {
-  const Fields head = doorTableHead(t, false, host_, nextHost_, betTime_, resultTime_, betting_);
+  const int elapsed = roundElapsed(t, roundStart_, betTime_, resultTime_);
+  const Fields head = doorTableHead(t, false, host_, nextHost_, betTime_, resultTime_, elapsed);
   return {joinWith({item(head), users(t), "0"}, '\x03')};
 }
 
 Fields BaccaratDealer::rejoinState(const TableView& t, double) {
-  const Fields head = doorTableHead(t, true, host_, nextHost_, betTime_, resultTime_, betting_);
+  const int elapsed = roundElapsed(t, roundStart_, betTime_, resultTime_);
+  const Fields head = doorTableHead(t, true, host_, nextHost_, betTime_, resultTime_, elapsed);
   return {joinWith({item(head), users(t)}, '\x03')};
+}
+
+void BaccaratDealer::onJoined(TableContext& ctx, double user) {
+  const int elapsed = roundElapsed(ctx.table(), roundStart_, betTime_, resultTime_);
+  const bool revealing = !betting_ && !endHead_.empty() && elapsed > betTime_ && elapsed < betTime_ + resultTime_;
+  // Joined during the reveal: the road first (it leaves this round's code for the reveal), then
+  // the round's end, which the client's clock resumes from.
+  historyRelay_.onJoin(ctx, user, history_, [this, user, revealing](TableContext& c) {
+    if (revealing) c.sendTo(user, "1114", endAgain(user));
+  });
+}
+
+Fields BaccaratDealer::endAgain(double newcomer) const {
+  std::vector<std::string> settles = endSettles_;
+  const std::string named = num(newcomer) + '\x01';
+  if (std::none_of(settles.begin(), settles.end(), [&](const std::string& s) { return s.rfind(named, 0) == 0; }))
+    settles.push_back(item({num(newcomer), "0", "0"}));
+  return {endHead_ + joinWith(settles, '\x02')};
 }
 
 Fields BaccaratDealer::sitDown(const TableView&, const TableSeat& seat) { return doorTableSitDown(seat); }
@@ -46,10 +66,12 @@ Fields BaccaratDealer::endOfHand(const TableView&, const HandResult& result) {
     settles.push_back(item({num(p.id), num(p.change), p.leaves || p.outOfMoney ? "1" : "0"}));
   const Fields cards{num(r.banker[0]), num(r.banker[1]), num(r.banker[2]),
                      num(r.player[0]), num(r.player[1]), num(r.player[2])};
-  return {joinWith({item({num(r.bankerScore), num(r.playerScore)}),
-                    item({r.bankerPair ? "3" : "-1", r.playerPair ? "4" : "-1", num(r.winner)}), item(cards),
-                    num(nextHost_), joinWith(settles, '\x02')},
-                   '\x03')};
+  endHead_ = joinWith({item({num(r.bankerScore), num(r.playerScore)}),
+                       item({r.bankerPair ? "3" : "-1", r.playerPair ? "4" : "-1", num(r.winner)}), item(cards),
+                       num(nextHost_), ""},
+                      '\x03');
+  endSettles_ = settles;
+  return {endHead_ + joinWith(settles, '\x02')};
 }
 
 double BaccaratDealer::staked(double user) const {
@@ -62,6 +84,7 @@ double BaccaratDealer::staked(double user) const {
 
 void BaccaratDealer::deal(TableContext& ctx) {
   betting_ = true;
+  roundStart_ = ctx.now();
   stakes_.clear();
   nets_.clear();
   // The registered next host takes the seat if he is still here.
@@ -111,7 +134,8 @@ void BaccaratDealer::botBets(TableContext& ctx, double bot) {
 }
 
 void BaccaratDealer::placeBet(TableContext& ctx, double user, int door, double amount) {
-  const TableSeat* seat = ctx.table().seat(user);
+  // A spectator bets from his own account, as a seated user does.
+  const TableSeat* seat = atTable(ctx.table(), user);
   BaccaratBetCheck check;
   check.betting = betting_;
   check.fromHost = user == host_;
@@ -134,7 +158,7 @@ void BaccaratDealer::onCommand(TableContext& ctx, double user, const wire::Messa
     if (!betting_) return ctx.refuse(user, "3900", "Đã hết thời gian đặt cược");
     Stakes& mine = stakes_[user];
     if (requestNumber(m, 1) == 1) {
-      const TableSeat* seat = t.seat(user);
+      const TableSeat* seat = atTable(t, user);
       for (int door = 0; door < 5; ++door)
         if (mine[door] + mine[door] > t.bet * 100) return ctx.refuse(user, "3900", "Bạn đã đặt tối đa cho cửa này");
       if (!seat || 2 * staked(user) > seat->money) return ctx.refuse(user, "3900", "Bạn không đủ tiền để đặt cược");
@@ -154,13 +178,17 @@ void BaccaratDealer::closeBetting(TableContext& ctx) {
   if (history_.size() > 120) history_.erase(history_.begin());
   std::vector<std::pair<double, double>> changes;
   double hostNet = 0;
-  for (const auto& s : ctx.table().seats) {
-    if (s.id == host_) continue;
+  const TableView& t = ctx.table();
+  const auto settle = [&](const TableSeat& s) {
+    if (s.id == host_) return;
     const auto it = stakes_.find(s.id);
     const double net = it == stakes_.end() ? 0 : baccaratNet(it->second, round_);
     hostNet -= net;
     changes.emplace_back(s.id, net);
-  }
+  };
+  for (const auto& s : t.seats) settle(s);
+  for (const auto& s : t.spectators)
+    if (stakes_.count(s.id)) settle(s);
   if (host_ > 0) changes.emplace_back(host_, hostNet);
   ctx.log("baccarat round: winner " + std::to_string(round_.winner) + " banker " + std::to_string(round_.bankerScore) +
           " player " + std::to_string(round_.playerScore));

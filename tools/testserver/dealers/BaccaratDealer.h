@@ -31,6 +31,7 @@ class BaccaratDealer : public TablePlugin {
   Fields endOfHand(const TableView& table, const HandResult& result) override;
   Fields sitDown(const TableView& table, const TableSeat& seat) override;
 
+  void onJoined(TableContext& ctx, double user) override;
   void deal(TableContext& ctx) override;
   std::vector<std::string> commands() const override { return {"4200", "4300", "3900", "3700", "3800"}; }
   void onCommand(TableContext& ctx, double user, const wire::Message& message) override;
@@ -48,10 +49,16 @@ class BaccaratDealer : public TablePlugin {
   void botBets(TableContext& ctx, double bot);
   void botsTakeTheBankerSeat(TableContext& ctx);
 
+  // The last "1114" again, to a user who joined while its reveal runs, naming him too.
+  Fields endAgain(double newcomer) const;
+
   int betTime_ = 20;
   int resultTime_ = 15;
   BaccaratShoe shoe_;
   bool betting_ = false;
+  double roundStart_ = -1;  // the host's clock at the last deal
+  std::string endHead_;     // the last "1114" up to its settlements
+  std::vector<std::string> endSettles_;
   double host_ = -1;
   double nextHost_ = -1;
   std::map<double, Stakes> stakes_;

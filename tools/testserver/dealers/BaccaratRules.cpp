@@ -92,7 +92,8 @@ double baccaratNet(const std::array<double, 5>& stakes, const BaccaratRound& rou
 }
 
 std::optional<std::string> baccaratRefusal(const BaccaratBetCheck& c, int door, double amount) {
-  if (door < 0 || door > 4 || amount <= 0) return std::string("Cửa cược không hợp lệ");
+  // A stake is a positive finite amount: anything else ("nan", "inf") would be booked as money.
+  if (door < 0 || door > 4 || !(amount > 0) || !std::isfinite(amount)) return std::string("Cửa cược không hợp lệ");
   if (!c.betting) return std::string("Đã hết thời gian đặt cược");
   if (c.fromHost) return std::string("Nhà cái không được đặt cược");
   if (amount > c.money) return std::string("Bạn không đủ tiền để đặt cược");

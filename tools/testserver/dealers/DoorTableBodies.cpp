@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace testserver {
@@ -30,9 +31,22 @@ Fields doorTableNew(const TableView& t, int betTime, int pause) {
   return {num(t.id), num(t.bet), "0", "0", num(t.number), t.realMoney ? "1" : "0", num(betTime), num(pause), "0"};
 }
 
+int roundElapsed(const TableView& t, double roundStart, int betTime, int pause) {
+  const double since = t.now - roundStart;
+  if (roundStart < 0 || !(since > 0)) return 0;
+  if (since >= betTime + pause) return t.playing ? betTime + pause : 0;
+  return static_cast<int>(since);
+}
+
+const TableSeat* atTable(const TableView& t, double user) {
+  if (const TableSeat* seat = t.seat(user)) return seat;
+  for (const TableSeat& s : t.spectators)
+    if (s.id == user) return &s;
+  return nullptr;
+}
+
 Fields doorTableHead(const TableView& t, bool rejoin, double host, double nextHost, int betTime, int pause,
-                     bool betting) {
-  const int elapsed = betting || !t.playing ? 0 : betTime;
+                     int elapsed) {
   const std::string playing = t.playing ? "1" : "0";
   const std::string currency = t.realMoney ? "1" : "0";
   Fields head = rejoin ? Fields{currency, num(t.bet), num(t.id), playing, "0", "", num(t.number)}

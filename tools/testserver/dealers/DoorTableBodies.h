@@ -20,10 +20,16 @@ double requestNumber(const wire::Message& m, std::size_t i);
 
 // "1100": the new table, with the bet time and the pause after the bets.
 Fields doorTableNew(const TableView& t, int betTime, int pause);
-// The head of "1105" (join) or "3" (rejoin) up to the elapsed time, which is 0 while the bets
-// are open or no round runs; the game appends its own fields.
+// The head of "1105" (join) or "3" (rejoin) up to the elapsed time of the round; the game
+// appends its own fields.
 Fields doorTableHead(const TableView& t, bool rejoin, double host, double nextHost, int betTime, int pause,
-                     bool betting);
+                     int elapsed);
+// Whole seconds since the round began at `roundStart` (the host's clock, negative before the
+// first), within the round's bets and pause: a joiner's clock starts from it. A table that plays
+// no round past that pause is at the start of the next: 0.
+int roundElapsed(const TableView& t, double roundStart, int betTime, int pause);
+// A seated user or a spectator, or null.
+const TableSeat* atTable(const TableView& t, double user);
 // The users of a join, seats then spectators: id, avatar, name, money (still holding this
 // round's stakes: the client takes them out itself), then the door bets `bets` gives.
 std::string doorTableUsers(const TableView& t, const std::function<std::vector<double>(double user)>& bets);

@@ -82,18 +82,22 @@ std::string XocDiaDealer::users(const TableView& t) const {
 Fields XocDiaDealer::newTable(const TableView& t) { return doorTableNew(t, betTime_, restTime_); }
 
 Fields XocDiaDealer::tableState(const TableView& t, double) {
-  Fields head = doorTableHead(t, false, host_, nextHost_, betTime_, restTime_, betting_);
+  Fields head = doorTableHead(t, false, host_, nextHost_, betTime_, restTime_,
+                              roundElapsed(t, roundStart_, betTime_, restTime_));
   head.insert(head.end(), {num(soldSide_), num(refusedSide_)});
   return {joinWith({item(head), users(t), "0"}, '\x03')};
 }
 
 Fields XocDiaDealer::rejoinState(const TableView& t, double viewer) {
-  Fields head = doorTableHead(t, true, host_, nextHost_, betTime_, restTime_, betting_);
+  Fields head = doorTableHead(t, true, host_, nextHost_, betTime_, restTime_,
+                              roundElapsed(t, roundStart_, betTime_, restTime_));
   head.insert(head.end(), {num(soldSide_), num(refusedSide_), num(bought(viewer))});
   return {joinWith({item(head), users(t)}, '\x03')};
 }
 
 Fields XocDiaDealer::sitDown(const TableView&, const TableSeat& seat) { return doorTableSitDown(seat); }
+
+void XocDiaDealer::onJoined(TableContext& ctx, double user) { historyRelay_.onJoin(ctx, user, history_); }
 
 Fields XocDiaDealer::leaveBody(const TableView&, double user, const Fields&) {
   if (user == nextHost_) nextHost_ = -1;
@@ -119,6 +123,7 @@ int XocDiaDealer::nextWhites(TableContext& ctx) {
 
 void XocDiaDealer::deal(TableContext& ctx) {
   betting_ = true;
+  roundStart_ = ctx.now();
   stakes_.clear();
   purchases_.clear();
   returned_ = {};

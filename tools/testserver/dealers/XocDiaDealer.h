@@ -32,6 +32,7 @@ class XocDiaDealer : public TablePlugin {
   Fields endOfHand(const TableView& table, const HandResult& result) override;
   Fields sitDown(const TableView& table, const TableSeat& seat) override;
   Fields leaveBody(const TableView& table, double user, const Fields& body) override;
+  void onJoined(TableContext& ctx, double user) override;
 
   void deal(TableContext& ctx) override;
   std::vector<std::string> commands() const override {
@@ -66,6 +67,7 @@ class XocDiaDealer : public TablePlugin {
   std::vector<int> fixedWhites_;
   std::size_t nextFixed_ = 0;
   bool betting_ = false;
+  double roundStart_ = -1;  // the host's clock at the last deal
   double host_ = -1;
   double nextHost_ = -1;
   std::vector<std::string> hostMoves_;  // "refuse", "sell" or "none", one a round

@@ -375,7 +375,9 @@ struct TableHost::State {
     refreshMoney(t);
     HandResult result;
     for (const auto& [id, delta] : changes) {
+      // A game may let a spectator stake (Baccarat's seventh user): his money moves too.
       TableSeat* seat = seatIn(t.view.seats, id);
+      if (!seat) seat = seatIn(t.view.spectators, id);
       if (!seat) continue;
       PlayerResult r;
       r.id = id;
@@ -385,6 +387,7 @@ struct TableHost::State {
     }
     for (auto& r : result.players) {
       const TableSeat* seat = t.view.seat(r.id);
+      if (!seat) seat = seatIn(t.view.spectators, r.id);
       r.leaves = seat->leaving;
       r.outOfMoney = !affords(t, seat->money);
     }
@@ -529,9 +532,14 @@ struct TableHost::State {
       seated->connected = true;
       refreshMoney(*t);
       t->view.now = now();
-      return send(user, "3", 1, t->plugin->rejoinState(t->view, user));
+      send(user, "3", 1, t->plugin->rejoinState(t->view, user));
+      return joined(*t, user);
     }
-    if (seatIn(t->view.spectators, user)) return send(user, "1105", 1, t->plugin->tableState(t->view, user));
+    t->view.now = now();
+    if (seatIn(t->view.spectators, user)) {
+      send(user, "1105", 1, t->plugin->tableState(t->view, user));
+      return joined(*t, user);
+    }
     if (busyElsewhere(user, tableId)) return refuse(user, refusalCmd, kElsewhere);
     auto seat = userSeat(user, *t);
     if (!seat) return refuse(user, refusalCmd, kNoTable);
@@ -548,8 +556,14 @@ struct TableHost::State {
     send(user, "1105", 1, t->plugin->tableState(t->view, user));
     // A game that seats only by the sit-down request announces nobody who merely watches.
     if (t->plugin->seatsOnJoin()) toTable(*t, "1106", t->plugin->sitDown(t->view, *seat), user);
+    joined(*t, user);
     if (!t->plugin->usesReady()) autoStartLater(*t, 0);
     botOwnerMayStart(*t);
+  }
+
+  void joined(Table& t, double user) {
+    Context ctx(*this, t);
+    t.plugin->onJoined(ctx, user);
   }
 
   void quickPlay(double user, const wire::Message& m) {

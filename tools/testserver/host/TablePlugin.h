@@ -187,6 +187,8 @@ class TablePlugin {
   // A user or bot took a seat (before "1100" or "1106" is built): `buyIn` is the amount his
   // request brought to the table, 0 for none.
   virtual void onSeated(const TableView& /*table*/, const TableSeat& /*seat*/, double /*buyIn*/) {}
+  // A user came to the table (or back after a drop): his "1105" or "3" has gone.
+  virtual void onJoined(TableContext& /*ctx*/, double /*user*/) {}
 
   // --- Bodies ---
   // "1100" to its owner: table id, bet, the owner's money, seats, number, main currency.

@@ -58,11 +58,11 @@ TEST_F(XocDiaDealerTest, ARoundTakesBetsRefusesBadOnesAndPaysOnTheWhiteCount) {
   c.send("3200", {"1", "1000", "0", "101"});  // after the close
   EXPECT_TRUE(refused(c, "3200", 6));
 
-  // History: alone, the table answers itself.
+  // History: alone, the table answers itself (its first answer came with my join).
   c.send("3700", {"101"});
-  auto history = c.last("3800");
-  ASSERT_TRUE(history);
-  EXPECT_EQ(history->fields[0], "0,-1");
+  ASSERT_TRUE(c.waitFor("3800", 2));
+  EXPECT_EQ(c.all("3800")[0].fields[0], "-1");
+  EXPECT_EQ(c.all("3800")[1].fields[0], "0,-1");
 }
 
 TEST_F(XocDiaDealerTest, TheHostRefusesOrSellsOnceAndABuyerTakesHisPart) {
@@ -124,6 +124,32 @@ TEST_F(XocDiaDealerTest, TheHostRefusesOrSellsOnceAndABuyerTakesHisPart) {
   ASSERT_TRUE(me.waitFor("1114", 2));
   EXPECT_EQ(balance(1003), 200000 - 12000);
   EXPECT_EQ(balance(1001), 2000000 + 12000);
+}
+
+TEST_F(XocDiaDealerTest, AJoinInTheRestGetsItsTimeAndTheTablesOwnRoad) {
+  WireClient& me = join("tester");
+  advance(1);
+  advance(20);  // two white: code 0
+  advance(3);
+  // Nobody else sits but a bot: the table sends its own road to the newcomer.
+  me.send("1103", {"101"});
+  ASSERT_TRUE(me.waitFor("1103"));
+  WireClient& minh = join("minh");
+  ASSERT_TRUE(minh.waitFor("3800"));
+  EXPECT_EQ(minh.last("3800")->fields[0], "0,-1");
+  // 23 s into a round of 20 + 12: the elapsed time is the twelfth field of the table part.
+  const std::string body = minh.last("1105")->body;
+  const std::string table = body.substr(0, body.find('\x03'));
+  std::vector<std::string> fields{""};
+  for (char ch : table) {
+    if (ch == '\x01') {
+      fields.emplace_back();
+    } else {
+      fields.back().push_back(ch);
+    }
+  }
+  ASSERT_GE(fields.size(), 12u);
+  EXPECT_EQ(fields[11], "23");
 }
 
 }  // namespace
