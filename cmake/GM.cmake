@@ -28,7 +28,6 @@ function(gm_test NAME)
   target_compile_definitions(${NAME} PRIVATE
     GM_TEST_RESOURCES="${GM_RESOURCES_DIR}"
     GM_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    GM_PROJECT_DIR="${PROJECT_SOURCE_DIR}"
     GM_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # The environment goes through a launcher: gtest_discover_tests splits an ENVIRONMENT list into
   # separate arguments, so only its first variable would reach the tests.

@@ -22,7 +22,8 @@
 #include "ui/GMBaseScene.h"
 
 inline std::string shippedScenario() {
-  std::ifstream in(std::filesystem::path(GM_PROJECT_DIR) / "tools/testserver/scenarios/default.json");
+  // From the source tree's own path: a compiler cache may make __FILE__ relative to the build.
+  std::ifstream in(std::filesystem::path(GM_TEST_DATA).parent_path().parent_path() / "tools/testserver/scenarios/default.json");
   std::stringstream all;
   all << in.rdbuf();
   return all.str();

@@ -37,10 +37,11 @@
 #include "tools/testserver/host/Scenario.h"
 #include "ui/GMToast.h"
 
-// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json. (Not beside
-// __FILE__: a compiler cache may write that relative to the build folder.)
+// The lobby scenario beside the sources: tools/testserver/scenarios/lobby.json.
 inline std::string lobbyScenarioPath() {
-  return (std::filesystem::path(GM_PROJECT_DIR) / "tools/testserver/scenarios/lobby.json").string();
+  // From the source tree's own path: a compiler cache may hand the compiler relative paths, which
+  // would leave __FILE__ relative to the build folder rather than to where the tests run.
+  return (std::filesystem::path(GM_TEST_DATA).parent_path().parent_path() / "tools/testserver/scenarios/lobby.json").string();
 }
 
 class SignedInFixture : public CleanClientFixture {
