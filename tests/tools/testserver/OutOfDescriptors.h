@@ -11,6 +11,22 @@
 
 namespace testserver {
 
+// The sanitizers' runtime opens descriptors of its own while it checks a call (a pipe to test
+// whether memory is readable), so in a sanitizer build it reports a false fault while the process
+// can open none. The accept-after-error tests run in the plain build only.
+constexpr bool kSanitizerBuild =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+    true;
+#else
+    false;
+#endif
+#else
+    false;
+#endif
+
 // Connects to 127.0.0.1:port while the process can open no new descriptor, so the server's
 // accept of that link fails (as past the file limit); the limit is back when this returns and
 // the link waits in the listen queue. Returns the connected socket.

@@ -36,6 +36,7 @@ TEST(HttpService, AnIdleSessionTimesOut) {
 
 // One failed accept (out of descriptors) does not end accepting.
 TEST(HttpService, AcceptsAgainAfterAnAcceptError) {
+  if (kSanitizerBuild) GTEST_SKIP() << "descriptor starvation trips the sanitizer runtime itself";
   Host host;
   HttpService service(host, {});
   asio::io_context io;

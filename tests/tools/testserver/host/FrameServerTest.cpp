@@ -66,6 +66,7 @@ TEST(FrameServer, AFloodKeepsTheLatestMessagesAndABoundedEcho) {
 
 // One failed accept (out of descriptors) does not end accepting.
 TEST(FrameServer, AcceptsAgainAfterAnAcceptError) {
+  if (kSanitizerBuild) GTEST_SKIP() << "descriptor starvation trips the sanitizer runtime itself";
   Host host;
   FrameServer server(host, "game", {});
   boost::asio::io_context io;
